@@ -1,0 +1,45 @@
+# Module conventions: every folder's sources (*.cpp) form one library, every
+# *_test.cpp beside them goes into one GoogleTest program registered with CTest.
+# Files are globbed, so adding a source needs no edit of a CMakeLists.txt.
+
+function(px_sources dir out_src out_tests)
+  file(GLOB _all CONFIGURE_DEPENDS "${dir}/*.cpp")
+  set(_src "")
+  set(_tests "")
+  foreach(f IN LISTS _all)
+    if(f MATCHES "_test\\.cpp$")
+      list(APPEND _tests "${f}")
+    elseif(NOT f MATCHES "_(fuzz|bench)\\.cpp$")
+      list(APPEND _src "${f}")
+    endif()
+  endforeach()
+  set(${out_src} "${_src}" PARENT_SCOPE)
+  set(${out_tests} "${_tests}" PARENT_SCOPE)
+endfunction()
+
+# Test program for the *_test.cpp files of a folder.
+function(px_tests name tests)
+  if(tests)
+    add_executable(${name} ${tests})
+    target_link_libraries(${name} PRIVATE ${ARGN} px_testsupport GTest::gmock GTest::gtest_main)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_compile_definitions(${name} PRIVATE PX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+# px_module(<folder> [DEPENDS libs...]) builds static library px_<folder>.
+function(px_module folder)
+  cmake_parse_arguments(PX "" "" "DEPENDS" ${ARGN})
+  px_sources(${CMAKE_CURRENT_SOURCE_DIR} _src _tests)
+  if(_src)
+    add_library(px_${folder} STATIC ${_src})
+    target_include_directories(px_${folder} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(px_${folder} PUBLIC ${PX_DEPENDS})
+  else()
+    add_library(px_${folder} INTERFACE)
+    target_include_directories(px_${folder} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(px_${folder} INTERFACE ${PX_DEPENDS})
+  endif()
+  px_tests(${folder}_tests "${_tests}" px_${folder})
+endfunction()

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Set-up, build and run for Pelorin on a Debian machine.
+#   ./pelorin.sh demo   install what is missing, build, run the demo session
+#   ./pelorin.sh test   install what is missing, build normal and sanitizer
+#                       builds, run the whole test suite in both
+#   ./pelorin.sh build  install what is missing and build the normal build
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$(pwd)
+
+PX_PACKAGES="build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libstb-dev libfreetype-dev fonts-dejavu-core clang libclang-rt-14-dev"
+JOBS=$(nproc 2>/dev/null || echo 4)
+
+install_packages() {
+  local missing=()
+  for p in $PX_PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+}
+
+# build DIR [cmake options...]
+build() {
+  local dir=$1
+  shift
+  cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPX_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+}
+
+run_tests() {
+  local dir=$1
+  ctest --test-dir "$dir" --output-on-failure -j "$JOBS"
+}
+
+cmd=${1:-}
+case "$cmd" in
+  build)
+    install_packages
+    build build/normal
+    ;;
+  demo)
+    install_packages
+    build build/normal
+    build/normal/host/pelorin --help
+    ;;
+  test)
+    install_packages
+    build build/normal
+    run_tests build/normal
+    build build/asan -DPX_SANITIZE=ON
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build/asan
+    ;;
+  *)
+    echo "usage: ./pelorin.sh demo|test|build" >&2
+    exit 2
+    ;;
+esac

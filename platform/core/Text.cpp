@@ -1,0 +1,108 @@
+#include "platform/core/Text.h"
+
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view TrimView(std::string_view t) {
+  while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
+  while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
+  return t;
+}
+
+template <typename T>
+std::optional<T> ParseInteger(std::string_view text, int base) {
+  std::string_view t = TrimView(text);
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  if (t.empty()) return std::nullopt;
+  T value{};
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value, base);
+  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+AnsiString IntToAnsiString(long long value) { return std::to_string(value); }
+
+std::optional<int> TryStrToInt(std::string_view text) { return ParseInteger<int>(text, 10); }
+
+std::optional<long long> TryStrToInt64(std::string_view text) { return ParseInteger<long long>(text, 10); }
+
+std::optional<unsigned long long> TryHexToUInt(std::string_view text) {
+  std::string_view t = TrimView(text);
+  if (t.empty() || t.front() == '+' || t.front() == '-') return std::nullopt;
+  return ParseInteger<unsigned long long>(t, 16);
+}
+
+std::optional<double> TryStrToFloat(std::string_view text) {
+  std::string t(TrimView(text));
+  if (t.empty()) return std::nullopt;
+  // strtod accepts hexadecimal floats and "inf"/"nan"; a number typed by a
+  // user is plain decimal, so accept only digits, sign, point and exponent.
+  for (char c : t) {
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'))
+      return std::nullopt;
+  }
+  errno = 0;
+  char* end = nullptr;
+  double v = std::strtod(t.c_str(), &end);
+  if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+int StrToIntDef(std::string_view text, int fallback) { return TryStrToInt(text).value_or(fallback); }
+
+AnsiString Trim(std::string_view text) { return AnsiString(TrimView(text)); }
+
+AnsiString UpperCase(std::string_view text) {
+  AnsiString r(text);
+  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return r;
+}
+
+AnsiString LowerCase(std::string_view text) {
+  AnsiString r(text);
+  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+
+bool SameText(std::string_view a, std::string_view b) { return LowerCase(a) == LowerCase(b); }
+
+int Pos(std::string_view needle, std::string_view text) {
+  if (needle.empty()) return 0;
+  auto p = text.find(needle);
+  return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+AnsiString Format(const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  va_list copy;
+  va_copy(copy, args);
+  int n = std::vsnprintf(nullptr, 0, fmt, copy);
+  va_end(copy);
+  AnsiString out;
+  if (n > 0) {
+    std::vector<char> buf(static_cast<size_t>(n) + 1);
+    std::vsnprintf(buf.data(), buf.size(), fmt, args);
+    out.assign(buf.data(), static_cast<size_t>(n));
+  }
+  va_end(args);
+  return out;
+}
+
+AnsiString FormatFixed(double value, int decimals) {
+  AnsiString s = Format("%.*f", decimals, value);
+  if (!s.empty() && s.front() == '-' && s.find_first_not_of("-0.") == AnsiString::npos) s.erase(0, 1);
+  return s;
+}

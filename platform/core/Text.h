@@ -1,0 +1,39 @@
+#pragma once
+// Text helpers: the system's text is an 8-bit string; numbers are parsed
+// from and formatted into text where they are used. Parsing never throws: it
+// reports failure through its result.
+#include <optional>
+#include <string>
+#include <string_view>
+
+using AnsiString = std::string;
+
+// Decimal text of an integer.
+AnsiString IntToAnsiString(long long value);
+
+// Whole-text parses: leading and trailing blanks are allowed, anything else
+// that is not part of the number makes the parse fail. Values out of range
+// fail as well.
+std::optional<int> TryStrToInt(std::string_view text);
+std::optional<long long> TryStrToInt64(std::string_view text);
+std::optional<double> TryStrToFloat(std::string_view text);
+// Hexadecimal digits only (no prefix); fails on anything else or overflow.
+std::optional<unsigned long long> TryHexToUInt(std::string_view text);
+
+int StrToIntDef(std::string_view text, int fallback);
+
+// Text without leading and trailing blanks (space, tab, CR, LF).
+AnsiString Trim(std::string_view text);
+AnsiString UpperCase(std::string_view text);
+AnsiString LowerCase(std::string_view text);
+bool SameText(std::string_view a, std::string_view b);  // case-insensitive equality
+
+// 1-based position of needle in text, 0 when absent (the class library's Pos).
+int Pos(std::string_view needle, std::string_view text);
+
+// printf-style formatting into an AnsiString.
+AnsiString Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// Fixed-point text with the given number of decimals; never shows a negative
+// zero ("-0.00" is written "0.00").
+AnsiString FormatFixed(double value, int decimals);

@@ -1,0 +1,47 @@
+#include "platform/core/Text.h"
+
+#include <gtest/gtest.h>
+
+TEST(Text, IntegerParsingAcceptsOnlyWholeNumbers) {
+  struct Case {
+    const char* text;
+    std::optional<int> expected;
+  } cases[] = {
+      {"0", 0},        {"  42 ", 42},   {"+7", 7},         {"-13", -13},      {"", std::nullopt},
+      {"12a", std::nullopt}, {"0x10", std::nullopt}, {"1.5", std::nullopt}, {"99999999999", std::nullopt},
+      {"- 1", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TryStrToInt(c.text), c.expected) << c.text;
+  EXPECT_EQ(StrToIntDef("x", -1), -1);
+}
+
+TEST(Text, FloatParsingRefusesWhatIsNotADecimalNumber) {
+  EXPECT_DOUBLE_EQ(*TryStrToFloat("7.3728"), 7.3728);
+  EXPECT_DOUBLE_EQ(*TryStrToFloat(" -2e3 "), -2000.0);
+  for (const char* bad : {"", "abc", "1,5", "inf", "nan", "0x1p3", "1e999", "1.2.3"})
+    EXPECT_FALSE(TryStrToFloat(bad).has_value()) << bad;
+}
+
+TEST(Text, HexParsing) {
+  EXPECT_EQ(TryHexToUInt("1F"), 0x1Fu);
+  EXPECT_EQ(TryHexToUInt("ffff"), 0xFFFFu);
+  EXPECT_FALSE(TryHexToUInt("0x1F").has_value());
+  EXPECT_FALSE(TryHexToUInt("-1").has_value());
+  EXPECT_FALSE(TryHexToUInt("").has_value());
+}
+
+TEST(Text, FixedFormattingNeverShowsNegativeZero) {
+  EXPECT_EQ(FormatFixed(-0.0, 2), "0.00");
+  EXPECT_EQ(FormatFixed(-0.004, 2), "0.00");
+  EXPECT_EQ(FormatFixed(-0.005001, 2), "-0.01");
+  EXPECT_EQ(FormatFixed(3.14159, 3), "3.142");
+}
+
+TEST(Text, HelpersOfTheClassLibrary) {
+  EXPECT_EQ(IntToAnsiString(-42), "-42");
+  EXPECT_EQ(Trim(" \tab c\r\n"), "ab c");
+  EXPECT_EQ(Pos("lo", "hello"), 4);
+  EXPECT_EQ(Pos("x", "hello"), 0);
+  EXPECT_TRUE(SameText("Uart.BMP", "uart.bmp"));
+  EXPECT_EQ(Format("%s-%04X", "R", 0x2A), "R-002A");
+}

@@ -1,0 +1,134 @@
+#include "platform/forms/Controls.h"
+
+#include <algorithm>
+
+TComponent::TComponent(TComponent* owner) : owner_(owner) {
+  if (owner_) owner_->components_.push_back(this);
+}
+
+TComponent::~TComponent() {
+  // Tell the observers first, while this object is still whole.
+  std::vector<TFreeNotifiable*> observers;
+  observers.swap(observers_);
+  for (TFreeNotifiable* o : observers) o->ComponentFreed(this);
+  // Destroy owned components, last created first; each removes itself.
+  while (!components_.empty()) delete components_.back();
+  if (owner_) {
+    auto& siblings = owner_->components_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+}
+
+TComponent* TComponent::Components(int index) const {
+  if (index < 0 || index >= ComponentCount()) return nullptr;
+  return components_[static_cast<size_t>(index)];
+}
+
+TComponent* TComponent::FindComponent(const std::string& name) const {
+  for (TComponent* c : components_)
+    if (c->Name == name) return c;
+  return nullptr;
+}
+
+void TComponent::FreeNotification(TFreeNotifiable* observer) {
+  if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+    observers_.push_back(observer);
+}
+
+void TComponent::RemoveFreeNotification(TFreeNotifiable* observer) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+bool TControl::UserClick() {
+  if (!Usable()) return false;
+  if (OnClick) OnClick(this);
+  return true;
+}
+
+void TComboBox::SetItemIndex(int index) {
+  itemIndex_ = (index >= 0 && index < static_cast<int>(Items.size())) ? index : -1;
+}
+
+std::string TComboBox::Text() const { return itemIndex_ >= 0 ? Items[static_cast<size_t>(itemIndex_)] : std::string(); }
+
+int TComboBox::IndexOf(const std::string& text) const {
+  auto it = std::find(Items.begin(), Items.end(), text);
+  return it == Items.end() ? -1 : static_cast<int>(it - Items.begin());
+}
+
+bool TComboBox::UserSelect(int index) {
+  if (!Usable() || index < 0 || index >= static_cast<int>(Items.size())) return false;
+  itemIndex_ = index;
+  if (OnChange) OnChange(this);
+  if (OnClick) OnClick(this);
+  return true;
+}
+
+bool TComboBox::UserKeyPress(char key) {
+  if (!Usable()) return false;
+  if (OnKeyPress) OnKeyPress(this, key);
+  if (key == 0) return true;
+  for (size_t i = 0; i < Items.size(); ++i) {
+    if (!Items[i].empty() && Items[i][0] == key) {
+      itemIndex_ = static_cast<int>(i);
+      if (OnChange) OnChange(this);
+      break;
+    }
+  }
+  return true;
+}
+
+bool TCheckBox::UserClick() {
+  if (!Usable()) return false;
+  Checked = !Checked;
+  if (OnClick) OnClick(this);
+  return true;
+}
+
+bool TRadioButton::UserClick() {
+  if (!Usable()) return false;
+  if (TComponent* owner = Owner()) {
+    for (int i = 0; i < owner->ComponentCount(); ++i)
+      if (auto* other = dynamic_cast<TRadioButton*>(owner->Components(i))) other->Checked = false;
+  }
+  Checked = true;
+  if (OnClick) OnClick(this);
+  return true;
+}
+
+bool TEdit::UserType(const std::string& text) {
+  if (!Usable() || ReadOnly) return false;
+  for (char c : text) {
+    char key = c;
+    if (OnKeyPress) OnKeyPress(this, key);
+    if (key == 0) continue;
+    Text.push_back(key);
+    if (OnChange) OnChange(this);
+  }
+  return true;
+}
+
+bool TEdit::UserSetText(const std::string& text) {
+  if (!Usable() || ReadOnly) return false;
+  if (!Text.empty()) {
+    Text.clear();
+    if (OnChange) OnChange(this);
+  }
+  return UserType(text);
+}
+
+bool TCheckListBox::Checked(int index) const {
+  return index >= 0 && index < Count() && Rows[static_cast<size_t>(index)].checked;
+}
+
+void TCheckListBox::SetChecked(int index, bool checked) {
+  if (index >= 0 && index < Count()) Rows[static_cast<size_t>(index)].checked = checked;
+}
+
+bool TCheckListBox::UserToggle(int index) {
+  if (!Usable() || index < 0 || index >= Count() || !Rows[static_cast<size_t>(index)].enabled) return false;
+  Rows[static_cast<size_t>(index)].checked = !Rows[static_cast<size_t>(index)].checked;
+  ItemIndex = index;
+  if (OnClickCheck) OnClickCheck(this);
+  return true;
+}
