@@ -1,0 +1,137 @@
+#include "platform/canvas/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "platform/canvas/FontFaces.h"
+
+namespace {
+
+// A 24-bit bottom-up BMP file of the given pixels (rows top first).
+void WriteBmp(const std::string& path, int w, int h, const std::vector<TColor>& pixels) {
+  const int rowBytes = (w * 3 + 3) & ~3;
+  const int size = 54 + rowBytes * h;
+  std::vector<unsigned char> b(static_cast<size_t>(size), 0);
+  auto put32 = [&](int at, int v) {
+    for (int i = 0; i < 4; ++i) b[static_cast<size_t>(at + i)] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(2, size);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, w);
+  put32(22, h);
+  b[26] = 1;
+  b[28] = 24;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      TColor c = pixels[static_cast<size_t>(y * w + x)];
+      size_t at = static_cast<size_t>(54 + (h - 1 - y) * rowBytes + x * 3);
+      b[at] = static_cast<unsigned char>(BlueOf(c));
+      b[at + 1] = static_cast<unsigned char>(GreenOf(c));
+      b[at + 2] = static_cast<unsigned char>(RedOf(c));
+    }
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), size);
+}
+
+}  // namespace
+
+TEST(Canvas, FloodFillStopsAtTheBorderColourOnly) {
+  TBitmap bmp(10, 10, clWhite);
+  TCanvas& c = bmp.Canvas();
+  c.Pen.Color = clBlack;
+  c.Polygon({{2, 2}, {7, 2}, {7, 7}, {2, 7}});
+  c.SetPixel(4, 4, clBlue);  // a pixel of another colour inside is filled too
+  c.Brush.Color = clRed;
+  c.FloodFill(4, 5, clBlack);
+  EXPECT_EQ(bmp.Pixel(4, 4), clRed);
+  EXPECT_EQ(bmp.Pixel(3, 3), clRed);
+  EXPECT_EQ(bmp.Pixel(2, 2), clBlack);
+  EXPECT_EQ(bmp.Pixel(0, 0), clWhite);
+  EXPECT_EQ(bmp.Pixel(8, 8), clWhite);
+  // Starting on the border colour fills nothing.
+  c.Brush.Color = clLime;
+  c.FloodFill(2, 4, clBlack);
+  EXPECT_EQ(bmp.Pixel(3, 4), clRed);
+  // Starting outside the picture does nothing and does not crash.
+  c.FloodFill(-1, 40, clBlack);
+}
+
+TEST(Canvas, LinesExcludeTheirEndPointAndHonourThePenWidth) {
+  TBitmap bmp(20, 20, clWhite);
+  TCanvas& c = bmp.Canvas();
+  c.Pen.Color = clBlue;
+  c.MoveTo(1, 1);
+  c.LineTo(5, 1);
+  EXPECT_EQ(bmp.Pixel(1, 1), clBlue);
+  EXPECT_EQ(bmp.Pixel(4, 1), clBlue);
+  EXPECT_EQ(bmp.Pixel(5, 1), clWhite);
+  c.Pen.Width = 4;
+  c.MoveTo(10, 10);
+  c.LineTo(10, 15);
+  EXPECT_EQ(bmp.Pixel(8, 12), clBlue);
+  EXPECT_EQ(bmp.Pixel(11, 12), clBlue);
+  EXPECT_EQ(bmp.Pixel(12, 12), clWhite);
+  c.LineTo(100, 100);  // clipped, no crash
+}
+
+TEST(Canvas, TextHasRealWidthsAndDrawsOnItsBrush) {
+  ASSERT_TRUE(FontFaces::Available());
+  TBitmap bmp(200, 40, clWhite);
+  TCanvas& c = bmp.Canvas();
+  c.Font.Size = 10;
+  int narrow = c.TextWidth("iii");
+  int wide = c.TextWidth("WWW");
+  EXPECT_GT(narrow, 0);
+  EXPECT_GT(wide, narrow);
+  EXPECT_EQ(c.TextWidth(""), 0);
+  int regular = c.TextWidth("Pelorin");
+  c.Font.Bold = true;
+  EXPECT_GT(c.TextWidth("Pelorin"), regular);
+  EXPECT_GT(c.TextHeight("x"), 10);
+  c.Brush.Color = clBlack;
+  c.Font.Color = clWhite;
+  c.TextOut(5, 5, "M");
+  EXPECT_EQ(bmp.Pixel(5, 5), clBlack);  // the brush box
+  bool light = false;
+  for (int y = 5; y < 5 + c.TextHeight("M"); ++y)
+    for (int x = 5; x < 5 + c.TextWidth("M"); ++x) light = light || GreenOf(bmp.Pixel(x, y)) > 200;
+  EXPECT_TRUE(light);
+}
+
+TEST(Canvas, ReadsBmpAndRoundTripsPng) {
+  const std::string bmpPath = ::testing::TempDir() + "canvas_test.bmp";
+  const std::string pngPath = ::testing::TempDir() + "canvas_test.png";
+  WriteBmp(bmpPath, 3, 2, {clRed, clLime, clBlue, clBlack, clWhite, RGBColor(254, 255, 255)});
+  TBitmap bmp;
+  ASSERT_TRUE(bmp.LoadFromFile(bmpPath));
+  ASSERT_EQ(bmp.Width(), 3);
+  ASSERT_EQ(bmp.Height(), 2);
+  EXPECT_EQ(bmp.Pixel(0, 0), clRed);
+  EXPECT_EQ(bmp.Pixel(2, 0), clBlue);
+  EXPECT_EQ(bmp.Pixel(2, 1), RGBColor(254, 255, 255));
+  ASSERT_TRUE(bmp.SaveToPngFile(pngPath));
+  TBitmap back;
+  ASSERT_TRUE(back.LoadFromFile(pngPath));
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(back.Pixel(x, y), bmp.Pixel(x, y));
+  std::remove(bmpPath.c_str());
+  std::remove(pngPath.c_str());
+}
+
+TEST(Canvas, MissingOrBrokenFilesLeaveAnEmptyBitmap) {
+  const std::string junk = ::testing::TempDir() + "canvas_junk.bmp";
+  std::ofstream(junk) << "BM not really";
+  for (const std::string& path : {std::string("/nonexistent/x.bmp"), junk}) {
+    TBitmap bmp(4, 4);
+    EXPECT_FALSE(bmp.LoadFromFile(path)) << path;
+    EXPECT_TRUE(bmp.Empty());
+    EXPECT_EQ(bmp.Pixel(0, 0), clNone);
+  }
+  EXPECT_FALSE(TBitmap().SaveToPngFile(::testing::TempDir() + "empty.png"));
+  std::remove(junk.c_str());
+}

@@ -1,0 +1,42 @@
+// Reading and writing picture files through stb.
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/canvas/Canvas.h"
+
+// The libraries' own code is compiled here, once, without our warnings.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_BMP
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+bool TBitmap::LoadFromFile(const std::string& path) {
+  Clear();
+  int w = 0, h = 0, channels = 0;
+  std::uint8_t* pixels = stbi_load(path.c_str(), &w, &h, &channels, 3);
+  if (!pixels) return false;
+  SetSize(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::uint8_t* p = pixels + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
+      SetPixel(x, y, RGBColor(p[0], p[1], p[2]));
+    }
+  stbi_image_free(pixels);
+  return true;
+}
+
+bool TBitmap::SaveToPngFile(const std::string& path) const {
+  if (Empty()) return false;
+  return stbi_write_png(path.c_str(), width_, height_, 3, rgb_.data(), width_ * 3) != 0;
+}

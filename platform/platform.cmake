@@ -1,0 +1,6 @@
+# Extra link needs of the platform library.
+
+# Pictures and text of the canvas: FreeType for text (stb's image code is
+# compiled into platform/canvas/ImageFiles.cpp).
+find_package(Freetype REQUIRED)
+target_link_libraries(pxplatform PUBLIC Freetype::Freetype)
