@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/forms/DragDrop.h"
+
 TComponent::TComponent(TComponent* owner) : owner_(owner) {
   if (owner_) owner_->components_.push_back(this);
 }
@@ -39,9 +41,101 @@ void TComponent::RemoveFreeNotification(TFreeNotifiable* observer) {
   observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
 }
 
+TControl::~TControl() {
+  DragEngine::ControlDestroyed(this);
+  SetParent(nullptr);
+  while (!controls_.empty()) delete controls_.back();
+}
+
 bool TControl::UserClick() {
   if (!Usable()) return false;
+  if (DragMode == TDragMode::Automatic) {
+    if (!DragEngine::BeginDrag(this)) return false;
+    DragEngine::EndDrag();
+    return true;
+  }
   if (OnClick) OnClick(this);
+  return true;
+}
+
+void TControl::BeginDrag(bool) { DragEngine::BeginDrag(this); }
+
+TControl* TControl::Controls(int index) const {
+  if (index < 0 || index >= ControlCount()) return nullptr;
+  return controls_[static_cast<size_t>(index)];
+}
+
+void TControl::SetParent(TControl* parent) {
+  if (parent == parent_) return;
+  for (TControl* p = parent; p; p = p->parent_)
+    if (p == this) return;  // a control cannot stand inside itself
+  if (parent_) {
+    auto& siblings = parent_->controls_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_) {
+    parent_->controls_.push_back(this);
+    if (Align != TAlign::None) parent_->Realign();
+  }
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  const bool resized = width != Width || height != Height;
+  Left = left;
+  Top = top;
+  Width = width;
+  Height = height;
+  if (resized) {
+    Realign();
+    if (OnResize) OnResize(this);
+  }
+}
+
+void TControl::Realign() {
+  int left = 0, top = 0, right = Width, bottom = Height;
+  for (TAlign pass : {TAlign::Top, TAlign::Bottom, TAlign::Left, TAlign::Right, TAlign::Client}) {
+    for (TControl* c : std::vector<TControl*>(controls_)) {
+      if (c->Align != pass || !c->Visible) continue;
+      switch (pass) {
+        case TAlign::Top:
+          c->SetBounds(left, top, right - left, c->Height);
+          top += c->Height;
+          break;
+        case TAlign::Bottom:
+          bottom -= c->Height;
+          c->SetBounds(left, bottom, right - left, c->Height);
+          break;
+        case TAlign::Left:
+          c->SetBounds(left, top, c->Width, bottom - top);
+          left += c->Width;
+          break;
+        case TAlign::Right:
+          right -= c->Width;
+          c->SetBounds(right, top, c->Width, bottom - top);
+          break;
+        case TAlign::Client:
+          c->SetBounds(left, top, right - left, bottom - top);
+          break;
+        case TAlign::None:
+          break;
+      }
+    }
+  }
+}
+
+TPoint TControl::ScreenOrigin() const {
+  TPoint p{Left, Top};
+  for (const TControl* c = parent_; c && c->parent_; c = c->parent_) {
+    p.x += c->Left;
+    p.y += c->Top;
+  }
+  return p;
+}
+
+bool TControl::Showing() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (!c->Visible) return false;
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas/Canvas.h"
+
 class TObject {
  public:
   virtual ~TObject() = default;
@@ -15,6 +17,19 @@ class TObject {
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
+
+// Drag and drop (the engine is platform/forms/DragDrop.h). Coordinates are
+// relative to the control that receives the event.
+enum class TDragState { Enter, Leave, Move };
+using TStartDragEvent = std::function<void(TObject* sender, TObject*& dragObject)>;
+using TDragOverEvent =
+    std::function<void(TObject* sender, TObject* source, int x, int y, TDragState state, bool& accept)>;
+using TDragDropEvent = std::function<void(TObject* sender, TObject* source, int x, int y)>;
+using TEndDragEvent = std::function<void(TObject* sender, TObject* target, int x, int y)>;
+
+enum class TAlign { None, Top, Bottom, Left, Right, Client };
+enum class TDragMode { Manual, Automatic };
+class TPopupMenu;
 
 class TComponent;
 
@@ -55,23 +70,64 @@ class TComponent : public TObject {
 };
 
 // A visible control: position and size, flags, caption text and a click.
+// A control may stand inside a parent control: the parent lays out its
+// aligned children, draws them over itself and destroys them with itself.
 class TControl : public TComponent {
  public:
   explicit TControl(TComponent* owner) : TComponent(owner) {}
+  ~TControl() override;
 
   bool Enabled = true;
   bool Visible = true;
   std::string Hint;
   bool ShowHint = false;
   int Left = 0, Top = 0, Width = 0, Height = 0;
+  TColor Color = clBtnFace;
+  bool DoubleBuffered = false;
   TNotifyEvent OnClick;
+  TNotifyEvent OnResize;
+  TPopupMenu* PopupMenu = nullptr;
+
+  // Drag and drop: an automatic control starts a drag when the user presses
+  // it; the events are fired by the drag engine.
+  TDragMode DragMode = TDragMode::Manual;
+  TStartDragEvent OnStartDrag;
+  TEndDragEvent OnEndDrag;
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+  // Starts dragging this control (the engine's BeginDrag).
+  void BeginDrag(bool immediate = true);
 
   // A user's click: fires OnClick when the control is enabled and visible.
-  // Returns whether the click reached the control.
+  // Returns whether the click reached the control. A control that drags
+  // automatically starts a drag instead, which ends at once with no target
+  // at (0, 0), as a press and release in place does.
   virtual bool UserClick();
+
+  TControl* Parent() const { return parent_; }
+  // Moves the control into another parent (nullptr: none) as its topmost
+  // child, and lays the new parent out again.
+  void SetParent(TControl* parent);
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  TControl* Controls(int index) const;
+
+  TAlign Align = TAlign::None;
+  // Moves and sizes the control; a change of size lays out its aligned
+  // children and fires OnResize.
+  void SetBounds(int left, int top, int width, int height);
+  // Lays out the aligned children in the client area, in the order top,
+  // bottom, left, right, client.
+  void Realign();
+  // Origin of the control in the coordinates of its top-most parent.
+  TPoint ScreenOrigin() const;
+  bool Showing() const;  // visible, and so are all its parents
 
  protected:
   bool Usable() const { return Enabled && Visible; }
+
+ private:
+  TControl* parent_ = nullptr;
+  std::vector<TControl*> controls_;
 };
 
 // A drop-down list of texts with a selected index (-1: none).

@@ -1,0 +1,174 @@
+#include "platform/forms/Forms.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct FormRegistry {
+  std::vector<TForm*> forms;
+  std::vector<TForm*> released;
+  TForm* active = nullptr;
+};
+
+FormRegistry& Registry() {
+  static FormRegistry registry;
+  return registry;
+}
+
+// The default driver: no one is there to answer, so everything is cancelled.
+class CancellingDriver : public ModalDriver {
+ public:
+  void RunModal(TForm&) override {}
+  bool RunSaveDialog(TSaveDialog&) override { return false; }
+};
+
+CancellingDriver& DefaultDriver() {
+  static CancellingDriver driver;
+  return driver;
+}
+
+ModalDriver*& CurrentDriver() {
+  static ModalDriver* driver = nullptr;
+  return driver;
+}
+
+ModalDriver& Driver() { return CurrentDriver() ? *CurrentDriver() : DefaultDriver(); }
+
+}  // namespace
+
+TForm::TForm(TComponent* owner) : TControl(owner) {
+  Visible = false;
+  Registry().forms.push_back(this);
+}
+
+TForm::~TForm() {
+  FormRegistry& r = Registry();
+  r.forms.erase(std::remove(r.forms.begin(), r.forms.end(), this), r.forms.end());
+  r.released.erase(std::remove(r.released.begin(), r.released.end(), this), r.released.end());
+  if (r.active == this) r.active = nullptr;
+  SetActiveControl(nullptr);
+}
+
+int TForm::ShowModal() {
+  if (modal_) return mrCancel;  // already shown modally
+  ModalResult = mrNone;
+  modal_ = true;
+  Visible = true;
+  Registry().active = this;
+  if (OnShow) OnShow(this);
+  if (ModalResult == mrNone) Driver().RunModal(*this);
+  if (ModalResult == mrNone) ModalResult = mrCancel;
+  // Ending a modal showing closes the form as its close box would.
+  TCloseAction action = TCloseAction::Hide;
+  if (OnClose) OnClose(this, action);
+  const int result = ModalResult;
+  modal_ = false;
+  if (action == TCloseAction::None) action = TCloseAction::Hide;
+  FinishClose(action);
+  return result;
+}
+
+void TForm::Show() {
+  Visible = true;
+  Registry().active = this;
+  if (OnShow) OnShow(this);
+}
+
+void TForm::BringToFront() { Registry().active = this; }
+
+void TForm::Close() {
+  if (modal_) {
+    // A modal form closes when its showing ends, with OnClose asked then.
+    if (ModalResult == mrNone) ModalResult = mrCancel;
+    return;
+  }
+  TCloseAction action = TCloseAction::Hide;
+  closing_ = true;
+  if (OnClose) OnClose(this, action);
+  closing_ = false;
+  FinishClose(action);
+}
+
+void TForm::FinishClose(TCloseAction action) {
+  if (action == TCloseAction::None) return;
+  Visible = false;
+  if (action == TCloseAction::Free) Release();
+}
+
+void TForm::Release() {
+  auto& released = Registry().released;
+  if (std::find(released.begin(), released.end(), this) == released.end()) released.push_back(this);
+}
+
+void TForm::SetActiveControl(TControl* control) {
+  if (activeControl_) activeControl_->RemoveFreeNotification(this);
+  activeControl_ = control;
+  if (activeControl_) activeControl_->FreeNotification(this);
+}
+
+void TForm::ComponentFreed(TComponent* component) {
+  if (component == activeControl_) activeControl_ = nullptr;
+}
+
+namespace Screen {
+
+int FormCount() { return static_cast<int>(Registry().forms.size()); }
+
+TForm* Forms(int index) {
+  if (index < 0 || index >= FormCount()) return nullptr;
+  return Registry().forms[static_cast<size_t>(index)];
+}
+
+TForm* FindForm(const std::string& nameOrCaption) {
+  for (TForm* f : Registry().forms)
+    if (f->Name == nameOrCaption) return f;
+  for (TForm* f : Registry().forms)
+    if (f->Caption == nameOrCaption) return f;
+  return nullptr;
+}
+
+TForm* ActiveForm() { return Registry().active; }
+
+int ProcessReleases() {
+  int count = 0;
+  while (!Registry().released.empty()) {
+    TForm* form = Registry().released.front();
+    Registry().released.erase(Registry().released.begin());
+    delete form;
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace Screen
+
+bool TSaveDialog::Execute() { return Driver().RunSaveDialog(*this); }
+
+ModalDriver* SetModalDriver(ModalDriver* driver) {
+  ModalDriver* previous = CurrentDriver();
+  CurrentDriver() = driver;
+  return previous;
+}
+
+ScriptedModalDriver::ScriptedModalDriver() : previous_(SetModalDriver(this)) {}
+
+ScriptedModalDriver::~ScriptedModalDriver() { SetModalDriver(previous_); }
+
+void ScriptedModalDriver::RunModal(TForm& form) {
+  ModalCaptions.push_back(form.Caption);
+  if (modal_.empty()) return;
+  auto action = std::move(modal_.front());
+  modal_.pop_front();
+  action(form);
+}
+
+bool ScriptedModalDriver::RunSaveDialog(TSaveDialog& dialog) {
+  SaveTitles.push_back(dialog.Title);
+  if (save_.empty()) return false;
+  std::optional<std::string> answer = std::move(save_.front());
+  save_.pop_front();
+  if (!answer) return false;
+  dialog.FileName = *answer;
+  return true;
+}

@@ -1,0 +1,141 @@
+#pragma once
+// Standard controls beyond the base set: panels, labels, buttons, group
+// boxes, multi-line text views and page controls.
+#include <string>
+#include <vector>
+
+#include "platform/canvas/Canvas.h"
+#include "platform/forms/Controls.h"
+
+// Modal results of forms and buttons.
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+constexpr int mrYes = 6;
+constexpr int mrNo = 7;
+
+class TForm;
+// The form a control stands in (through its parents, else its owners).
+TForm* GetParentForm(TComponent* component);
+
+class TPanel : public TControl {
+ public:
+  explicit TPanel(TComponent* owner) : TControl(owner) {}
+  std::string Caption;
+  bool BevelOuter = true;
+};
+
+// A line of text. With AutoSize the label takes the size of its caption in
+// its font whenever SetCaption or AdjustSize runs.
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TComponent* owner);
+  std::string Caption;
+  TFont Font;
+  bool Transparent = false;
+  bool AutoSize = true;
+  void SetCaption(const std::string& caption);
+  void AdjustSize();
+};
+
+// A push button. A click fires OnClick; a button with a modal result then
+// hands that result to its form, which ends the form's modal showing.
+class TButton : public TControl {
+ public:
+  explicit TButton(TComponent* owner);
+  std::string Caption;
+  int ModalResult = mrNone;
+  bool Default = false;
+  bool Cancel = false;
+  bool UserClick() override;
+};
+
+// A button with a picture.
+class TBitBtn : public TButton {
+ public:
+  explicit TBitBtn(TComponent* owner) : TButton(owner) {}
+  TBitmap Glyph;
+};
+
+class TGroupBox : public TControl {
+ public:
+  explicit TGroupBox(TComponent* owner) : TControl(owner) {}
+  std::string Caption;
+};
+
+// Lines of text. Text() joins the lines, each followed by a line break.
+class TStrings {
+ public:
+  static constexpr const char* LineBreak = "\n";
+
+  int Count() const { return static_cast<int>(lines_.size()); }
+  const std::string& operator[](int index) const { return lines_[static_cast<size_t>(index)]; }
+  void Add(const std::string& line) { lines_.push_back(line); }
+  void Clear() { lines_.clear(); }
+  std::string Text() const;
+  // Replaces the lines by those of the text (split at "\n", a "\r" before it
+  // dropped); a final line break gives no empty last line.
+  void SetText(const std::string& text);
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+// A multi-line text view; the user may type into it unless it is read-only.
+class TMemo : public TControl {
+ public:
+  explicit TMemo(TComponent* owner) : TControl(owner) { Color = clWhite; }
+  TStrings Lines;
+  TFont Font;
+  bool ReadOnly = false;
+  bool WordWrap = true;
+  TNotifyEvent OnChange;
+  // A user replaces the text; OnChange follows.
+  bool UserSetText(const std::string& text);
+};
+
+// A text view with formatting in the original; headless, the same as a memo.
+class TRichEdit : public TMemo {
+ public:
+  explicit TRichEdit(TComponent* owner) : TMemo(owner) {}
+  bool PlainText = false;
+};
+
+class TPageControl;
+
+// One page of a page control; its controls stand on it as children.
+class TTabSheet : public TControl {
+ public:
+  explicit TTabSheet(TComponent* owner) : TControl(owner) {}
+  ~TTabSheet() override;
+  std::string Caption;
+  TPageControl* PageControl() const { return pageControl_; }
+  // Moves the sheet into a page control as its last page (nullptr: none).
+  void SetPageControl(TPageControl* control);
+
+ private:
+  friend class TPageControl;
+  TPageControl* pageControl_ = nullptr;
+};
+
+// Pages of which one is shown; the user changes the page by its tab.
+class TPageControl : public TControl {
+ public:
+  explicit TPageControl(TComponent* owner) : TControl(owner) {}
+  ~TPageControl() override;
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  TTabSheet* Pages(int index) const;
+  TTabSheet* ActivePage() const { return Pages(activeIndex_); }
+  int ActivePageIndex() const { return activeIndex_; }
+  void SetActivePageIndex(int index);  // from code: no event
+  TNotifyEvent OnChange;
+  // A user picks a tab: the page becomes active and OnChange fires.
+  bool UserSelectPage(int index);
+
+ private:
+  friend class TTabSheet;
+  void Remove(TTabSheet* sheet);
+  std::vector<TTabSheet*> pages_;
+  int activeIndex_ = -1;
+};
