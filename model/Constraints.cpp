@@ -1,0 +1,196 @@
+#include "model/Constraints.h"
+
+#include "model/FeatureInstance.h"
+#include "model/MessageBoxes.h"
+#include "model/Repository.h"
+#include "model/UserControl.h"
+
+void FeatureConstraint::Release(UserControl* control) {
+  if (!control || !control->GetFeatureInstance()) return;
+  Claimant* claimant = control->FindClaimant(this);
+  if (!claimant) return;
+  ResourceType* resource = claimant->GetResource();
+  if (resource) resource->RemoveClaimant(claimant);
+  control->RemoveClaimant(claimant);
+  if (resource) resource->CheckConflicts();
+  delete claimant;
+}
+
+ResourceNameSource* ResourceName::Clone() const { return new ResourceName(GetName()); }
+
+PinConfigSource* AbsolutePinConfigSource::Clone() const { return new AbsolutePinConfigSource(direction_); }
+
+AnsiString AbsolutePinConfigSource::Describe() const {
+  switch (direction_) {
+    case kPinInput:
+      return "INPUT";
+    case kPinOutput:
+      return "OUTPUT";
+    case kPinShared:
+      return "SHARED";
+    case kPinInvalid:
+      return "Invalid";
+    default:
+      return "Unknown(" + IntToAnsiString(direction_) + ")";
+  }
+}
+
+RegisterConfigSource* AbsoluteRegisterConfigSource::Clone() const { return new AbsoluteRegisterConfigSource(value_); }
+
+AnsiString AbsoluteRegisterConfigSource::Describe() const { return IntToAnsiString(value_); }
+
+ClaimResource::~ClaimResource() { delete nameSource_; }
+
+ClaimPin::ClaimPin(ResourceNameSource* nameSource, PinConfigSource* pinSource)
+    : ClaimResource(nameSource), pinSource_(pinSource) {}
+
+ClaimPin::~ClaimPin() { delete pinSource_; }
+
+PinClaimant* ClaimPin::MakeClaimant(FeatureInstance* owner, const AnsiString& pinName, std::uint8_t direction) {
+  return new PinClaimant(owner, this, pinName, direction);
+}
+
+PinClaimant* SharedClaimPin::MakeClaimant(FeatureInstance* owner, const AnsiString& pinName,
+                                          std::uint8_t direction) {
+  return new SharedPinClaimant(owner, this, pinName, direction);
+}
+
+AnsiString ClaimPin::Describe() const {
+  return "ClaimPin(" + GetNameSource()->Describe() + "," + pinSource_->Describe() + ")";
+}
+
+namespace {
+
+// The name of the setting holding a pin's claimant, "<unknown>" when none.
+AnsiString ControlNameOf(const Claimant* claimant) {
+  return claimant->GetUserControl() ? claimant->GetUserControl()->GetName() : AnsiString("<unknown>");
+}
+
+// Takes a reused claimant off the resource it holds; the resource re-checks
+// the claims that remain, so that its conflict list stays current whether
+// or not the claim is made again.
+void TakeOffResource(Claimant* claimant) {
+  ResourceType* held = claimant->GetResource();
+  if (!held) return;
+  held->RemoveClaimant(claimant);
+  claimant->SetResource(nullptr);
+  held->CheckConflicts();
+}
+
+}  // namespace
+
+bool ClaimPin::Apply(UserControl* control) {
+  FeatureInstance* instance = control ? control->GetFeatureInstance() : nullptr;
+  Repository* repository = GetRepository();
+  if (!instance) return false;
+  AnsiString name = ExpandResourceName(GetNameSource()->GetName(), control);
+  PinResource* pin = repository ? repository->FindPin(name) : nullptr;
+  if (!pin) {
+    showErrorBox("Can't find pin '" + name + "' being claimed in control " + control->GetName(), "Error");
+    return false;
+  }
+  auto* claimant = static_cast<PinClaimant*>(control->FindClaimant(this));
+  if (claimant) {
+    TakeOffResource(claimant);
+    control->RemoveClaimant(claimant);
+  } else {
+    claimant = MakeClaimant(instance, name, pinSource_->GetDirection(control));
+  }
+  if (PinClaimant* first = pin->FindClaimantOf(instance);
+      first && !(first->GetDirection() == kPinShared && claimant->GetDirection() == kPinShared)) {
+    showWarningBox("Duplicate claim found in " + pin->GetName() + " by " + instance->GetName() +
+                       ".\nSecond claim ignored." + "\nFirst Control:  " + ControlNameOf(first) +
+                       "\nThis Control:  " + control->GetName(),
+                   "Warning");
+    delete claimant;
+    return false;
+  }
+  if (pin->IsInConflict(claimant)) instance->RemoveConflict(&pin->GetConflictList());
+  pin->AddClaimant(claimant);
+  control->AddClaimant(claimant);
+  pin->CheckConflicts();
+  return false;
+}
+
+ClaimRegister::ClaimRegister(ResourceNameSource* nameSource, RegisterConfigSource* valueSource)
+    : ClaimResource(nameSource), valueSource_(valueSource) {}
+
+ClaimRegister::~ClaimRegister() { delete valueSource_; }
+
+AnsiString ClaimRegister::Describe() const {
+  return "ClaimRegister(" + GetNameSource()->Describe() + "," + valueSource_->Describe() + ")";
+}
+
+bool ClaimRegister::Apply(UserControl* control) {
+  FeatureInstance* instance = control ? control->GetFeatureInstance() : nullptr;
+  Repository* repository = GetRepository();
+  if (!instance) return false;
+  AnsiString name = ExpandResourceName(GetNameSource()->GetName(), control);
+  BitField* field = repository ? repository->FindBitField(name) : nullptr;
+  RegisterResource* reg = field ? field->GetRegister() : nullptr;
+  if (!reg) {
+    showErrorBox("Can't find register '" + name + "' being claimed in control " + control->GetName(), "Error");
+    return false;
+  }
+  std::uint32_t raw = valueSource_->GetValue(control);
+  std::uint32_t shift = field->GetLowestBit();
+  std::uint32_t v = shift < 32 ? raw << shift : 0;
+  // Only the field's own bits may be set: a wider value is cut to the field.
+  std::uint32_t fieldBits = field->GetMask().GetField(0, 31);
+  if ((v & ~fieldBits) != 0 || (shift < 32 && (static_cast<std::uint64_t>(raw) << shift) >> 32) != 0) {
+    showWarningBox("Value " + IntToAnsiString(raw) + " does not fit in register field '" + name +
+                       "' claimed in control " + control->GetName() + ".\nOnly the bits of the field are set.",
+                   "Warning");
+    v &= fieldBits;
+  }
+  auto* claimant = static_cast<RegisterClaimant*>(control->FindClaimant(this));
+  if (claimant) {
+    TakeOffResource(claimant);
+    control->RemoveClaimant(claimant);
+    claimant->GetValue().setFromInteger(v);
+    claimant->SetFieldName(name);
+  } else {
+    RegisterBits value(field->GetMask().GetSize());
+    value.setFromInteger(v);
+    claimant = new RegisterClaimant(instance, this, value, field->GetMask());
+    claimant->SetFieldName(name);
+  }
+  if (reg->IsInConflict(claimant)) instance->RemoveConflict(&reg->GetConflictList());
+  control->AddClaimant(claimant);
+  reg->AddClaimant(claimant);
+  reg->CheckConflicts();
+  return false;
+}
+
+ClaimPin* MakePinClaim(const AnsiString& name, std::uint8_t direction) {
+  AbsolutePinConfigSource source(direction);
+  if (direction == kPinShared) return new SharedClaimPin(new ResourceName(name), source.Clone());
+  return new ClaimPin(new ResourceName(name), source.Clone());
+}
+
+ClaimRegister* MakeRegisterClaim(const AnsiString& name, const RegisterConfigSource& source) {
+  return new ClaimRegister(new ResourceName(name), source.Clone());
+}
+
+ClaimRegister* MakeRegisterClaim(const AnsiString& name, std::uint32_t value) {
+  return MakeRegisterClaim(name, AbsoluteRegisterConfigSource(value));
+}
+
+AnsiString ExpandResourceName(const AnsiString& text, const UserControl* control) {
+  const FeatureInstance* instance = control ? control->GetFeatureInstance() : nullptr;
+  AnsiString out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      out += text[i];
+      continue;
+    }
+    std::size_t close = text.find('%', i + 1);
+    std::size_t end = close == AnsiString::npos ? text.size() : close;
+    if (text.compare(i + 1, end - i - 1, "instance") == 0) {
+      const AnsiString designator = instance ? instance->GetInstanceText() : AnsiString();
+      out += designator.empty() ? AnsiString("1") : designator;
+    }
+    i = end;
+  }
+  return out;
+}

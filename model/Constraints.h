@@ -1,0 +1,165 @@
+#pragma once
+// Rules attached to a setting's value: claims of pins and register bit
+// fields, and dependencies that recompute other settings. A claim learns
+// what to claim from small value sources: the resource's name (which may
+// hold "%instance%"), a pin's direction, the integer for a bit field.
+#include <cstdint>
+
+#include "model/Resources.h"
+#include "platform/core/Text.h"
+
+class UserControl;
+class FeatureInstance;
+
+class FeatureConstraint {
+ public:
+  FeatureConstraint() = default;
+  virtual ~FeatureConstraint() = default;
+  FeatureConstraint(const FeatureConstraint&) = delete;
+  FeatureConstraint& operator=(const FeatureConstraint&) = delete;
+
+  virtual bool Apply(UserControl* control) = 0;
+  // Takes back the claim this constraint made through the setting: the
+  // resource drops and re-checks it, and the claimant is deleted.
+  virtual void Release(UserControl* control);
+  virtual AnsiString Describe() const = 0;
+
+  bool IsApplyAlways() const { return applyAlways_ != 0; }
+  void SetApplyAlways(bool flag) { applyAlways_ = flag ? 1 : 0; }
+
+ private:
+  std::uint8_t applyAlways_ = 0;
+};
+
+// Value sources. Each is owned by the constraint (or wrapper) that holds it
+// and deleted through its base.
+class ResourceNameSource {
+ public:
+  virtual ~ResourceNameSource() = default;
+  virtual AnsiString GetName() const = 0;
+  virtual ResourceNameSource* Clone() const = 0;
+  virtual AnsiString Describe() const = 0;
+};
+
+class PinConfigSource {
+ public:
+  virtual ~PinConfigSource() = default;
+  virtual std::uint8_t GetDirection(UserControl* control) = 0;
+  virtual PinConfigSource* Clone() const = 0;
+  virtual AnsiString Describe() const = 0;
+};
+
+class RegisterConfigSource {
+ public:
+  virtual ~RegisterConfigSource() = default;
+  // The value for the bit field, computed for the setting being applied.
+  virtual std::uint32_t GetValue(UserControl* control) = 0;
+  virtual RegisterConfigSource* Clone() const = 0;
+  virtual AnsiString Describe() const = 0;
+};
+
+// Base of the calculators: register values computed from the settings of
+// the instance when their claim is applied.
+class RegisterConfigSourceMethod : public RegisterConfigSource {};
+
+class ResourceName : public ResourceNameSource {
+ public:
+  explicit ResourceName(const AnsiString& name) : name_(name) {}
+  AnsiString GetName() const override { return name_; }
+  ResourceNameSource* Clone() const override;
+  AnsiString Describe() const override { return name_; }
+
+ private:
+  AnsiString name_;
+};
+
+class AbsolutePinConfigSource : public PinConfigSource {
+ public:
+  explicit AbsolutePinConfigSource(std::uint8_t direction) : direction_(direction) {}
+  std::uint8_t GetDirection(UserControl*) override { return direction_; }
+  PinConfigSource* Clone() const override;
+  // "INPUT", "OUTPUT", "SHARED", "Invalid" or "Unknown(<n>)".
+  AnsiString Describe() const override;
+
+ private:
+  std::uint8_t direction_;
+};
+
+class AbsoluteRegisterConfigSource : public RegisterConfigSource {
+ public:
+  explicit AbsoluteRegisterConfigSource(std::uint32_t value) : value_(value) {}
+  std::uint32_t GetValue(UserControl*) override { return value_; }
+  RegisterConfigSource* Clone() const override;
+  AnsiString Describe() const override;
+
+ private:
+  std::uint32_t value_;
+};
+
+// A claim of a named resource; owns its name source.
+class ClaimResource : public FeatureConstraint {
+ public:
+  explicit ClaimResource(ResourceNameSource* nameSource) : nameSource_(nameSource) {}
+  ~ClaimResource() override;
+
+  ResourceNameSource* GetNameSource() const { return nameSource_; }
+
+ private:
+  ResourceNameSource* nameSource_;
+};
+
+class ClaimPin : public ClaimResource {
+ public:
+  // Takes ownership of both sources.
+  ClaimPin(ResourceNameSource* nameSource, PinConfigSource* pinSource);
+  ~ClaimPin() override;
+
+  bool Apply(UserControl* control) override;
+  AnsiString Describe() const override;
+  virtual PinClaimant* MakeClaimant(FeatureInstance* owner, const AnsiString& pinName, std::uint8_t direction);
+
+  PinConfigSource* GetPinSource() const { return pinSource_; }
+
+ private:
+  PinConfigSource* pinSource_;
+};
+
+class SharedClaimPin : public ClaimPin {
+ public:
+  SharedClaimPin(ResourceNameSource* nameSource, PinConfigSource* pinSource) : ClaimPin(nameSource, pinSource) {}
+  PinClaimant* MakeClaimant(FeatureInstance* owner, const AnsiString& pinName, std::uint8_t direction) override;
+};
+
+class ClaimRegister : public ClaimResource {
+ public:
+  // Takes ownership of both sources.
+  ClaimRegister(ResourceNameSource* nameSource, RegisterConfigSource* valueSource);
+  ~ClaimRegister() override;
+
+  // Claims the named bit field with the source's value, shifted to the
+  // field's place. A value wider than the field is cut to the field and a
+  // warning is shown.
+  bool Apply(UserControl* control) override;
+  AnsiString Describe() const override;
+
+  RegisterConfigSource* GetValueSource() const { return valueSource_; }
+
+ private:
+  RegisterConfigSource* valueSource_;
+};
+
+// Base of the rules that recompute other settings; makes no claims.
+class FeatureDependancy : public FeatureConstraint {
+ public:
+  FeatureDependancy() = default;
+};
+
+// A SharedClaimPin for direction 3, a ClaimPin for any other.
+ClaimPin* MakePinClaim(const AnsiString& name, std::uint8_t direction);
+// A claim of the named bit field with a clone of the source.
+ClaimRegister* MakeRegisterClaim(const AnsiString& name, const RegisterConfigSource& source);
+ClaimRegister* MakeRegisterClaim(const AnsiString& name, std::uint32_t value);
+
+// The name with "%instance%" replaced by the instance text of the setting's
+// instance ("1" when that text is empty); other %tokens% are dropped.
+AnsiString ExpandResourceName(const AnsiString& text, const UserControl* control);

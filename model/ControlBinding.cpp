@@ -1,0 +1,181 @@
+#include "model/ControlBinding.h"
+
+#include "model/FeatureInstance.h"
+#include "model/MessageBoxes.h"
+#include "model/UserControl.h"
+
+namespace {
+
+PlacedPeripheralHost* theHost = nullptr;
+
+void ShowNullValue(const UserControl* setting) {
+  showPlainBox("Current value of control " + setting->GetName() + " is NULL.", "ERROR");
+}
+
+// Typing into a bound combo box must not change the value it shows.
+void SwallowKey(TObject*, char& key) { key = 0; }
+
+}  // namespace
+
+PlacedPeripheralHost* SetPlacedPeripheralHost(PlacedPeripheralHost* host) {
+  PlacedPeripheralHost* previous = theHost;
+  theHost = host;
+  return previous;
+}
+
+PlacedPeripheralHost* GetPlacedPeripheralHost() { return theHost; }
+
+bool associateControl(FeatureInstance* instance, TControl* control) {
+  if (!control) return false;
+  UserControl* setting = instance ? instance->FindUserControl(control->Name) : nullptr;
+  if (!setting) {
+    control->Enabled = false;
+    return false;
+  }
+  setting->SetControl(control);
+  control->Enabled = setting->IsEnabled();
+  control->Visible = setting->IsVisible();
+  if (setting->GetType() == UserControl::TypeComboBox) {
+    auto* combo = dynamic_cast<TComboBox*>(control);
+    auto* choice = dynamic_cast<UserControlEnumeration*>(setting);
+    if (combo && choice) {
+      combo->Items.clear();
+      for (UserAction* value : choice->GetOptions()) combo->Items.push_back(value->GetText());
+    }
+  }
+  setControlFromValue(control, setting);
+  return true;
+}
+
+void setControlFromValue(TControl* control, UserControl* setting) {
+  if (!control || !setting) return;
+  switch (setting->GetType()) {
+    case UserControl::TypeComboBox: {
+      auto* combo = dynamic_cast<TComboBox*>(control);
+      auto* choice = dynamic_cast<UserControlEnumeration*>(setting);
+      if (!choice || !choice->CurrentValue() || choice->GetSelectedIndex() == -1)
+        ShowNullValue(setting);
+      else if (combo)
+        combo->SetItemIndex(choice->GetSelectedIndex());
+      if (combo) combo->OnKeyPress = SwallowKey;
+      break;
+    }
+    case UserControl::TypeCheckBox: {
+      auto* box = dynamic_cast<TCheckBox*>(control);
+      UserAction* value = setting->CurrentValue();
+      if (!value) {
+        ShowNullValue(setting);
+      } else if (value->GetName() == "enable" || value->GetName() == "disable") {
+        if (box) box->Checked = value->GetName() == "enable";
+      } else {
+        showPlainBox("Invalid current value found in control " + setting->GetName() + ", value found is '" +
+                         value->GetName() + "'",
+                     "ERROR");
+      }
+      break;
+    }
+    case UserControl::TypeEdit: {
+      auto* edit = dynamic_cast<TEdit*>(control);
+      auto* text = dynamic_cast<UserControlEdit*>(setting);
+      if (edit && text) edit->Text = text->GetText();
+      break;
+    }
+    case UserControl::TypeNoControl:
+      break;
+    default:
+      showPlainBox("UNSUPPORTED COMPONENT/CONTROL TYPE", "ERROR");
+      break;
+  }
+}
+
+void updateValueFromControl(UserControl* setting) {
+  if (!setting) {
+    showPlainBox("NULL control found", "ERROR");
+    return;
+  }
+  TControl* control = setting->GetControl();
+  if (!setting->IsEnabled() || !control) return;
+  auto* choice = dynamic_cast<UserControlEnumeration*>(setting);
+  switch (setting->GetType()) {
+    case UserControl::TypeComboBox:
+      if (auto* combo = dynamic_cast<TComboBox*>(control); combo && choice)
+        choice->SetValue(choice->GetValueAt(combo->ItemIndex()));
+      break;
+    case UserControl::TypeCheckBox:
+      if (auto* box = dynamic_cast<TCheckBox*>(control); box && choice)
+        choice->SetValue(choice->FindValue(box->Checked ? "enable" : "disable"));
+      break;
+    case UserControl::TypeEdit:
+      if (auto* edit = dynamic_cast<TEdit*>(control)) {
+        if (auto* text = dynamic_cast<UserControlEdit*>(setting)) text->SetText(edit->Text);
+      }
+      break;
+    default:
+      showPlainBox("Unhandled component type in " + setting->GetName(), "Error Found");
+      break;
+  }
+}
+
+void setEnumerationValue(UserControl* setting, const AnsiString& text) {
+  if (!setting) return;
+  auto* choice = dynamic_cast<UserControlEnumeration*>(setting);
+  switch (setting->GetType()) {
+    case UserControl::TypeComboBox: {
+      auto* combo = dynamic_cast<TComboBox*>(setting->GetControl());
+      int position = combo ? combo->IndexOf(text) : -1;
+      if (position < 0 || !choice) {
+        showPlainBox("Unknown combobox value '" + text + "' passed in setEnumerationValue()", "Error");
+        return;
+      }
+      combo->SetItemIndex(position);
+      choice->SetByIndex(position);
+      setting->Apply(true, setting);
+      break;
+    }
+    case UserControl::TypeCheckBox: {
+      UserAction* value = choice ? choice->FindValue(text) : nullptr;
+      if (!value) {
+        showPlainBox("Checkbox value '" + text + "' not found in setEnumerationValue()", "Error");
+        return;
+      }
+      if (value->GetName() != "enable" && value->GetName() != "disable") {
+        showPlainBox("Unknown checkbox value '" + text + "' passed in setEnumerationValue()", "Error");
+        return;
+      }
+      if (auto* box = dynamic_cast<TCheckBox*>(setting->GetControl())) box->Checked = value->GetName() == "enable";
+      choice->SetValue(value);
+      setting->Apply(true, setting);
+      break;
+    }
+    case UserControl::TypeEdit:
+    case UserControl::TypeNoControl:
+      break;
+    default:
+      showPlainBox("Unsupported control type " + IntToAnsiString(setting->GetType()) +
+                       " called for in setEnumerationValue()",
+                   "Error");
+      break;
+  }
+}
+
+void setControlEnabled(UserControl* setting, bool flag) {
+  if (!setting) return;
+  setting->SetEnabled(flag);
+  if (TControl* control = setting->GetControl()) control->Enabled = flag;
+}
+
+void UpdatePlacedIcon(FeatureInstance* instance) {
+  if (!instance || !instance->GetPlacedPeripheral() || !theHost) return;
+  int state = !instance->IsInUse() ? kIconNotInUse : instance->HasConflicts() ? kIconInConflict : kIconConfigured;
+  theHost->SetIconState(state, instance->GetPlacedPeripheral());
+}
+
+bool getPlacedPeripheralIds(FeatureInstance* instance, int* group, int* item) {
+  if (!instance || !instance->GetPlacedPeripheral()) return false;
+  int g = -1;
+  int i = -1;
+  if (theHost) theHost->GetPaletteIds(instance->GetPlacedPeripheral(), g, i);
+  if (group) *group = g;
+  if (item) *item = i;
+  return true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Binding dialog controls to the settings of a feature instance: a control
+// is bound to the setting whose name equals the control's Name. These
+// functions show a setting's value in its control, copy a control's state
+// back, select values by text, and report the icon state of the instance's
+// placed peripheral to the workspace.
+#include "platform/core/Text.h"
+#include "platform/forms/Controls.h"
+
+class FeatureInstance;
+class UserControl;
+struct PlacedPeripheral;
+
+// What the device model needs of the workspace that holds the placed
+// peripherals. The workspace installs its implementation while it lives.
+class PlacedPeripheralHost {
+ public:
+  virtual ~PlacedPeripheralHost() = default;
+  // Icon states: 0 configured, 1 in conflict, 3 not in use.
+  virtual void SetIconState(int state, PlacedPeripheral* node) = 0;
+  // The node's palette group and item.
+  virtual void GetPaletteIds(const PlacedPeripheral* node, int& group, int& item) = 0;
+};
+
+// Installs the host (null removes it); returns the previous one.
+PlacedPeripheralHost* SetPlacedPeripheralHost(PlacedPeripheralHost* host);
+PlacedPeripheralHost* GetPlacedPeripheralHost();
+
+constexpr int kIconConfigured = 0;
+constexpr int kIconInConflict = 1;
+constexpr int kIconNotInUse = 3;
+
+// Binds the control to the instance's setting of the same name and shows
+// its value; a control that matches no setting is disabled (false).
+bool associateControl(FeatureInstance* instance, TControl* control);
+// Shows the setting's value in the control.
+void setControlFromValue(TControl* control, UserControl* setting);
+// Copies the bound control's state into an enabled setting.
+void updateValueFromControl(UserControl* setting);
+// Selects the value shown as (combo box) or named (check box) text and
+// applies the setting.
+void setEnumerationValue(UserControl* setting, const AnsiString& text);
+// Sets the setting's enabled flag and its bound control's Enabled.
+void setControlEnabled(UserControl* setting, bool flag);
+// Shows 3 (not in use), 1 (in conflict) or 0 (configured) on the
+// instance's placed peripheral; nothing for an instance that is not placed.
+void UpdatePlacedIcon(FeatureInstance* instance);
+// The placed peripheral's palette group and item, written to the outputs
+// given; false without an instance or a placed peripheral.
+bool getPlacedPeripheralIds(FeatureInstance* instance, int* group, int* item);

@@ -1,0 +1,125 @@
+#include "model/FeatureInstance.h"
+
+#include "model/ControlBinding.h"
+#include "model/Feature.h"
+#include "model/Resources.h"
+#include "model/StreamText.h"
+#include "model/UserControl.h"
+
+FeatureInstance::FeatureInstance(const AnsiString& name, const AnsiString& groupName, const AnsiString& instanceText,
+                                 Feature* feature)
+    : name_(name), groupName_(groupName), instanceText_(instanceText), feature_(feature) {
+  if (!feature_) return;
+  for (UserControl* setting : feature_->GetUserControls()) {
+    UserControl* clone = setting->Clone();
+    clone->SetFeatureInstance(this);
+    settings_.Add(clone);
+  }
+}
+
+FeatureInstance::~FeatureInstance() {
+  // Each clone takes back its own claims as it goes; the pins, conflict
+  // lists and the node are only listed here.
+  placed_ = nullptr;
+  attached_ = 0;
+  while (!settings_.IsEmpty()) {
+    UserControl* setting = settings_.GetFirst();
+    settings_.Remove(setting);
+    delete setting;
+  }
+}
+
+UserControl* FeatureInstance::FindUserControl(const AnsiString& name) const {
+  for (UserControl* setting : settings_)
+    if (setting->GetName() == name) return setting;
+  return nullptr;
+}
+
+void FeatureInstance::SetPlacedPeripheral(PlacedPeripheral* node) {
+  SetAttached(node != nullptr);
+  placed_ = node;
+}
+
+void FeatureInstance::SetAttached(bool flag) {
+  if (!flag) inUse_ = 0;
+  attached_ = flag ? 1 : 0;
+}
+
+void FeatureInstance::AddConflict(ConflictList* list) {
+  conflicts_.Add(list);
+  UpdatePlacedIcon(this);
+}
+
+void FeatureInstance::RemoveConflict(ConflictList* list) {
+  conflicts_.Remove(list);
+  UpdatePlacedIcon(this);
+}
+
+void FeatureInstance::Apply() {
+  for (UserControl* setting : settings_) setting->ApplyCurrent(true);
+  if (IsAttached()) SetInUse(true);
+}
+
+void FeatureInstance::Reset() {
+  for (UserControl* setting : settings_) {
+    setting->RemoveAll();
+    setting->Reset();
+  }
+}
+
+HRESULT FeatureInstance::Save(Stream& stream, bool) {
+  HRESULT hr = WriteString(stream, IsInUse() ? "T" : "F");
+  if (hr != S_OK) return hr;
+  for (UserControl* setting : settings_) {
+    hr = WriteString(stream, setting->GetName());
+    if (hr != S_OK) return hr;
+    hr = setting->Save(stream);
+    if (hr != S_OK) return hr;
+  }
+  return WriteString(stream, "<<done>>");
+}
+
+HRESULT FeatureInstance::Load(Stream& stream) {
+  AnsiString text;
+  HRESULT hr = ReadString(stream, text);
+  if (hr != S_OK) return hr;
+  SetInUse(text == "T");
+  for (;;) {
+    hr = ReadString(stream, text);
+    if (hr != S_OK) return hr;
+    if (text == "<<done>>") return S_OK;
+    UserControl* setting = FindUserControl(text);
+    if (!setting) return E_FAIL;
+    hr = setting->Load(stream);
+    if (hr != S_OK) return hr;
+    if (setting->GetControl()) setControlFromValue(setting->GetControl(), setting);
+  }
+}
+
+FeatureInstances::~FeatureInstances() {
+  for (FeatureGroup* group : groups_) delete group;
+  for (FeatureInstance* instance : instances_) delete instance;
+  groups_.Clear();
+  instances_.Clear();
+}
+
+void FeatureInstances::Add(FeatureInstance* instance) {
+  FeatureGroup* group = nullptr;
+  for (FeatureGroup* candidate : groups_)
+    if (candidate->GetName() == instance->GetGroupName()) {
+      group = candidate;
+      break;
+    }
+  if (!group) {
+    group = new FeatureGroup(instance->GetGroupName());
+    groups_.Add(group);
+  }
+  group->Increment();
+  instances_.Add(instance);
+}
+
+FeatureInstance* FeatureInstances::Find(const AnsiString& name) const {
+  for (FeatureInstance* instance : instances_)
+    if (instance->GetName() == name) return instance;
+  return nullptr;
+}

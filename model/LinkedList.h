@@ -1,0 +1,139 @@
+#pragma once
+// The model's singly linked list of pointers. It inserts at its head, refuses
+// an item it already holds, and owns its elements but never its items: a list
+// is visited from the head, so the item added last comes first.
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <new>
+
+template <typename T>
+class LinkedList {
+ public:
+  class ListElement {
+   public:
+    ListElement(T* item, ListElement* next) : item_(item), next_(next) {}
+    virtual ~ListElement() = default;
+    ListElement(const ListElement&) = delete;
+    ListElement& operator=(const ListElement&) = delete;
+
+    T* item_;
+    ListElement* next_;
+  };
+
+  // Stands on one element; Next gives its item and moves on, staying on the
+  // end (the sentinel) once there.
+  class Iterator {
+   public:
+    explicit Iterator(ListElement* element = nullptr) : element_(element) {}
+    T* Next() {
+      if (!element_) return nullptr;
+      T* item = element_->item_;
+      if (element_->next_) element_ = element_->next_;
+      return item;
+    }
+    bool operator==(const Iterator& other) const { return element_ == other.element_; }
+    bool operator!=(const Iterator& other) const { return element_ != other.element_; }
+
+   private:
+    ListElement* element_;
+  };
+
+  // Forward iterator for range-for loops: yields the items in visiting order.
+  class RangeIterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = T* const*;
+    using reference = T*;
+
+    RangeIterator() = default;
+    explicit RangeIterator(const ListElement* element) : element_(element) {}
+    T* operator*() const { return element_->item_; }
+    RangeIterator& operator++() {
+      element_ = element_->next_;
+      return *this;
+    }
+    RangeIterator operator++(int) {
+      RangeIterator before = *this;
+      element_ = element_->next_;
+      return before;
+    }
+    bool operator==(const RangeIterator& other) const { return element_ == other.element_; }
+    bool operator!=(const RangeIterator& other) const { return element_ != other.element_; }
+
+   private:
+    const ListElement* element_ = nullptr;
+  };
+
+  LinkedList() : sentinel_(nullptr, nullptr), head_(&sentinel_), count_(0) {}
+
+  LinkedList(const LinkedList& other) : LinkedList() {
+    // Same items in the same visiting order: append behind the last element.
+    ListElement** tail = &head_;
+    for (ListElement* e = other.head_; e != &other.sentinel_; e = e->next_) {
+      ListElement* copy = new (std::nothrow) ListElement(e->item_, &sentinel_);
+      if (!copy) break;
+      *tail = copy;
+      tail = &copy->next_;
+      ++count_;
+    }
+  }
+
+  LinkedList& operator=(const LinkedList& other) {
+    if (this == &other) return *this;
+    RemoveAll();
+    for (ListElement* e = other.head_; e != &other.sentinel_; e = e->next_) Add(e->item_);
+    return *this;
+  }
+
+  virtual ~LinkedList() { RemoveAll(); }
+
+  bool Contains(const T* item) const {
+    for (ListElement* e = head_; e != &sentinel_; e = e->next_)
+      if (e->item_ == item) return true;
+    return false;
+  }
+
+  virtual bool Add(T* item) {
+    if (Contains(item)) return false;
+    ListElement* element = new (std::nothrow) ListElement(item, head_);
+    if (!element) return false;
+    head_ = element;
+    ++count_;
+    return true;
+  }
+
+  virtual bool Remove(T* item) {
+    ListElement** link = &head_;
+    for (ListElement* e = head_; e != &sentinel_; link = &e->next_, e = e->next_) {
+      if (e->item_ == item) {
+        *link = e->next_;
+        delete e;
+        --count_;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void RemoveAll() {
+    while (head_ != &sentinel_) Remove(head_->item_);
+  }
+
+  bool IsEmpty() const { return head_ == &sentinel_; }
+  T* GetFirst() const { return head_->item_; }
+  std::uint32_t Count() const { return count_; }
+
+  Iterator Begin() const { return Iterator(head_); }
+  Iterator End() const { return Iterator(const_cast<ListElement*>(&sentinel_)); }
+
+  RangeIterator begin() const { return RangeIterator(head_); }
+  RangeIterator end() const { return RangeIterator(&sentinel_); }
+
+ private:
+  ListElement sentinel_;
+  ListElement* head_;
+  std::uint32_t count_;
+};

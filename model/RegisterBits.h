@@ -1,0 +1,51 @@
+#pragma once
+// A bit vector of a given width with its lowest and highest set bit: the
+// bits of a register value, of a claim's mask and of a named bit field.
+// Bit 0 is the least significant bit. Reads beyond the size give 0 and
+// writes beyond it are ignored.
+#include <cstdint>
+#include <memory>
+
+class RegisterBits {
+ public:
+  explicit RegisterBits(std::uint32_t n = 0);
+  RegisterBits(std::uint32_t n, std::uint8_t v);
+  RegisterBits(const RegisterBits& other);
+  RegisterBits& operator=(const RegisterBits& other);
+  ~RegisterBits();
+
+  std::uint32_t GetSize() const { return size_; }
+  std::uint32_t GetLowestSet() const { return lowest_; }
+  std::uint32_t GetHighestSet() const { return highest_; }
+
+  std::uint8_t Get(std::uint32_t i) const;
+  void Set(std::uint32_t i, std::uint8_t v);
+  void SetRange(std::uint32_t from, std::uint32_t to, std::uint8_t v);
+  void ClearAll();
+  // n bits, all 0; a failed allocation leaves no bits and size 0.
+  void Resize(std::uint32_t n);
+
+  void OrWith(const RegisterBits& other);
+  // result = this AND b, for every bit below all three sizes.
+  void And(RegisterBits& result, const RegisterBits& b) const;
+  static bool EqualUnderMask(const RegisterBits& a, const RegisterBits& b, const RegisterBits& mask);
+  bool operator==(const RegisterBits& other) const;
+
+  // Bits from..min(to, from + 31, size - 1), bit `from` as bit 0; 0 when
+  // from >= size or to < from.
+  std::uint32_t GetField(std::uint32_t from, std::uint32_t to) const;
+  void setFromInteger(std::uint32_t value);
+  // Lowest = first 1 (0 when none), highest = last 1 (size when none).
+  void Recompute();
+
+ private:
+  void Allocate(std::uint32_t n, std::uint8_t v);
+
+  std::uint32_t size_ = 0;
+  std::unique_ptr<std::uint8_t[]> bits_;
+  std::uint32_t lowest_ = 0;
+  std::uint32_t highest_ = 0;
+};
+
+// The width of every register value and total claimed mask: 16 bits, all 0.
+extern const RegisterBits DefaultRegisterBits;

@@ -1,0 +1,143 @@
+#include "model/Repository.h"
+
+#include <set>
+
+namespace {
+
+Repository* theRepository = nullptr;
+
+// Deletes every distinct bit field of the registers: the fields are shared
+// by the loader's descriptions and the resources' copies, and belong to the
+// Repository from then on.
+void DeleteBitFields(ResourceList<RegisterResource>* registers) {
+  if (!registers) return;
+  std::set<BitField*> fields;
+  for (RegisterResource* reg : *registers)
+    for (BitField* field : reg->GetRegisterInfo().GetBitFields()) fields.insert(field);
+  for (RegisterResource* reg : *registers) reg->GetRegisterInfo().GetBitFields().RemoveAll();
+  for (BitField* field : fields) delete field;
+}
+
+}  // namespace
+
+Repository::Repository() = default;
+
+Repository::~Repository() {
+  if (theRepository == this) theRepository = nullptr;
+  // Detach every instance first, so that taking back the claims tells no
+  // placed peripheral of the workspace.
+  if (instances_)
+    for (FeatureInstance* instance : instances_->GetInstances()) instance->SetPlacedPeripheral(nullptr);
+  ReleaseAllClaims();
+  delete instances_;
+  instances_ = nullptr;
+  DeleteBitFields(registers_);
+  delete interrupts_;
+  delete pins_;
+  delete registers_;
+  interrupts_ = nullptr;
+  pins_ = nullptr;
+  registers_ = nullptr;
+  project_ = nullptr;
+  while (!features_.IsEmpty()) {
+    Feature* feature = features_.GetFirst();
+    features_.Remove(feature);
+    delete feature;
+  }
+}
+
+void Repository::ReleaseAllClaims() {
+  if (!instances_) return;
+  for (FeatureInstance* instance : instances_->GetInstances())
+    for (UserControl* setting : instance->GetUserControls()) setting->RemoveAll();
+  // Claims made through values that are no longer the setting's own.
+  for (FeatureInstance* instance : instances_->GetInstances())
+    for (UserControl* setting : instance->GetUserControls()) setting->ReleaseClaimants();
+}
+
+FeatureInstances* Repository::CreateFeatureInstances() {
+  delete instances_;
+  instances_ = new FeatureInstances();
+  return instances_;
+}
+
+ResourceList<InterruptResource>* Repository::CreateInterrupts(std::uint32_t n) {
+  ReleaseAllClaims();
+  delete interrupts_;
+  interrupts_ = new ResourceList<InterruptResource>(n);
+  return interrupts_;
+}
+
+ResourceList<PinResource>* Repository::CreatePins(std::uint32_t n) {
+  ReleaseAllClaims();
+  delete pins_;
+  pins_ = new ResourceList<PinResource>(n);
+  return pins_;
+}
+
+ResourceList<RegisterResource>* Repository::CreateRegisters(std::uint32_t n) {
+  ReleaseAllClaims();
+  DeleteBitFields(registers_);
+  delete registers_;
+  registers_ = new ResourceList<RegisterResource>(n);
+  return registers_;
+}
+
+InterruptResource* Repository::FindInterrupt(const AnsiString& name) const {
+  if (interrupts_)
+    for (InterruptResource* resource : *interrupts_)
+      if (resource->GetInterruptInfo().GetName() == name) return resource;
+  return nullptr;
+}
+
+PinResource* Repository::FindPin(const AnsiString& name) const {
+  if (pins_)
+    for (PinResource* resource : *pins_)
+      if (resource->GetPinInfo().HasName(name)) return resource;
+  return nullptr;
+}
+
+RegisterResource* Repository::FindRegister(const AnsiString& name) const {
+  if (registers_)
+    for (RegisterResource* resource : *registers_)
+      if (resource->GetRegisterInfo().GetName() == name) return resource;
+  return nullptr;
+}
+
+BitField* Repository::FindBitField(const AnsiString& name) const {
+  if (registers_)
+    for (RegisterResource* resource : *registers_)
+      for (BitField* field : resource->GetRegisterInfo().GetBitFields())
+        if (field->GetName() == name) return field;
+  return nullptr;
+}
+
+Feature* Repository::FindFeature(const AnsiString& name) const {
+  for (Feature* feature : features_)
+    if (feature->GetName() == name) return feature;
+  return nullptr;
+}
+
+FeatureInstance* Repository::FindFeatureInstance(const AnsiString& name) const {
+  return instances_ ? instances_->Find(name) : nullptr;
+}
+
+Repository* GetOrCreateRepository() {
+  if (!theRepository) {
+    auto* repository = new Repository();
+    repository->CreateFeatureInstances();
+    repository->CreateInterrupts(0);
+    repository->CreatePins(0);
+    repository->CreateRegisters(0);
+    theRepository = repository;
+  }
+  return theRepository;
+}
+
+Repository* GetRepository() { return theRepository; }
+
+void DeleteRepository() {
+  Repository* repository = theRepository;
+  theRepository = nullptr;
+  delete repository;
+}

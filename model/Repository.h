@@ -1,0 +1,77 @@
+#pragma once
+// The one in-memory store of the loaded device and the user's
+// configuration: the interrupt, pin and register resources, the feature
+// instances, the features, the device data, the wrapped host project and
+// a modified flag. Reached through GetRepository.
+#include <cstdint>
+
+#include "model/DeviceInfo.h"
+#include "model/Feature.h"
+#include "model/FeatureInstance.h"
+#include "model/LinkedList.h"
+#include "model/RegisterInfo.h"
+#include "model/ResourceList.h"
+#include "model/Resources.h"
+#include "platform/core/Text.h"
+
+class TavroProject;
+
+class Repository {
+ public:
+  Repository();
+  // Frees everything it holds, in an order that leaves nothing dangling:
+  // the instances are detached and their claims taken back, then the
+  // instances (with their clones), the resources, the features (with their
+  // settings, values and constraints) and the registers' bit fields.
+  ~Repository();
+  Repository(const Repository&) = delete;
+  Repository& operator=(const Repository&) = delete;
+
+  // Each replaces the current list by a new one and returns it; a list
+  // whose allocation failed is empty.
+  FeatureInstances* CreateFeatureInstances();
+  ResourceList<InterruptResource>* CreateInterrupts(std::uint32_t n);
+  ResourceList<PinResource>* CreatePins(std::uint32_t n);
+  ResourceList<RegisterResource>* CreateRegisters(std::uint32_t n);
+
+  ResourceList<InterruptResource>* GetInterrupts() const { return interrupts_; }
+  ResourceList<PinResource>* GetPins() const { return pins_; }
+  ResourceList<RegisterResource>* GetRegisters() const { return registers_; }
+  FeatureInstances* GetFeatureInstances() const { return instances_; }
+  // The features; the Repository owns every feature added here.
+  LinkedList<Feature>& GetFeatures() { return features_; }
+  DeviceInfo& GetDeviceInfo() { return device_; }
+  void SetProject(TavroProject* project) { project_ = project; }
+  TavroProject* GetProject() const { return project_; }
+  void SetModified(bool flag) { modified_ = flag ? 1 : 0; }
+  bool IsModified() const { return modified_ != 0; }
+
+  // Exact, case-sensitive look-ups; the first match wins, null when none.
+  InterruptResource* FindInterrupt(const AnsiString& name) const;
+  // Matches the pins' aliases (not their own names).
+  PinResource* FindPin(const AnsiString& name) const;
+  RegisterResource* FindRegister(const AnsiString& name) const;
+  BitField* FindBitField(const AnsiString& name) const;
+  Feature* FindFeature(const AnsiString& name) const;
+  FeatureInstance* FindFeatureInstance(const AnsiString& name) const;
+
+ private:
+  // Takes back every claim of every instance (before resources go away).
+  void ReleaseAllClaims();
+
+  ResourceList<InterruptResource>* interrupts_ = nullptr;
+  ResourceList<PinResource>* pins_ = nullptr;
+  ResourceList<RegisterResource>* registers_ = nullptr;
+  FeatureInstances* instances_ = nullptr;
+  LinkedList<Feature> features_;
+  DeviceInfo device_;
+  TavroProject* project_ = nullptr;
+  std::uint8_t modified_ = 0;
+};
+
+// Creates the Repository with empty lists when there is none; returns it.
+Repository* GetOrCreateRepository();
+// The Repository, or null before creation and after deletion.
+Repository* GetRepository();
+// Deletes the Repository, when there is one.
+void DeleteRepository();

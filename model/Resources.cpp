@@ -1,0 +1,190 @@
+#include "model/Resources.h"
+
+#include <algorithm>
+
+#include "model/FeatureInstance.h"
+#include "model/MessageBoxes.h"
+
+Claimant::Claimant(FeatureInstance* owner, FeatureConstraint* constraint) : owner_(owner), constraint_(constraint) {}
+
+Claimant::~Claimant() = default;
+
+PinClaimant::PinClaimant(FeatureInstance* owner, FeatureConstraint* constraint, const AnsiString& pinName,
+                         std::uint8_t direction)
+    : Claimant(owner, constraint), direction_(direction), pinName_(pinName) {}
+
+void PinClaimant::OnClaim() {
+  auto* pin = dynamic_cast<PinResource*>(GetResource());
+  if (GetOwner() && pin) GetOwner()->GetClaimedPins().Add(pin);
+}
+
+void PinClaimant::OnRelease() {
+  auto* pin = dynamic_cast<PinResource*>(GetResource());
+  if (!GetOwner() || !pin) return;
+  // Another claim of the same instance may still hold the pin.
+  if (pin->FindClaimantOf(GetOwner())) return;
+  GetOwner()->GetClaimedPins().Remove(pin);
+  GetOwner()->GetReleasedPins().Add(pin);
+}
+
+RegisterClaimant::RegisterClaimant(FeatureInstance* owner, FeatureConstraint* constraint, const RegisterBits& value,
+                                   const RegisterBits& mask)
+    : Claimant(owner, constraint), value_(value), mask_(mask) {}
+
+bool RegisterClaimant::ConflictsWith(const RegisterClaimant& other) const {
+  RegisterBits common(value_.GetSize());
+  mask_.And(common, other.mask_);
+  return !RegisterBits::EqualUnderMask(other.value_, value_, common);
+}
+
+InterruptClaimant::InterruptClaimant(FeatureInstance* owner, FeatureConstraint* constraint, std::uint8_t priority,
+                                     std::uint32_t setting, std::uint8_t option, const ISRHandler& handler)
+    : Claimant(owner, constraint), priority_(priority), setting_(setting), option_(option), handler_(handler) {}
+
+template <typename T>
+void Resource<T>::AddClaimant(Claimant* claimant) {
+  T* typed = dynamic_cast<T*>(claimant);
+  if (!typed || !claims_.Add(typed)) return;
+  typed->SetResource(this);
+  typed->OnClaim();
+}
+
+template <typename T>
+void Resource<T>::RemoveClaimant(Claimant* claimant) {
+  T* typed = dynamic_cast<T*>(claimant);
+  if (!typed || !claims_.Remove(typed)) return;
+  ClearConflicts();
+  typed->OnRelease();
+}
+
+template <typename T>
+void Resource<T>::ClearConflicts() {
+  while (!conflicts_.IsEmpty()) {
+    Claimant* first = conflicts_.GetFirst();
+    if (first->GetOwner()) first->GetOwner()->RemoveConflict(&conflicts_);
+    conflicts_.Remove(first);
+  }
+}
+
+template <typename T>
+void Resource<T>::TellConflictOwners() {
+  for (Claimant* c : conflicts_)
+    if (c->GetOwner()) c->GetOwner()->AddConflict(&conflicts_);
+}
+
+template <typename T>
+void Resource<T>::TellClaimOwners() {
+  for (T* c : claims_)
+    if (c->GetOwner()) c->GetOwner()->AddConflict(&conflicts_);
+}
+
+template class Resource<PinClaimant>;
+template class Resource<RegisterClaimant>;
+template class Resource<InterruptClaimant>;
+
+bool PinResource::CheckConflicts() {
+  ClearConflicts();
+  if (claims_.Count() < 2) return false;
+  bool allShared = std::all_of(claims_.begin(), claims_.end(),
+                               [](const PinClaimant* c) { return c->GetDirection() == kPinShared; });
+  if (allShared) return false;
+  for (PinClaimant* c : claims_) conflicts_.Add(c);
+  TellConflictOwners();
+  return true;
+}
+
+PinClaimant* PinResource::FindClaimantOf(const FeatureInstance* instance) const {
+  for (PinClaimant* c : claims_)
+    if (c->GetOwner() == instance) return c;
+  return nullptr;
+}
+
+void PinResource::SetPinInfo(const PinInfo& info) {
+  info_ = info;
+  SetName(info_.GetName());
+}
+
+RegisterResource::RegisterResource() : Resource(kRegisterResource), totalMask_(DefaultRegisterBits) {}
+
+bool RegisterResource::CheckConflicts() {
+  ClearConflicts();
+  RegisterBits& value = GetValueBits();
+  value.ClearAll();
+  totalMask_.ClearAll();
+  bool conflict = false;
+  for (auto a = claims_.begin(); a != claims_.end(); ++a) {
+    value.OrWith((*a)->GetValue());
+    totalMask_.OrWith((*a)->GetMask());
+    bool aConflicts = false;
+    auto b = a;
+    for (++b; b != claims_.end(); ++b) {
+      value.OrWith((*b)->GetValue());
+      totalMask_.OrWith((*b)->GetMask());
+      if ((*a)->ConflictsWith(**b)) {
+        aConflicts = true;
+        conflicts_.Add(*b);
+      }
+    }
+    if (aConflicts) {
+      conflict = true;
+      conflicts_.Add(*a);
+      TellConflictOwners();
+    }
+  }
+  return conflict;
+}
+
+void RegisterResource::SetRegisterInfo(const RegisterInfo& info) {
+  info_ = info;
+  SetName(info_.GetName());
+  for (BitField* field : info_.GetBitFields()) field->SetRegister(this);
+}
+
+void RegisterResource::GetInitValue(RegisterBits& result) const {
+  const RegisterBits& v = GetValueBits();
+  const RegisterBits& m = totalMask_;
+  const AnsiString& por = info_.GetPORValue();
+  std::uint32_t n = static_cast<std::uint32_t>(por.size());
+  if (v.GetSize() != n || m.GetSize() != n) {
+    std::uint32_t used = std::min({n, m.GetSize(), v.GetSize()});
+    showWarningBox("Inconsistent number of bits between claimed bit value and POR value.\nin register " + GetName() +
+                       "\n" + "\nPOR value bit count " + IntToAnsiString(n) + " bits." + "\nAttempting to claim " +
+                       IntToAnsiString(m.GetSize()) + " bits." + "\nDefined bit count " +
+                       IntToAnsiString(v.GetSize()) + " bits." + "\nUsing first " + IntToAnsiString(used) +
+                       " bits for code generation.",
+                   "Warning");
+    n = used;
+  }
+  result.Resize(n);
+  // The power-on text is written most significant bit first, so its last
+  // character is bit 0 (also when the text is longer than the bits used).
+  for (std::uint32_t i = 0; i < n; ++i) {
+    std::uint8_t porBit = por[por.size() - 1 - i] == '1' ? 1 : 0;
+    result.Set(i, m.Get(i) ? v.Get(i) : porBit);
+  }
+}
+
+bool InterruptResource::CheckConflicts() {
+  ClearConflicts();
+  if (claims_.Count() < 2) return false;
+  auto it = claims_.begin();
+  const InterruptClaimant* first = *it;
+  bool differed = false;
+  for (++it; it != claims_.end(); ++it) {
+    const InterruptClaimant* c = *it;
+    if (c->GetPriority() != first->GetPriority() || c->GetSetting() != first->GetSetting() ||
+        c->GetOption() != first->GetOption() || !(c->GetHandler() == first->GetHandler())) {
+      differed = true;
+      conflicts_.Add(*it);
+    }
+  }
+  if (!differed) return false;
+  conflicts_.Add(*claims_.begin());
+  TellClaimOwners();
+  return true;
+}
+
+void InterruptResource::SetInterruptInfo(const InterruptInfo& info) {
+  info_ = info;
+  SetName(info_.GetName());
+}

@@ -1,0 +1,193 @@
+#include "model/UserControl.h"
+
+#include "model/Constraints.h"
+#include "model/Repository.h"
+#include "model/Resources.h"
+#include "model/StreamText.h"
+
+namespace {
+
+void MarkRepositoryModified() {
+  if (Repository* repository = GetRepository()) repository->SetModified(true);
+}
+
+}  // namespace
+
+UserAction::UserAction(const AnsiString& name) : name_(name) {}
+
+UserAction::~UserAction() = default;
+
+bool UserAction::Apply(bool force, UserControl* control) {
+  bool result = false;
+  for (FeatureConstraint* constraint : constraints_)
+    if (force || constraint->IsApplyAlways()) result = constraint->Apply(control);
+  return result;
+}
+
+void UserAction::Release(UserControl* control) {
+  for (FeatureConstraint* constraint : constraints_) constraint->Release(control);
+}
+
+UserControl::UserControl(const AnsiString& name, const AnsiString& groupName, std::uint8_t type)
+    : name_(name), groupName_(groupName), type_(type) {}
+
+UserControl::UserControl(const UserControl& other)
+    : TFreeNotifiable(),
+      name_(other.name_),
+      groupName_(other.groupName_),
+      type_(other.type_),
+      caption_(other.caption_),
+      editable_(other.editable_),
+      enabled_(other.enabled_),
+      visible_(other.visible_),
+      owner_(other.owner_) {}
+
+UserControl::~UserControl() {
+  SetControl(nullptr);
+  // No resource may keep a claimant whose setting is gone.
+  ReleaseClaimants();
+}
+
+void UserControl::ReleaseClaimants() {
+  while (!claimants_.IsEmpty()) {
+    Claimant* claimant = claimants_.GetFirst();
+    RemoveClaimant(claimant);
+    if (ResourceType* resource = claimant->GetResource()) {
+      resource->RemoveClaimant(claimant);
+      resource->CheckConflicts();
+    }
+    delete claimant;
+  }
+}
+
+void UserControl::SetControl(TControl* control) {
+  if (control_ == control) return;
+  if (control_) control_->RemoveFreeNotification(this);
+  control_ = control;
+  if (control_) control_->FreeNotification(this);
+}
+
+void UserControl::ComponentFreed(TComponent* component) {
+  if (component == control_) control_ = nullptr;
+}
+
+Claimant* UserControl::FindClaimant(const FeatureConstraint* constraint) const {
+  for (Claimant* claimant : claimants_)
+    if (claimant->GetConstraint() == constraint) return claimant;
+  return nullptr;
+}
+
+void UserControl::AddClaimant(Claimant* claimant) {
+  if (claimants_.Add(claimant)) claimant->SetUserControl(this);
+}
+
+void UserControl::RemoveClaimant(Claimant* claimant) {
+  if (claimants_.Remove(claimant)) claimant->SetUserControl(nullptr);
+}
+
+UserControlEnumeration::UserControlEnumeration(const AnsiString& name, const AnsiString& groupName,
+                                               std::uint8_t type)
+    : UserControl(name, groupName, type) {}
+
+UserControlEnumeration::~UserControlEnumeration() { values_.RemoveAll(); }
+
+UserControl* UserControlEnumeration::Clone() const { return new UserControlEnumeration(*this); }
+
+bool UserControlEnumeration::Apply(bool force, UserControl* control) {
+  return current_ ? current_->Apply(force, control) : true;
+}
+
+void UserControlEnumeration::RemoveAll() {
+  for (UserAction* value : values_) value->Release(this);
+}
+
+void UserControlEnumeration::Reset() { SetByIndex(0); }
+
+HRESULT UserControlEnumeration::Load(Stream& stream) {
+  AnsiString name;
+  HRESULT hr = ReadString(stream, name);
+  if (hr == S_OK) SetValue(FindValue(name));
+  return hr;
+}
+
+HRESULT UserControlEnumeration::Save(Stream& stream) {
+  return WriteString(stream, current_ ? current_->GetName() : AnsiString());
+}
+
+void UserControlEnumeration::AddValue(UserAction* value) {
+  if (!values_.Add(value)) return;
+  // The new value is index 0: the current one moved down by one.
+  if (current_) ++currentIndex_;
+  if (!current_) SetValue(value);
+}
+
+void UserControlEnumeration::SetValue(UserAction* value) {
+  if (value == current_) return;
+  if (current_) current_->Release(this);
+  std::int32_t index = 0;
+  for (UserAction* candidate : values_) {
+    if (candidate == value) {
+      current_ = value;
+      currentIndex_ = index;
+      MarkRepositoryModified();
+      return;
+    }
+    ++index;
+  }
+}
+
+void UserControlEnumeration::SetByIndex(std::int32_t index) { SetValue(GetValueAt(index)); }
+
+UserAction* UserControlEnumeration::FindValue(const AnsiString& name) const {
+  for (UserAction* value : values_)
+    if (value->GetName() == name) return value;
+  return nullptr;
+}
+
+UserAction* UserControlEnumeration::GetValueAt(std::int32_t index) const {
+  if (index < 0) return nullptr;
+  for (UserAction* value : values_)
+    if (index-- == 0) return value;
+  return nullptr;
+}
+
+UserControlEdit::UserControlEdit(const AnsiString& name, const AnsiString& groupName, std::uint8_t type)
+    : UserControl(name, groupName, type) {}
+
+UserControlEdit::UserControlEdit(const UserControlEdit& other)
+    : UserControl(other), text_(other.text_), action_(other.action_), defaultText_(other.defaultText_) {}
+
+UserControlEdit::~UserControlEdit() = default;
+
+UserControl* UserControlEdit::Clone() const { return new UserControlEdit(*this); }
+
+bool UserControlEdit::Apply(bool force, UserControl* control) {
+  return action_ ? action_->Apply(force, control) : true;
+}
+
+void UserControlEdit::RemoveAll() {
+  if (action_) action_->Release(this);
+}
+
+void UserControlEdit::Reset() { SetText(defaultText_); }
+
+HRESULT UserControlEdit::Load(Stream& stream) {
+  AnsiString text;
+  HRESULT hr = ReadString(stream, text);
+  if (hr == S_OK) SetText(text);
+  return hr;
+}
+
+HRESULT UserControlEdit::Save(Stream& stream) { return WriteString(stream, text_); }
+
+void UserControlEdit::SetText(const AnsiString& text) {
+  if (text == text_) return;
+  text_ = text;
+  if (defaultText_.empty() && !text.empty()) defaultText_ = text;
+  MarkRepositoryModified();
+}
+
+void UserControlEdit::SetAction(UserAction* action) {
+  if (action_ && action_ != action) replaced_.Add(action_);
+  action_ = action;
+}

@@ -1,0 +1,186 @@
+#pragma once
+// Settings of a feature: a choice among named values (UserControlEnumeration)
+// or a free text (UserControlEdit). Each value is a UserAction holding the
+// constraints applied while it is selected. Instances work on clones that
+// share the feature's values and constraints.
+#include <cstdint>
+
+#include "model/LinkedList.h"
+#include "platform/core/Result.h"
+#include "platform/core/Stream.h"
+#include "platform/core/Text.h"
+#include "platform/forms/Controls.h"
+
+class Claimant;
+class FeatureConstraint;
+class FeatureInstance;
+class UserControl;
+
+// One value of a setting with the constraints it applies. The constraints
+// are listed, not owned: the feature owns them.
+class UserAction {
+ public:
+  explicit UserAction(const AnsiString& name);
+  virtual ~UserAction();
+  UserAction(const UserAction&) = delete;
+  UserAction& operator=(const UserAction&) = delete;
+
+  const AnsiString& GetName() const { return name_; }
+  const AnsiString& GetText() const { return text_; }
+  void SetText(const AnsiString& text) { text_ = text; }
+  LinkedList<FeatureConstraint>& GetConstraints() { return constraints_; }
+  const LinkedList<FeatureConstraint>& GetConstraints() const { return constraints_; }
+
+  // Applies every constraint (in list order) when force is true or the
+  // constraint asks to be applied always; the result of the last one
+  // applied, false when none was.
+  bool Apply(bool force, UserControl* control);
+  // Releases every constraint's claims made through the setting.
+  void Release(UserControl* control);
+
+ private:
+  AnsiString name_;
+  LinkedList<FeatureConstraint> constraints_;
+  AnsiString text_;
+};
+
+class UserControl : private TFreeNotifiable {
+ public:
+  // Setting types: the dialog control that shows the setting.
+  static constexpr std::uint8_t TypeComboBox = 1;
+  static constexpr std::uint8_t TypeCheckBox = 2;   // values "enable" and "disable"
+  static constexpr std::uint8_t TypeEdit = 3;
+  static constexpr std::uint8_t TypeChoice = 4;     // never made; treated as a choice
+  static constexpr std::uint8_t TypeNoControl = 5;
+
+  UserControl(const AnsiString& name, const AnsiString& groupName, std::uint8_t type);
+  // Copies name, group, type, caption, the flags and the owner; no claimants
+  // and no bound control.
+  UserControl(const UserControl& other);
+  UserControl& operator=(const UserControl&) = delete;
+  // Takes back the claims still made through this setting.
+  ~UserControl() override;
+
+  virtual UserControl* Clone() const = 0;
+  virtual bool Apply(bool force, UserControl* control) = 0;
+  virtual void RemoveAll() = 0;
+  virtual void Reset() = 0;
+  virtual UserAction* CurrentValue() const { return nullptr; }
+  virtual HRESULT Load(Stream& stream) = 0;
+  virtual HRESULT Save(Stream& stream) = 0;
+
+  const AnsiString& GetName() const { return name_; }
+  const AnsiString& GetGroupName() const { return groupName_; }
+  std::uint8_t GetType() const { return type_; }
+  const AnsiString& GetCaption() const { return caption_; }
+  bool IsEditable() const { return editable_ != 0; }
+  bool IsEnabled() const { return enabled_ != 0; }
+  bool IsVisible() const { return visible_ != 0; }
+  FeatureInstance* GetFeatureInstance() const { return owner_; }
+  // The bound dialog control; null when none is bound or it was destroyed.
+  TControl* GetControl() const { return control_; }
+  LinkedList<Claimant>& GetClaimants() { return claimants_; }
+  const LinkedList<Claimant>& GetClaimants() const { return claimants_; }
+
+  void SetCaption(const AnsiString& caption) { caption_ = caption; }
+  void SetEditable(bool flag) { editable_ = flag ? 1 : 0; }
+  void SetEnabled(bool flag) { enabled_ = flag ? 1 : 0; }
+  void SetVisible(bool flag) { visible_ = flag ? 1 : 0; }
+  void SetFeatureInstance(FeatureInstance* owner) { owner_ = owner; }
+  // Binds the control (null unbinds); the binding ends by itself when the
+  // control is destroyed.
+  void SetControl(TControl* control);
+
+  // The first claimant made through this setting by the constraint, or null.
+  Claimant* FindClaimant(const FeatureConstraint* constraint) const;
+  void AddClaimant(Claimant* claimant);
+  void RemoveClaimant(Claimant* claimant);
+
+  bool ApplyCurrent(bool force) { return Apply(force, this); }
+  // Takes back every claim still made through this setting, whatever value
+  // made it: each resource drops and re-checks it, and it is deleted.
+  void ReleaseClaimants();
+
+ private:
+  void ComponentFreed(TComponent* component) override;
+
+  AnsiString name_;
+  AnsiString groupName_;
+  std::uint8_t type_;
+  AnsiString caption_;
+  LinkedList<Claimant> claimants_;
+  std::uint8_t editable_ = 1;
+  std::uint8_t enabled_ = 1;
+  std::uint8_t visible_ = 1;
+  FeatureInstance* owner_ = nullptr;
+  TControl* control_ = nullptr;
+};
+
+using UserControlList = LinkedList<UserControl>;
+
+class UserControlEnumeration : public UserControl {
+ public:
+  UserControlEnumeration(const AnsiString& name, const AnsiString& groupName, std::uint8_t type);
+  UserControlEnumeration(const UserControlEnumeration& other) = default;
+  ~UserControlEnumeration() override;
+
+  UserControl* Clone() const override;
+  bool Apply(bool force, UserControl* control) override;
+  void RemoveAll() override;
+  void Reset() override;
+  UserAction* CurrentValue() const override { return current_; }
+  HRESULT Load(Stream& stream) override;
+  HRESULT Save(Stream& stream) override;
+
+  // Adds the value at index 0 (a value already listed is refused); the
+  // first value added becomes the current value.
+  void AddValue(UserAction* value);
+  // Releases the old value's claims and selects the value when it is one of
+  // this setting's; selecting the current value does nothing.
+  void SetValue(UserAction* value);
+  void SetByIndex(std::int32_t index);
+  UserAction* FindValue(const AnsiString& name) const;
+  // The value at an index of the visiting order, or null.
+  UserAction* GetValueAt(std::int32_t index) const;
+  std::int32_t GetSelectedIndex() const { return currentIndex_; }
+  LinkedList<UserAction>& GetOptions() { return values_; }
+  const LinkedList<UserAction>& GetOptions() const { return values_; }
+
+ private:
+  LinkedList<UserAction> values_;
+  UserAction* current_ = nullptr;
+  std::int32_t currentIndex_ = -1;
+};
+
+class UserControlEdit : public UserControl {
+ public:
+  UserControlEdit(const AnsiString& name, const AnsiString& groupName, std::uint8_t type);
+  // Same text, action and default text (so that Reset of an instance's
+  // clone returns to the feature's default).
+  UserControlEdit(const UserControlEdit& other);
+  ~UserControlEdit() override;
+
+  UserControl* Clone() const override;
+  bool Apply(bool force, UserControl* control) override;
+  void RemoveAll() override;
+  void Reset() override;
+  UserAction* CurrentValue() const override { return action_; }
+  HRESULT Load(Stream& stream) override;
+  HRESULT Save(Stream& stream) override;
+
+  // Stores the text; the first non-empty text becomes the default text.
+  void SetText(const AnsiString& text);
+  const AnsiString& GetText() const { return text_; }
+  const AnsiString& GetDefaultText() const { return defaultText_; }
+  UserAction* GetAction() const { return action_; }
+  // The action becomes the setting's; an action it replaces stays listed
+  // in GetReplacedActions so that the feature can release it.
+  void SetAction(UserAction* action);
+  const LinkedList<UserAction>& GetReplacedActions() const { return replaced_; }
+
+ private:
+  AnsiString text_;
+  UserAction* action_ = nullptr;
+  AnsiString defaultText_;
+  LinkedList<UserAction> replaced_;
+};
