@@ -1,0 +1,43 @@
+#include "platform/forms/Application.h"
+
+#include <algorithm>
+
+#include "platform/forms/Timer.h"
+
+TApplication& TApplication::Instance() {
+  static TApplication app;
+  return app;
+}
+
+void TApplication::AddTimer(TTimer* timer) { timers_.push_back(timer); }
+
+void TApplication::RemoveTimer(TTimer* timer) {
+  timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
+}
+
+TTimer* TApplication::NextDue(std::uint64_t until) const {
+  TTimer* next = nullptr;
+  for (TTimer* t : timers_) {
+    if (!t->Enabled() || t->Interval() == 0 || t->DueAt() > until) continue;
+    if (!next || t->DueAt() < next->DueAt()) next = t;  // ties: the older timer first
+  }
+  return next;
+}
+
+int TApplication::AdvanceClock(std::uint64_t ms) {
+  target_ = std::max(target_, now_ + ms);
+  if (inTick_) return 0;  // the running loop below fires what becomes due
+  int fired = 0;
+  while (TTimer* t = NextDue(target_)) {
+    now_ = std::max(now_, t->DueAt());
+    t->due_ = now_ + t->Interval();
+    if (!t->OnTimer) continue;
+    TNotifyEvent handler = t->OnTimer;  // the handler may destroy its timer
+    inTick_ = true;
+    handler(t);
+    inTick_ = false;
+    ++fired;
+  }
+  now_ = target_;
+  return fired;
+}
