@@ -4,3 +4,7 @@
 # compiled into platform/canvas/ImageFiles.cpp).
 find_package(Freetype REQUIRED)
 target_link_libraries(pxplatform PUBLIC Freetype::Freetype)
+
+# XML documents of the device descriptions and code templates: pugixml.
+find_package(pugixml REQUIRED)
+target_link_libraries(pxplatform PUBLIC pugixml::pugixml)

@@ -1,0 +1,231 @@
+#include "platform/xml/XmlDocument.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include <pugixml.hpp>
+
+namespace {
+
+// Attribute texts and names come from the parser as UTF-8; the system's
+// text is 8-bit. ASCII passes unchanged; other characters become their
+// Latin-1 code, or '?' when they have none.
+AnsiString ToAnsi(const char* text) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  bool ascii = true;
+  for (const unsigned char* q = p; *q; ++q)
+    if (*q >= 0x80) {
+      ascii = false;
+      break;
+    }
+  if (ascii) return AnsiString(text);
+  AnsiString out;
+  while (*p) {
+    unsigned char c = *p;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++p;
+      continue;
+    }
+    int extra = (c >= 0xF0) ? 3 : (c >= 0xE0) ? 2 : (c >= 0xC0) ? 1 : 0;
+    std::uint32_t code = c & (0x3F >> extra);
+    ++p;
+    for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i, ++p) code = (code << 6) | (*p & 0x3F);
+    out += code <= 0xFF && extra > 0 ? static_cast<char>(code) : '?';
+  }
+  return out;
+}
+
+// pugixml leaves a few faults of well-formedness to the application: an
+// attribute given twice and a second document element; a DOCTYPE is refused.
+const char* StructureFault(const pugi::xml_document& doc, pugi::xml_node& where) {
+  int elements = 0;
+  for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
+    if (n.type() == pugi::node_element) ++elements;
+    if (n.type() == pugi::node_doctype) {
+      where = n;
+      return "a DOCTYPE is not allowed";
+    }
+  }
+  if (elements > 1) return "more than one document element";
+  for (pugi::xml_node n = doc.document_element(); n;) {
+    pugi::xml_attribute first = n.first_attribute();
+    if (first && first.next_attribute()) {
+      for (pugi::xml_attribute a = first; a; a = a.next_attribute())
+        for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
+          if (std::strcmp(a.name(), b.name()) == 0) {
+            where = n;
+            return "an attribute is given twice";
+          }
+    }
+    // Depth-first walk without recursion.
+    if (pugi::xml_node child = n.first_child()) {
+      n = child;
+      continue;
+    }
+    while (n && !n.next_sibling()) n = n.parent();
+    if (n) n = n.next_sibling();
+  }
+  return nullptr;
+}
+
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The parser skips text outside the document element without a word. Text
+// before the first markup or after the last is caught here (8-bit encodings
+// only; a UTF-16 text is left to the parser).
+bool HasStrayText(const std::string& b) {
+  if (b.size() >= 2 && ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF') || b[0] == 0 || b[1] == 0))
+    return false;
+  std::size_t start = b.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  std::size_t first = b.find('<', start);
+  for (std::size_t i = start; i < std::min(first, b.size()); ++i)
+    if (!IsXmlSpace(b[i])) return true;
+  std::size_t last = b.rfind('>');
+  if (last == std::string::npos) return false;
+  for (std::size_t i = last + 1; i < b.size(); ++i)
+    if (!IsXmlSpace(b[i])) return true;
+  return false;
+}
+
+}  // namespace
+
+struct XMLDocument::Impl {
+  std::string buffer;
+  pugi::xml_document doc;
+};
+
+AnsiString XMLNode::NodeName() const { return node_ ? ToAnsi(pugi::xml_node(node_).name()) : AnsiString(); }
+
+AnsiString XMLNode::LocalName() const {
+  if (!node_) return AnsiString();
+  const char* name = pugi::xml_node(node_).name();
+  const char* colon = std::strrchr(name, ':');
+  return ToAnsi(colon ? colon + 1 : name);
+}
+
+bool XMLNode::HasAttribute(std::string_view name) const {
+  if (!node_) return false;
+  for (pugi::xml_attribute a = pugi::xml_node(node_).first_attribute(); a; a = a.next_attribute())
+    if (name == a.name()) return true;
+  return false;
+}
+
+std::optional<AnsiString> XMLNode::GetAttribute(std::string_view name) const {
+  if (!node_) return std::nullopt;
+  for (pugi::xml_attribute a = pugi::xml_node(node_).first_attribute(); a; a = a.next_attribute())
+    if (name == a.name()) return ToAnsi(a.value());
+  return std::nullopt;
+}
+
+XMLNodeList XMLNode::ChildNodes() const {
+  std::vector<pugi::xml_node_struct*> children;
+  if (node_)
+    for (pugi::xml_node c = pugi::xml_node(node_).first_child(); c; c = c.next_sibling())
+      if (c.type() == pugi::node_element) children.push_back(c.internal_object());
+  return XMLNodeList(std::move(children));
+}
+
+std::ptrdiff_t XMLNode::Offset() const { return node_ ? pugi::xml_node(node_).offset_debug() : -1; }
+
+XMLNode XMLNodeList::Get(std::int32_t index) const {
+  if (index < 0 || index >= Count()) return XMLNode();
+  return XMLNode(nodes_[static_cast<std::size_t>(index)]);
+}
+
+XMLNode XMLNodeList::FindNode(std::string_view name) const { return Get(IndexOf(name)); }
+
+std::int32_t XMLNodeList::IndexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < nodes_.size(); ++i)
+    if (name == pugi::xml_node(nodes_[i]).name()) return static_cast<std::int32_t>(i);
+  return -1;
+}
+
+std::vector<XMLNode> XMLNodeList::Nodes() const {
+  std::vector<XMLNode> out;
+  out.reserve(nodes_.size());
+  for (pugi::xml_node_struct* n : nodes_) out.emplace_back(n);
+  return out;
+}
+
+XMLDocument::XMLDocument() : impl_(std::make_unique<Impl>()) {}
+
+XMLDocument::~XMLDocument() = default;
+
+bool XMLDocument::LoadFromFile(const std::string& hostPath) {
+  Close();
+  std::FILE* f = std::fopen(hostPath.c_str(), "rb");
+  if (!f) {
+    fileName_ = hostPath;
+    error_ = "cannot open the file";
+    return false;
+  }
+  std::string buffer;
+  char chunk[65536];
+  std::size_t n;
+  bool failed = false;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) buffer.append(chunk, n);
+  if (std::ferror(f)) failed = true;
+  std::fclose(f);
+  if (failed) {
+    fileName_ = hostPath;
+    error_ = "cannot read the file";
+    return false;
+  }
+  impl_->buffer = std::move(buffer);
+  return Parse(hostPath);
+}
+
+bool XMLDocument::LoadFromText(std::string_view text, const std::string& name) {
+  Close();
+  impl_->buffer.assign(text);
+  return Parse(name);
+}
+
+bool XMLDocument::Parse(const std::string& name) {
+  fileName_ = name;
+  // Parsed in place over our own copy of the text, which stays for line
+  // numbers. parse_doctype keeps a DOCTYPE as a node so it can be refused;
+  // pugixml never resolves external entities.
+  std::string& b = impl_->buffer;
+  if (HasStrayText(b)) {
+    error_ = "text outside the document element";
+    return false;
+  }
+  pugi::xml_parse_result r =
+      impl_->doc.load_buffer_inplace(b.data(), b.size(), pugi::parse_default | pugi::parse_doctype);
+  if (!r) {
+    error_ = AnsiString(r.description()) + " at line " + IntToAnsiString(LineOf(r.offset));
+    impl_->doc.reset();
+    return false;
+  }
+  pugi::xml_node where;
+  if (const char* fault = StructureFault(impl_->doc, where)) {
+    error_ = AnsiString(fault) + (where ? " at line " + IntToAnsiString(LineOf(where.offset_debug())) : "");
+    impl_->doc.reset();
+    return false;
+  }
+  error_.clear();
+  active_ = true;
+  return true;
+}
+
+void XMLDocument::Close() {
+  impl_->doc.reset();
+  impl_->buffer.clear();
+  impl_->buffer.shrink_to_fit();
+  active_ = false;
+  error_.clear();
+}
+
+XMLNode XMLDocument::DocumentElement() const {
+  return active_ ? XMLNode(impl_->doc.document_element().internal_object()) : XMLNode();
+}
+
+std::int32_t XMLDocument::LineOf(std::ptrdiff_t offset) const {
+  const std::string& b = impl_->buffer;
+  if (offset < 0) return 1;
+  std::size_t end = std::min(static_cast<std::size_t>(offset), b.size());
+  return 1 + static_cast<std::int32_t>(std::count(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+}

@@ -1,0 +1,88 @@
+#include "platform/xml/XmlDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(XmlDocument, ChildListsHoldElementsOnly) {
+  XMLDocument doc;
+  ASSERT_TRUE(doc.LoadFromText(
+      "<?xml version=\"1.0\"?>\n<!-- head -->\n<root a=\" x \">\n  <!-- c -->\n  text\n  <?pi x?>\n"
+      "  <one/>\n  <![CDATA[data]]>\n  <p:two k=\"v\"/>\n  <one n=\"2\"/>\n</root>\n"))
+      << doc.GetError();
+  XMLNode root = doc.DocumentElement();
+  EXPECT_EQ(root.NodeName(), "root");
+  EXPECT_EQ(root.GetAttribute("a").value(), " x ");
+  EXPECT_FALSE(root.GetAttribute("b").has_value());
+  XMLNodeList children = root.ChildNodes();
+  ASSERT_EQ(children.Count(), 3);
+  EXPECT_EQ(children.Get(1).NodeName(), "p:two");
+  EXPECT_EQ(children.Get(1).LocalName(), "two");
+  EXPECT_TRUE(children.Get(1).HasAttribute("k"));
+  EXPECT_FALSE(children.Get(1).HasAttribute("K"));
+  EXPECT_EQ(children.IndexOf("one"), 0);
+  EXPECT_EQ(children.IndexOf("p:two"), 1);
+  EXPECT_EQ(children.IndexOf("two"), -1);
+  EXPECT_EQ(children.IndexOf("missing"), -1);
+  EXPECT_TRUE(children.FindNode("missing").IsNull());
+  EXPECT_FALSE(children.FindNode("one").HasAttribute("n"));  // the first of the name
+  EXPECT_TRUE(children.Get(3).IsNull());
+  EXPECT_TRUE(children.Get(-1).IsNull());
+}
+
+TEST(XmlDocument, RefusesTextThatIsNotWellFormed) {
+  struct Case {
+    const char* text;
+    const char* error;  // part of the message
+  };
+  const Case cases[] = {
+      {"<root><a></root>", "line 1"},
+      {"<root>\n<a>\n</b>\n</root>", "line 3"},
+      {"<root a=\"1\" a=\"2\"/>", "attribute is given twice"},
+      {"<root/><second/>", "more than one document element"},
+      {"", "No document element"},
+      {"   ", "No document element"},
+      {"<root>", "line 1"},
+      {"<root a=1/>", ""},
+      {"<!DOCTYPE root [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><root>&x;</root>", "DOCTYPE"},
+      {"<!DOCTYPE root SYSTEM \"http://example.invalid/x.dtd\"><root/>", "DOCTYPE"},
+      {"text<root/>", "text outside"},
+      {"<root/>trailing", "text outside"},
+  };
+  for (const Case& c : cases) {
+    XMLDocument doc;
+    EXPECT_FALSE(doc.LoadFromText(c.text)) << c.text;
+    EXPECT_FALSE(doc.IsActive()) << c.text;
+    EXPECT_TRUE(doc.DocumentElement().IsNull()) << c.text;
+    EXPECT_NE(doc.GetError().find(c.error), std::string::npos) << c.text << " -> " << doc.GetError();
+    EXPECT_FALSE(doc.GetError().empty()) << c.text;
+  }
+}
+
+TEST(XmlDocument, ConvertsTextToEightBit) {
+  XMLDocument doc;
+  ASSERT_TRUE(doc.LoadFromText("<r a=\"\xC2\xB5s &#x3A9; &amp; &lt;\"/>"));
+  EXPECT_EQ(doc.DocumentElement().GetAttribute("a").value(), "\xB5s ? & <");
+}
+
+TEST(XmlDocument, LoadsAndClosesFiles) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "px_xml_test";
+  std::filesystem::create_directories(dir);
+  std::string path = (dir / "doc.xml").string();
+  { std::ofstream(path) << "<root><child name=\"n\"/></root>"; }
+  XMLDocument doc;
+  ASSERT_TRUE(doc.LoadFromFile(path)) << doc.GetError();
+  EXPECT_EQ(doc.DocumentElement().ChildNodes().Get(0).GetAttribute("name").value(), "n");
+  doc.Close();
+  EXPECT_FALSE(doc.IsActive());
+  EXPECT_TRUE(doc.DocumentElement().IsNull());
+  EXPECT_FALSE(doc.LoadFromFile((dir / "missing.xml").string()));
+  EXPECT_EQ(doc.GetError(), "cannot open the file");
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
