@@ -1,0 +1,47 @@
+#pragma once
+// Devices in memory for the code generator's tests: identity, package and
+// registers with their power-on values and the bits claimed over them.
+#include <memory>
+#include <vector>
+
+#include "model/Repository.h"
+
+namespace codegen_test {
+
+struct Reg {
+  const char* name;
+  const char* por;     // most significant bit first
+  unsigned value = 0;  // claimed bits
+  unsigned mask = 0;   // bits the claims cover
+};
+
+struct Device {
+  const char* name;
+  const char* family = "Test";
+  const char* package = "TQFP";
+  int pins = 80;
+  std::vector<Reg> regs;
+};
+
+inline std::unique_ptr<Repository> MakeRepository(const Device& d) {
+  auto repository = std::make_unique<Repository>();
+  DeviceInfo& device = repository->GetDeviceInfo();
+  device.SetIdentity(d.name, "A1", d.family, "Flash");
+  device.SetPackage(d.package, d.pins);
+  device.GetPackageInfo().deviceName = d.name;
+  repository->CreateRegisters(static_cast<std::uint32_t>(d.regs.size()));
+  for (std::uint32_t i = 0; i < d.regs.size(); ++i) {
+    RegisterInfo info;
+    info.SetName(d.regs[i].name);
+    info.SetPORValue(d.regs[i].por);
+    RegisterResource* resource = repository->GetRegisters()->At(i);
+    resource->SetRegisterInfo(info);
+    resource->GetValueBits() = RegisterBits(16);
+    resource->GetValueBits().setFromInteger(d.regs[i].value);
+    resource->GetTotalMask() = RegisterBits(16);
+    resource->GetTotalMask().setFromInteger(d.regs[i].mask);
+  }
+  return repository;
+}
+
+}  // namespace codegen_test
