@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "model/RegisterBits.h"
+#include "model/RegisterInfo.h"
+#include "model/Resources.h"
+#include "platform/core/MessageBox.h"
+
+namespace {
+
+TEST(RegisterBitsTest, KeepsLowestAndHighestExact) {
+  RegisterBits bits(16);
+  EXPECT_EQ(bits.GetLowestSet(), 16u);
+  EXPECT_EQ(bits.GetHighestSet(), 16u);
+  struct Step {
+    unsigned bit;
+    std::uint8_t value;
+    unsigned lowest, highest;
+  };
+  const Step steps[] = {{3, 1, 3, 3}, {9, 1, 3, 9}, {3, 0, 9, 9}, {9, 0, 16, 16}, {15, 1, 15, 15}, {0, 1, 0, 15},
+                        {20, 1, 0, 15}};
+  for (const Step& s : steps) {
+    bits.Set(s.bit, s.value);
+    EXPECT_EQ(bits.GetLowestSet(), s.lowest) << "after Set(" << s.bit << "," << int(s.value) << ")";
+    EXPECT_EQ(bits.GetHighestSet(), s.highest) << "after Set(" << s.bit << "," << int(s.value) << ")";
+  }
+  EXPECT_EQ(bits.Get(20), 0);
+}
+
+TEST(RegisterBitsTest, AllOnesAndRecompute) {
+  RegisterBits ones(8, 1);
+  EXPECT_EQ(ones.GetLowestSet(), 0u);
+  EXPECT_EQ(ones.GetHighestSet(), 7u);
+  ones.ClearAll();
+  EXPECT_EQ(ones.GetField(0, 7), 0u);
+  EXPECT_EQ(ones.GetLowestSet(), 8u);
+  RegisterBits zero(12);
+  zero.Recompute();
+  EXPECT_EQ(zero.GetLowestSet(), 0u);
+  EXPECT_EQ(zero.GetHighestSet(), 12u);
+  // Clearing a bit from the state Recompute leaves stays within the bits.
+  zero.Set(0, 0);
+  EXPECT_EQ(zero.GetLowestSet(), 12u);
+  EXPECT_EQ(zero.GetHighestSet(), 12u);
+}
+
+TEST(RegisterBitsTest, IntegerFormsAndFields) {
+  RegisterBits sixteen(16);
+  sixteen.setFromInteger(0x5);
+  EXPECT_EQ(sixteen.Get(0), 1);
+  EXPECT_EQ(sixteen.Get(1), 0);
+  EXPECT_EQ(sixteen.Get(2), 1);
+
+  RegisterBits forty(40);
+  forty.SetRange(32, 39, 1);
+  forty.setFromInteger(0xFFFFFFFFu);
+  EXPECT_EQ(forty.GetField(32, 39), 0xFFu);  // bits 32..39 kept
+  forty.setFromInteger(0);
+  EXPECT_EQ(forty.GetField(0, 40), 0u);
+  EXPECT_EQ(forty.GetField(32, 39), 0xFFu);
+
+  RegisterBits wide(40);
+  wide.SetRange(0, 39, 1);
+  EXPECT_EQ(wide.GetField(0, 40), 0xFFFFFFFFu);  // at most 32 bits
+
+  RegisterBits field(16);
+  field.Set(4, 1);
+  field.Set(6, 1);
+  struct Case {
+    unsigned from, to, expected;
+  };
+  const Case cases[] = {{4, 7, 5}, {20, 25, 0}, {6, 6, 1}, {0, 15, 0x50}, {7, 4, 0}};
+  for (const Case& c : cases) EXPECT_EQ(field.GetField(c.from, c.to), c.expected) << c.from << ".." << c.to;
+}
+
+TEST(RegisterBitsTest, OrAndAndCompare) {
+  RegisterBits a(16), b(16), small(4);
+  a.setFromInteger(0x00F0);
+  b.setFromInteger(0x0F00);
+  small.setFromInteger(0xF);
+  a.OrWith(b);
+  EXPECT_EQ(a.GetField(0, 15), 0x0FF0u);
+  a.OrWith(small);  // only the common low bits
+  EXPECT_EQ(a.GetField(0, 15), 0x0FFFu);
+
+  RegisterBits result(20);
+  result.setFromInteger(0x48000);
+  a.And(result, b);
+  EXPECT_EQ(result.GetField(0, 19), 0x40F00u);  // bit 18 lies above the others' sizes: kept
+
+  RegisterBits x(16), y(16), mask(16), other(8);
+  x.setFromInteger(0x00FF);
+  y.setFromInteger(0x0F0F);
+  mask.setFromInteger(0x000F);
+  EXPECT_TRUE(RegisterBits::EqualUnderMask(x, y, mask));
+  mask.setFromInteger(0x00F0);
+  EXPECT_FALSE(RegisterBits::EqualUnderMask(x, y, mask));
+  RegisterBits none(8);
+  EXPECT_FALSE(RegisterBits::EqualUnderMask(other, x, none));
+  EXPECT_FALSE(x == y);
+  RegisterBits copy(x);
+  EXPECT_TRUE(copy == x);
+  copy = copy;
+  EXPECT_TRUE(copy == x);
+  EXPECT_EQ(copy.GetLowestSet(), 0u);
+  EXPECT_EQ(copy.GetHighestSet(), 7u);
+}
+
+TEST(RegisterBitsTest, ResizeDropsTheBits) {
+  RegisterBits bits(16, 1);
+  bits.Resize(8);
+  EXPECT_EQ(bits.GetSize(), 8u);
+  EXPECT_EQ(bits.GetField(0, 7), 0u);
+  EXPECT_EQ(bits.GetLowestSet(), 8u);
+  EXPECT_EQ(DefaultRegisterBits.GetSize(), 16u);
+}
+
+TEST(BitFieldTest, MaskGivesShiftAndWidth) {
+  BitField field("i1_MODE", 32);
+  RegisterBits mask(32);
+  mask.setFromInteger(0x0070);
+  field.SetMask(mask);
+  EXPECT_EQ(field.GetLowestBit(), 4u);
+  EXPECT_EQ(field.GetHighestBit(), 6u);
+  EXPECT_EQ(field.GetRegister(), nullptr);
+  EXPECT_EQ(field.GetDescription(), "");
+}
+
+TEST(RegisterInfoTest, DefaultsAndAssignmentReversesFields) {
+  RegisterInfo info;
+  EXPECT_EQ(info.GetName(), "unspecified");
+  EXPECT_EQ(info.GetValueBits().GetSize(), 16u);
+  BitField a("a", 32), b("b", 32);
+  LinkedList<BitField> fields;
+  fields.Add(&a);
+  fields.Add(&b);  // visiting order b, a
+  info.SetBitFields(fields);
+  EXPECT_EQ(info.GetBitFields().GetFirst(), &a);
+  info.SetName("T1CON");
+  info.SetPORValue("0000000000000000");
+  RegisterInfo copy;
+  copy = info;
+  EXPECT_EQ(copy.GetName(), "T1CON");
+  EXPECT_EQ(copy.GetBitFields().GetFirst(), &b);
+  EXPECT_EQ(copy.GetPORValue(), "0000000000000000");
+}
+
+// Computes the initial value of a register with the POR text, claimed value
+// and mask given (as 16-bit integers).
+struct InitCase {
+  const char* por;
+  unsigned value, mask;
+  unsigned expectedSize, expected;
+  bool warns;
+};
+
+class InitValueTest : public ::testing::TestWithParam<InitCase> {};
+
+TEST_P(InitValueTest, ClaimedBitsOverThePowerOnValue) {
+  const InitCase& c = GetParam();
+  RecordingMessageSink messages;
+  RegisterResource reg;
+  RegisterInfo info;
+  info.SetName("R");
+  info.SetPORValue(c.por);
+  reg.SetRegisterInfo(info);
+  reg.GetValueBits().setFromInteger(c.value);
+  reg.GetTotalMask().setFromInteger(c.mask);
+  RegisterBits result(3, 1);
+  reg.GetInitValue(result);
+  EXPECT_EQ(result.GetSize(), c.expectedSize);
+  EXPECT_EQ(result.GetField(0, 31), c.expected);
+  ASSERT_EQ(messages.Messages().size(), c.warns ? 1u : 0u);
+  if (c.warns) {
+    EXPECT_EQ(messages.Messages()[0].kind, MessageKind::Warning);
+    EXPECT_EQ(messages.Messages()[0].caption, "Warning");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InitValueTest,
+    ::testing::Values(InitCase{"0000000000000011", 0, 0, 16, 3, false},        // nothing claimed
+                      InitCase{"0000000000000011", 0, 1, 16, 2, false},        // bit 0 claimed as 0
+                      InitCase{"1000000000000000", 0x0100, 0x0300, 16, 0x8100, false},
+                      InitCase{"xx1x000000000000", 0, 0, 16, 0x2000, false},  // only "1" is a one
+                      InitCase{"00000011", 0, 0, 8, 3, true},                 // short text: 8 bits
+                      InitCase{"00000001", 0x0002, 0x0002, 8, 3, true},
+                      // A longer text: its last characters still give the low bits.
+                      InitCase{"111100000000000000000101", 0, 0, 16, 5, true}));
+
+TEST(InitValueTest, WarningNamesTheCounts) {
+  RecordingMessageSink messages;
+  RegisterResource reg;
+  RegisterInfo info;
+  info.SetName("OSCCON");
+  info.SetPORValue("00000000");
+  reg.SetRegisterInfo(info);
+  RegisterBits result;
+  reg.GetInitValue(result);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "Inconsistent number of bits between claimed bit value and POR value.\nin register OSCCON\n"
+            "\nPOR value bit count 8 bits.\nAttempting to claim 16 bits.\nDefined bit count 16 bits."
+            "\nUsing first 8 bits for code generation.");
+}
+
+}  // namespace
