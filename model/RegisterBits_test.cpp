@@ -153,6 +153,8 @@ struct InitCase {
   bool warns;
 };
 
+void PrintTo(const InitCase& c, std::ostream* os) { *os << '"' << c.por << "\" value " << c.value << " mask " << c.mask; }
+
 class InitValueTest : public ::testing::TestWithParam<InitCase> {};
 
 TEST_P(InitValueTest, ClaimedBitsOverThePowerOnValue) {

@@ -22,7 +22,8 @@ class Vector {
 
   static std::uint32_t CapacityFor(std::uint32_t n) { return n + n / 2 + 1; }
 
-  explicit Vector(std::uint32_t n = 0) { Allocate(CapacityFor(n), n); }
+  Vector() { Allocate(CapacityFor(0), 0); }
+  explicit Vector(std::uint32_t n) { Allocate(CapacityFor(n), n); }
 
   Vector(const Vector& other) { CopyFrom(other); }
 
