@@ -1,0 +1,68 @@
+#pragma once
+// What the calculators share: finding the other settings of the instance
+// being applied, reading their texts, writing a result into a display
+// setting and its bound control, the messages they show, and the number
+// conversions that must neither throw nor wrap.
+#include <cstdint>
+#include <optional>
+
+#include "model/Constraints.h"
+#include "model/UserControl.h"
+#include "platform/core/Text.h"
+
+namespace pxcalc {
+
+// The setting of the same instance with this exact name, or null (also when
+// the setting has no instance).
+UserControl* FindSibling(const UserControl* setting, const AnsiString& name);
+
+// The edit setting, or null when the setting is not one (type 3).
+UserControlEdit* AsEdit(UserControl* setting);
+// The edit text; empty for a setting that is not an edit setting.
+AnsiString EditText(UserControl* setting);
+// The display text and the name of a setting's current value; empty when
+// there is none.
+AnsiString CurrentText(const UserControl* setting);
+AnsiString CurrentName(const UserControl* setting);
+
+// Writes a result into a display setting and into the edit control bound
+// to it; a missing setting is skipped.
+void ShowResult(UserControl* display, const AnsiString& text);
+void ShowResult(const UserControl* setting, const AnsiString& displayName, const AnsiString& text);
+
+// The application's message box: an OK button and no icon.
+void Message(const AnsiString& text, const AnsiString& caption);
+
+// The number read from a text of the form "1:n" ("1:" then a decimal
+// integer); 0 when no number can be read.
+int ReadScale(const AnsiString& text);
+
+// Drops the fraction of a count computed in floating point. A quotient of
+// decimal inputs that is an integer in exact arithmetic may come out just
+// below it in binary (10 MHz for 0.3 ms gives 2999.9999999999995): such a
+// value counts as the integer it stands for.
+double TruncCount(double value);
+// The count as an unsigned 32-bit value: negative (or NaN) gives 0, too
+// large gives the maximum.
+std::uint32_t SaturateU32(double value);
+// At most 2^bits - 1.
+std::uint32_t ClampToBits(std::uint64_t value, unsigned bits);
+
+// A decimal floating-point number; none when the text is not one.
+std::optional<double> ParseFloat(const AnsiString& text);
+// Two decimals, fixed ("0.16"); never "-0.00".
+AnsiString Fixed2(double value);
+// Up to 15 significant digits without trailing zeros ("50", "0.001").
+AnsiString General(double value);
+
+// (actual - desired) / divisor in percent: 0 when the two are equal (a
+// request of 0 met exactly), 100 when the divisor is 0.
+double ErrorPercent(double actual, double desired, double divisor);
+
+// The value that this setting's claim with this source holds now, read
+// from the claimant the source made through the setting; none before the
+// first application. Lets a calculator that cannot compute keep the
+// instance's previous result instead of another instance's.
+std::optional<std::uint32_t> ClaimedValue(UserControl* setting, const RegisterConfigSource* source);
+
+}  // namespace pxcalc
