@@ -20,27 +20,32 @@ struct Device {
   const char* family = "Test";
   const char* package = "TQFP";
   int pins = 80;
-  std::vector<Reg> regs;
+  std::vector<Reg> regs = {};
 };
 
-inline std::unique_ptr<Repository> MakeRepository(const Device& d) {
-  auto repository = std::make_unique<Repository>();
-  DeviceInfo& device = repository->GetDeviceInfo();
+// Fills an empty Repository with the device.
+inline void FillRepository(Repository& repository, const Device& d) {
+  DeviceInfo& device = repository.GetDeviceInfo();
   device.SetIdentity(d.name, "A1", d.family, "Flash");
   device.SetPackage(d.package, d.pins);
   device.GetPackageInfo().deviceName = d.name;
-  repository->CreateRegisters(static_cast<std::uint32_t>(d.regs.size()));
+  repository.CreateRegisters(static_cast<std::uint32_t>(d.regs.size()));
   for (std::uint32_t i = 0; i < d.regs.size(); ++i) {
     RegisterInfo info;
     info.SetName(d.regs[i].name);
     info.SetPORValue(d.regs[i].por);
-    RegisterResource* resource = repository->GetRegisters()->At(i);
+    RegisterResource* resource = repository.GetRegisters()->At(i);
     resource->SetRegisterInfo(info);
     resource->GetValueBits() = RegisterBits(16);
     resource->GetValueBits().setFromInteger(d.regs[i].value);
     resource->GetTotalMask() = RegisterBits(16);
     resource->GetTotalMask().setFromInteger(d.regs[i].mask);
   }
+}
+
+inline std::unique_ptr<Repository> MakeRepository(const Device& d) {
+  auto repository = std::make_unique<Repository>();
+  FillRepository(*repository, d);
   return repository;
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+// Saving the generated code: the code file the user chooses and, in the same
+// folder, the C header "init_px.h" and the assembler include "init_px.inc"
+// that declare the generated routine; all three are added to the host
+// project when one is open. Every file is written to a temporary file beside
+// it and renamed over the old one only when every byte reached the disk, so
+// a failed save leaves the old file as it was.
+#include "codegen/CodeGenerator.h"
+#include "platform/core/Stream.h"
+#include "platform/core/Text.h"
+
+class Repository;
+
+// What saving needs of the plug-in's host side: the save dialog, whose file
+// name the main form presets, and the host project.
+class CodeGenerationHost {
+ public:
+  virtual ~CodeGenerationHost() = default;
+  // Runs the save dialog with the title; true with the chosen path, false
+  // when the user cancelled.
+  virtual bool ExecuteCodeSaveDialog(const AnsiString& title, AnsiString& fileName) = 0;
+  // True when the host gave a project and it is open.
+  virtual bool IsProjectOpen() = 0;
+  // True when the host accepted the file into its project.
+  virtual bool AddFileToProject(const AnsiString& path) = 0;
+};
+
+// Writes each line followed by a line break, unless it already ends in one.
+// Stops at the first failed write with the message "Error saving file.".
+bool WriteLines(const CodeLines& lines, Stream& file);
+
+// Writes the code file at the path (replacing it only on success); false
+// after the message that says what failed.
+bool SaveToFile(const CodeLines& lines, const AnsiString& path);
+
+// The companion files, always in the folder of the code file.
+AnsiString MakeHeaderFileName(const AnsiString& codePath);
+AnsiString MakeIncludeFileName(const AnsiString& codePath);
+AnsiString MakeHeaderLine();
+AnsiString MakeIncludeLine(const AnsiString& deviceName);
+
+// True when code can be generated for the device; otherwise shows why.
+bool CheckDeviceFamily(const AnsiString& deviceName);
+
+// The "Save Code" dialog, then the three files, each added to an open
+// project. A device of neither family cannot be saved.
+void SaveCode(const CodeLines& lines, Repository& repository, CodeGenerationHost& host);

@@ -1,0 +1,277 @@
+#include "codegen/CodeSave.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "codegen/CodegenTestFixture.h"
+#include "platform/core/MessageBox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A fresh folder per test, removed afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    path_ = fs::temp_directory_path() /
+            ("px_codesave_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  const fs::path& Path() const { return path_; }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // Names of the entries in the folder, sorted.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+ private:
+  static inline int counter_ = 0;
+  fs::path path_;
+};
+
+// The host side of a save: a scripted dialog answer and a project.
+class FakeHost : public CodeGenerationHost {
+ public:
+  std::optional<std::string> answer;
+  bool projectOpen = false;
+  std::vector<std::string> refused;  // paths the project does not take
+  std::vector<std::string> titles;
+  std::vector<std::string> added;
+
+  bool ExecuteCodeSaveDialog(const AnsiString& title, AnsiString& fileName) override {
+    titles.push_back(title);
+    if (!answer) return false;
+    fileName = *answer;
+    return true;
+  }
+  bool IsProjectOpen() override { return projectOpen; }
+  bool AddFileToProject(const AnsiString& path) override {
+    if (std::find(refused.begin(), refused.end(), path) != refused.end()) return false;
+    added.push_back(path);
+    return true;
+  }
+};
+
+std::vector<std::string> Texts(const RecordingMessageSink& sink) {
+  std::vector<std::string> texts;
+  for (const auto& m : sink.Messages()) texts.push_back(m.caption + ": " + m.text);
+  return texts;
+}
+
+TEST(WriteLines, EndsEveryLineOnce) {
+  MemoryStream out;
+  EXPECT_TRUE(WriteLines({"a", "", "b\n", "c\r", "\td"}, out));
+  const auto& data = out.Data();
+  EXPECT_EQ(std::string(data.begin(), data.end()), "a\n\nb\nc\r\td\n");
+}
+
+TEST(WriteLines, StopsAtTheFirstFailedWrite) {
+  RecordingMessageSink messages;
+  MemoryStream inner;
+  FaultyStream out(inner);
+  out.FailWriteCall(1);
+  EXPECT_FALSE(WriteLines({"one", "two", "three"}, out));
+  const auto& data = inner.Data();
+  EXPECT_EQ(std::string(data.begin(), data.end()), "one\n");
+  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file."});
+}
+
+struct NameCase {
+  const char* codePath;
+  const char* header;
+  const char* include;
+};
+
+// The companions always land in the code file's folder under fixed names.
+TEST(CompanionNames, StayInTheCodeFilesFolder) {
+  const NameCase cases[] = {
+      {"/p/init_sxTEQ41F7250.s", "/p/init_px.h", "/p/init_px.inc"},
+      {"/p/init_TEQ27F452.asm", "/p/init_px.h", "/p/init_px.inc"},
+      {"/p/init_TEQ27C452.asm", "/p/init_px.h", "/p/init_px.inc"},
+      {"/work/init_sxTEQ41F/src/start.s", "/work/init_sxTEQ41F/src/init_px.h", "/work/init_sxTEQ41F/src/init_px.inc"},
+      {"/p/mycode.s", "/p/init_px.h", "/p/init_px.inc"},
+      {"code.asm", "init_px.h", "init_px.inc"},
+      {"C:\\proj\\init_TEQ27F452.asm", "C:\\proj\\init_px.h", "C:\\proj\\init_px.inc"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MakeHeaderFileName(c.codePath), c.header) << c.codePath;
+    EXPECT_EQ(MakeIncludeFileName(c.codePath), c.include) << c.codePath;
+  }
+}
+
+TEST(CompanionNames, ContentsByFamily) {
+  EXPECT_EQ(MakeHeaderLine(), "void PelorinStartup(void);");
+  EXPECT_EQ(MakeIncludeLine("sxTEQ41F7250"), ".GLOBAL _PelorinStartup");
+  EXPECT_EQ(MakeIncludeLine("TEQ27F452"), "EXTERN PelorinStartup");
+  EXPECT_EQ(MakeIncludeLine("TEQ27C452"), "EXTERN PelorinStartup");
+}
+
+struct SaveCase {
+  const char* name;
+  const char* device;
+  bool projectOpen;
+  std::vector<std::string> refused;  // file names the project refuses
+  std::vector<std::string> files;    // files in the folder afterwards
+  std::vector<std::string> added;    // file names added to the project
+  std::vector<std::string> messages;
+  const char* include = "";          // expected include file content
+};
+
+class SaveCodeCase : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(SaveCodeCase, WritesAndAddsTheThreeFiles) {
+  const SaveCase& p = GetParam();
+  TempFolder folder;
+  RecordingMessageSink messages;
+  auto repository = codegen_test::MakeRepository({p.device});
+  FakeHost host;
+  host.answer = folder.File("start.s");
+  host.projectOpen = p.projectOpen;
+  for (const auto& name : p.refused) host.refused.push_back(folder.File(name));
+
+  SaveCode({"", "; code", "\tnop"}, *repository, host);
+
+  EXPECT_EQ(folder.Entries(), p.files);
+  std::vector<std::string> added;
+  for (const auto& path : host.added) added.push_back(fs::path(path).filename().string());
+  EXPECT_EQ(added, p.added);
+  std::vector<std::string> expectedMessages;
+  for (const auto& m : p.messages) expectedMessages.push_back(m == "refused" ? "Error: Unable to add file '" + folder.File("start.s") + "'\n to project." : m);
+  EXPECT_EQ(Texts(messages), expectedMessages);
+  if (!p.files.empty() && p.files.size() == 3) {
+    EXPECT_EQ(ReadFile(folder.File("start.s")), "\n; code\n\tnop\n");
+    EXPECT_EQ(ReadFile(folder.File("init_px.h")), "void PelorinStartup(void);\n");
+    EXPECT_EQ(ReadFile(folder.File("init_px.inc")), std::string(p.include) + "\n");
+  }
+}
+
+const std::vector<std::string> kThree = {"init_px.h", "init_px.inc", "start.s"};
+
+INSTANTIATE_TEST_SUITE_P(
+    All, SaveCodeCase,
+    ::testing::Values(
+        SaveCase{"DspIntoOpenProject", "sxTEQ41F7250", true, {}, kThree, {"start.s", "init_px.h", "init_px.inc"}, {},
+                 ".GLOBAL _PelorinStartup"},
+        SaveCase{"ByteWithoutProject", "TEQ27F452", false, {}, kThree, {}, {}, "EXTERN PelorinStartup"},
+        SaveCase{"RefusedFileStillWritesTheOthers", "TEQ27C452", true, {"start.s"}, kThree,
+                 {"init_px.h", "init_px.inc"}, {"refused"}, "EXTERN PelorinStartup"},
+        SaveCase{"NeitherFamilyCannotBeSaved", "XQ100", true, {}, {}, {},
+                 {"Error: No code can be generated for the device XQ100: it belongs to no supported family."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveCode, CancelledDialogWritesNothing) {
+  TempFolder folder;
+  auto repository = codegen_test::MakeRepository({"sxTEQ41F7250"});
+  FakeHost host;
+  host.projectOpen = true;
+  SaveCode({"x"}, *repository, host);
+  EXPECT_EQ(host.titles, std::vector<std::string>{"Save Code"});
+  EXPECT_TRUE(folder.Entries().empty());
+  EXPECT_TRUE(host.added.empty());
+}
+
+TEST(SaveCode, UnwritableFolderShowsOneMessageAndAddsNothing) {
+  TempFolder folder;
+  RecordingMessageSink messages;
+  auto repository = codegen_test::MakeRepository({"sxTEQ41F7250"});
+  FakeHost host;
+  host.projectOpen = true;
+  const std::string path = folder.File("missing/start.s");
+  host.answer = path;
+  SaveCode({"x"}, *repository, host);
+  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\n"});
+  EXPECT_TRUE(folder.Entries().empty());
+  EXPECT_TRUE(host.added.empty());
+}
+
+// A companion that cannot be written leaves the others saved.
+TEST(SaveCode, FailingCompanionDoesNotStopTheSave) {
+  TempFolder folder;
+  RecordingMessageSink messages;
+  fs::create_directory(folder.Path() / "init_px.h");  // a folder where the header should go
+  auto repository = codegen_test::MakeRepository({"sxTEQ41F7250"});
+  FakeHost host;
+  host.projectOpen = true;
+  host.answer = folder.File("start.s");
+  SaveCode({"x"}, *repository, host);
+  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file."});
+  EXPECT_EQ(folder.Entries(), kThree);
+  EXPECT_TRUE(fs::is_directory(folder.Path() / "init_px.h"));
+  EXPECT_EQ(host.added, (std::vector<std::string>{folder.File("start.s"), folder.File("init_px.inc")}));
+}
+
+// Writes that fail once the file passes a size limit, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int);
+};
+
+TEST(SaveToFile, FailedWriteKeepsTheOldFile) {
+  TempFolder folder;
+  RecordingMessageSink messages;
+  const std::string path = folder.File("start.s");
+  std::ofstream(path) << "old\n";
+  CodeLines lines(200, "\tMOV #0x1234, W0");
+  bool saved = true;
+  {
+    FileSizeLimit limit(256);
+    saved = SaveToFile(lines, path);
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file."});
+  EXPECT_EQ(ReadFile(path), "old\n");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"start.s"});
+}
+
+TEST(SaveToFile, ReplacesAnOldFileWhole) {
+  TempFolder folder;
+  const std::string path = folder.File("start.s");
+  std::ofstream(path) << std::string(1000, 'x');
+  EXPECT_TRUE(SaveToFile({"new"}, path));
+  EXPECT_EQ(ReadFile(path), "new\n");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"start.s"});
+}
+
+TEST(SaveToFile, PathWithoutFileNameIsAnOpenError) {
+  TempFolder folder;
+  RecordingMessageSink messages;
+  const std::string path = folder.Path().string() + "/";
+  EXPECT_FALSE(SaveToFile({"x"}, path));
+  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\n"});
+  EXPECT_TRUE(folder.Entries().empty());
+}
+
+}  // namespace
