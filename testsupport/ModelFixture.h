@@ -17,7 +17,7 @@
 
 struct PinSpec {
   std::string name;                  // the pin's own name
-  std::vector<std::string> aliases;  // the names claims find it by
+  std::vector<std::string> aliases{};  // the names claims find it by
   int number = 0;
 };
 
@@ -31,13 +31,13 @@ struct RegisterSpec {
   std::string por;  // power-on text, most significant bit first
   std::vector<FieldSpec> fields;
   std::string group = "SFR";
-  std::string address;
+  std::string address{};
 };
 
 struct InterruptSpec {
   std::string name;
   int number = 0;
-  std::string source;
+  std::string source{};
 };
 
 // One claim made by a value: a pin with a direction or a bit field with a
@@ -57,7 +57,7 @@ struct ClaimSpec {
 struct ValueSpec {
   std::string name;
   std::string text;  // display text
-  std::vector<ClaimSpec> claims;
+  std::vector<ClaimSpec> claims{};
 };
 
 class ModelFixture {
