@@ -9,6 +9,7 @@
 #include "builtins/InstructionClock.h"
 #include "model/FeatureInstance.h"
 #include "model/UserControl.h"
+#include "testsupport/ModelFixture.h"
 
 class ScopedFcy {
  public:
@@ -57,4 +58,24 @@ inline void Select(FeatureInstance* instance, const std::string& name, const std
   ASSERT_NE(choice, nullptr) << name;
   ASSERT_NE(choice->FindValue(value), nullptr) << name << " has no value " << value;
   choice->SetValue(choice->FindValue(value));
+}
+
+// A 16-bit register with its bit fields.
+inline RegisterSpec Register16(const std::string& name, std::vector<FieldSpec> fields,
+                               const std::string& por = "0000000000000000") {
+  RegisterSpec spec;
+  spec.name = name;
+  spec.por = por;
+  spec.fields = std::move(fields);
+  return spec;
+}
+
+// The present value of a bit field: its register's claimed bits over the
+// power-on value, at the field's place.
+inline std::uint32_t FieldValue(const std::string& name) {
+  BitField* field = GetRepository()->FindBitField(name);
+  if (!field || !field->GetRegister()) return 0xDEADBEEF;
+  RegisterBits value(16);
+  field->GetRegister()->GetInitValue(value);
+  return value.GetField(field->GetLowestBit(), field->GetHighestBit());
 }
