@@ -68,12 +68,13 @@ int ReadScale(const AnsiString& text) {
   return static_cast<int>(negative ? -n : n);
 }
 
-double TruncCount(double value) {
+double SnapCount(double value) {
   if (!std::isfinite(value)) return value;
   const double nearest = std::round(value);
-  if (std::fabs(value - nearest) <= 1e-9 * std::fmax(1.0, std::fabs(value))) return nearest;
-  return std::trunc(value);
+  return std::fabs(value - nearest) <= 1e-9 * std::fmax(1.0, std::fabs(value)) ? nearest : value;
 }
+
+double TruncCount(double value) { return std::trunc(SnapCount(value)); }
 
 std::uint32_t SaturateU32(double value) {
   if (!(value > 0.0)) return 0;

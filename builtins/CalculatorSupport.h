@@ -42,6 +42,8 @@ int ReadScale(const AnsiString& text);
 // below it in binary (10 MHz for 0.3 ms gives 2999.9999999999995): such a
 // value counts as the integer it stands for.
 double TruncCount(double value);
+// The value itself, or the integer it stands for when it lies that close.
+double SnapCount(double value);
 // The count as an unsigned 32-bit value: negative (or NaN) gives 0, too
 // large gives the maximum.
 std::uint32_t SaturateU32(double value);

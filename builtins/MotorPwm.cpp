@@ -51,7 +51,7 @@ TimeBasePeriod ComputeTimeBasePeriod(UserControl* periodSetting) {
 
   tb.desired = desired * 0.001;
   tb.tcy = GetTcy() * 0.000001;
-  double period = pxcalc::TruncCount(tb.desired / (tb.tcy * tb.prescale) - 1.0);
+  double period = pxcalc::SnapCount(tb.desired / (tb.tcy * tb.prescale) - 1.0);
   if (period > 32767.0) {
     pxcalc::Message("Calculated period too large for register, cap off at 7FFF.", "Error");
     period = 32767.0;
@@ -59,7 +59,7 @@ TimeBasePeriod ComputeTimeBasePeriod(UserControl* periodSetting) {
     pxcalc::Message("Calculated period shorter than one count, set to 0.", "Error");
     period = 0.0;
   }
-  tb.count = static_cast<std::uint32_t>(period) & 0x7FFFu;
+  tb.count = static_cast<std::uint32_t>(std::trunc(period)) & 0x7FFFu;
   return tb;
 }
 
@@ -94,7 +94,7 @@ std::uint32_t PWMDeadTimeCSM::GetValue(UserControl* setting) {
   }
   const double desired = DesiredOrOne(setting) * 0.001;
   const double tcy = GetTcy() * 0.000001;
-  double deadTime = pxcalc::TruncCount(desired / (tcy * prescale));
+  double deadTime = pxcalc::SnapCount(desired / (tcy * prescale));
   if (deadTime > 63.0) {
     pxcalc::Message("Calculated period too large for register, cap off at 3F.", "Error");
     deadTime = 63.0;
@@ -102,7 +102,7 @@ std::uint32_t PWMDeadTimeCSM::GetValue(UserControl* setting) {
     pxcalc::Message("Calculated dead time shorter than one count, set to 0.", "Error");
     deadTime = 0.0;
   }
-  const std::uint32_t value = static_cast<std::uint32_t>(deadTime) & 0x3Fu;
+  const std::uint32_t value = static_cast<std::uint32_t>(std::trunc(deadTime)) & 0x3Fu;
   const double actual = value * tcy * prescale;
   pxcalc::ShowResult(setting, errorSetting_, pxcalc::Fixed2(pxcalc::ErrorPercent(actual, desired, actual)));
   return value;
