@@ -1,0 +1,97 @@
+#include "loader/LoadSupport.h"
+#include "loader/XMLContainer.h"
+#include "model/Repository.h"
+
+using pxloader::DocumentReader;
+
+namespace {
+
+// Deletes the fields of a register that were not handed to its resource.
+void DeleteFields(LinkedList<BitField>& fields) {
+  while (!fields.IsEmpty()) {
+    BitField* field = fields.GetFirst();
+    fields.Remove(field);
+    delete field;
+  }
+}
+
+// Builds one register: its description and its own bit fields, copied into
+// the resource. Every field made here belongs to this register alone.
+bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group, RegisterResource* resource) {
+  AnsiString key, address;
+  if (!reader.Trimmed(node, "key", key) || !reader.Trimmed(node, "addr", address)) return false;
+  RegisterInfo info;
+  info.SetGroup(group);
+  info.SetName(key);
+  info.SetAddress(address);
+  info.SetPORValue(Trim(node.GetAttribute("por").value_or(AnsiString())));
+
+  LinkedList<BitField> fields;
+  for (XMLNode fieldNode : node.ChildNodes().Nodes()) {
+    AnsiString fieldKey, description;
+    std::int64_t mask = 0;
+    if (!reader.Trimmed(fieldNode, "key", fieldKey) || !reader.Integer(fieldNode, "mask", 0, UINT32_MAX, mask) ||
+        !reader.Attribute(fieldNode, "desc", description)) {
+      DeleteFields(fields);
+      return false;
+    }
+    std::optional<AnsiString> instance = fieldNode.GetAttribute("instance");
+    AnsiString name = "i" + (instance ? Trim(*instance) : AnsiString("1")) + "_" + fieldKey;
+    TXMLContainer::AddBitField(fields, name, static_cast<std::uint32_t>(mask), description);
+  }
+  info.SetBitFields(fields);
+  resource->SetRegisterInfo(info);
+  return true;
+}
+
+}  // namespace
+
+void TXMLContainer::AddBitField(LinkedList<BitField>& list, const AnsiString& name, std::uint32_t mask,
+                                const AnsiString& description) {
+  BitField* field = new BitField(name, 32);
+  RegisterBits bits(32);
+  bits.setFromInteger(mask);
+  field->SetDescription(description);
+  field->SetMask(bits);
+  if (!list.Add(field)) delete field;
+}
+
+bool TXMLContainer::ReadConfigurationRegisters(Repository* repository, const XMLDocument& document) {
+  DocumentReader reader(document);
+  XMLNode root = reader.Root();
+  XMLNodeList children = root.ChildNodes();
+  XMLNode special, config;
+  if (!reader.Child(root, children, "specialFunctionRegisters", special) ||
+      !reader.Child(root, children, "deviceConfigurationRegisters", config))
+    return false;
+
+  // The list is sized once: every keyed register of every group, and every
+  // device configuration register.
+  std::vector<XMLNode> groups = special.ChildNodes().Nodes();
+  std::vector<XMLNode> configRegisters = config.ChildNodes().Nodes();
+  std::uint32_t count = static_cast<std::uint32_t>(configRegisters.size());
+  for (XMLNode group : groups)
+    for (XMLNode child : group.ChildNodes().Nodes())
+      if (child.HasAttribute("key")) ++count;
+  ResourceList<RegisterResource>* registers = repository->CreateRegisters(count);
+  if (!registers || registers->Size() != count) return reader.Fail(root, "no memory for the registers");
+
+  std::uint32_t slot = 0;
+  for (XMLNode group : groups) {
+    AnsiString groupName = group.LocalName();
+    for (XMLNode child : group.ChildNodes().Nodes()) {
+      if (child.HasAttribute("key")) {
+        if (!ReadRegister(reader, child, groupName, registers->At(slot++))) return false;
+      } else if (child.LocalName() == "UnusedRegs") {
+        AnsiString address;
+        if (!reader.Attribute(child, "addr", address)) return false;
+      }
+    }
+  }
+  for (XMLNode child : configRegisters) {
+    AnsiString unused;
+    if (!reader.Attribute(child, "unused", unused) || !ReadRegister(reader, child, "DCR", registers->At(slot++)))
+      return false;
+  }
+  return true;
+}

@@ -1,0 +1,229 @@
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include "loader/LoadSupport.h"
+#include "loader/XMLContainer.h"
+#include "model/Constraints.h"
+#include "model/Repository.h"
+
+using pxloader::DocumentReader;
+
+namespace {
+
+// The largest "range" of a setting or of its values: the copies and the
+// generated values multiply, so a larger one is a fault of the document.
+constexpr std::int64_t kMaxRange = 255;
+
+const char* const kIndexControl = "%indexControl%";
+const char* const kIndex = "%index%";
+
+enum class SettingKind { None, Enumeration, Edit };
+
+struct SettingType {
+  SettingKind kind = SettingKind::None;
+  std::uint8_t code = 0;
+  bool editable = false;
+  bool visible = false;
+};
+
+SettingType TypeOf(const AnsiString& type) {
+  if (type == "applyButton") return {SettingKind::Enumeration, UserControl::TypeNoControl, false, false};
+  if (type == "CB") return {SettingKind::Enumeration, UserControl::TypeComboBox, true, true};
+  if (type == "BoxCK" || type == "CK") return {SettingKind::Enumeration, UserControl::TypeCheckBox, true, true};
+  if (type == "TB") return {SettingKind::Edit, UserControl::TypeEdit, true, true};
+  if (type == "general") return {SettingKind::Edit, UserControl::TypeEdit, false, true};
+  return {};
+}
+
+// Replaces a placeholder only where the text holds it, trimming the result.
+AnsiString ReplaceIfPresent(const AnsiString& text, const char* token, std::int32_t number) {
+  if (text.find(token) == AnsiString::npos) return text;
+  return Trim(TXMLContainer::ReplaceIndexToken(text, token, number));
+}
+
+// A register claim's constant written in base 2 by the C library's rules:
+// leading blanks and a sign, digits up to the first that is not 0 or 1, no
+// digit gives 0. None when it overflows the signed 32-bit range.
+std::optional<std::int32_t> ReadBase2(const AnsiString& text) {
+  errno = 0;
+  long value = std::strtol(text.c_str(), nullptr, 2);
+  if (errno == ERANGE || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+AnsiString TXMLContainer::ReplaceIndexToken(const AnsiString& text, const AnsiString& token, std::int32_t number) {
+  std::size_t at = text.find(token);
+  if (at == AnsiString::npos) return text;
+  return text.substr(0, at) + IntToAnsiString(number) + text.substr(at + token.size());
+}
+
+bool TXMLContainer::ReadClaims(DocumentReader& reader, XMLNode valueElement, UserAction* value,
+                               std::int32_t copyIndex, std::int32_t valueIndex) {
+  LinkedList<FeatureConstraint>& constraints = value->GetConstraints();
+  for (XMLNode child : valueElement.ChildNodes().Nodes()) {
+    AnsiString element = child.LocalName();
+    if (element == "codeGen") {
+      AnsiString type;
+      if (!reader.Attribute(child, "type", type)) return false;
+      continue;
+    }
+    if (element != "claimResource") continue;
+    AnsiString type;
+    if (!reader.Trimmed(child, "type", type)) return false;
+
+    if (type == "pin") {
+      AnsiString pin, polarity;
+      if (!reader.Trimmed(child, "pin", pin) || !reader.Trimmed(child, "polarity", polarity)) return false;
+      pin = ReplaceIfPresent(ReplaceIfPresent(pin, kIndexControl, copyIndex), kIndex, valueIndex);
+      if (child.HasAttribute("flag")) continue;
+      std::uint8_t direction = polarity.find("Inp") != AnsiString::npos   ? kPinInput
+                               : polarity.find("Out") != AnsiString::npos ? kPinOutput
+                                                                          : kPinShared;
+      constraints.Add(MakePinClaim(pin, direction));
+    } else if (type == "register") {
+      AnsiString field;
+      if (!reader.Trimmed(child, "registerField", field)) return false;
+      field = ReplaceIfPresent(ReplaceIfPresent(field, kIndexControl, copyIndex), kIndex, valueIndex);
+      std::optional<AnsiString> instance = child.GetAttribute("instance");
+      AnsiString name = Trim("i" + (instance ? Trim(*instance) : AnsiString("%instance%")) + "_" + field);
+
+      std::int64_t number = 0;
+      if (std::optional<AnsiString> text = child.GetAttribute("value")) {
+        AnsiString trimmed = Trim(*text);
+        if (trimmed.find(kIndex) != AnsiString::npos) {
+          if (!reader.Number(child, "value", Trim(ReplaceIndexToken(trimmed, kIndex, valueIndex)), INT32_MIN,
+                             INT32_MAX, number))
+            return false;
+        } else if (trimmed == "1") {
+          number = 1;
+        } else if (std::optional<std::int32_t> bits = ReadBase2(trimmed)) {
+          number = *bits;
+        } else if (!reader.Number(child, "value", trimmed, INT32_MIN, INT32_MAX, number)) {
+          return false;
+        }
+      } else {
+        std::optional<AnsiString> method = child.GetAttribute("method");
+        bool indexed = method && (method->find("3Bit") != AnsiString::npos || method->find("4Bit") != AnsiString::npos);
+        number = indexed ? valueIndex : 0;
+      }
+      constraints.Add(MakeRegisterClaim(name, static_cast<std::uint32_t>(number)));
+    }
+  }
+  return true;
+}
+
+bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocument& document,
+                                        const AnsiString& featureName, const AnsiString& imageFile,
+                                        const AnsiString& caption, const AnsiString& groupName,
+                                        const AnsiString& groupCaption, bool optional) {
+  DocumentReader reader(document);
+  XMLNode root = reader.Root();
+  AnsiString unused;
+  if (!reader.Attribute(root, "name", unused)) return false;
+
+  // Everything made below hangs on the feature at once, so a fault part-way
+  // frees it all with the feature.
+  auto feature = std::make_unique<Feature>(featureName);
+  feature->SetImageFile(imageFile);
+  feature->SetCaption(caption);
+  feature->SetGroupName(groupName);
+  feature->SetGroupCaption(groupCaption);
+  feature->SetOptional(optional);
+  const std::int32_t highest = GetHighestInterruptPriority();
+  const std::int32_t defaultPriority = GetDefaultInterruptPriority();
+
+  for (XMLNode group : root.ChildNodes().Nodes()) {
+    if (group.LocalName() != "userControlGroup") continue;
+    AnsiString settingGroup;
+    if (!reader.Attribute(group, "name", settingGroup)) return false;
+    for (XMLNode subGroup : group.ChildNodes().Nodes()) {
+      if (subGroup.LocalName() != "userControlSubGroup") continue;
+      if (!reader.Attribute(subGroup, "name", unused)) return false;
+      for (XMLNode control : subGroup.ChildNodes().Nodes()) {
+        if (control.LocalName() != "userControl") continue;
+        AnsiString baseName;
+        if (!reader.Trimmed(control, "name", baseName)) return false;
+        std::int64_t range = 0;
+        bool copied = control.HasAttribute("range");
+        if (copied && !reader.Integer(control, "range", 0, kMaxRange, range)) return false;
+        const std::int32_t copies = static_cast<std::int32_t>(range) + 1;
+
+        XMLNodeList children = control.ChildNodes();
+        XMLNode config;
+        if (!reader.Child(control, children, "dialogConfig", config)) return false;
+        const std::int32_t first = children.IndexOf("userAction");
+        AnsiString typeText;
+        if (!reader.Trimmed(config, "type", typeText)) return false;
+        AnsiString baseCaption = Trim(config.GetAttribute("caption").value_or(AnsiString()));
+        const bool priority = baseName.find("nterruptPriority") != AnsiString::npos;
+        const bool generated = config.HasAttribute("range");
+        std::int64_t valueRange = 0;
+        if (generated && !reader.Integer(config, "range", 0, kMaxRange, valueRange)) return false;
+        if (first < 0) continue;  // no values: no setting
+        const SettingType type = TypeOf(typeText);
+        if (type.kind == SettingKind::None) continue;
+
+        const std::int32_t count = !generated ? children.Count() - first
+                                   : priority ? highest + 1
+                                              : static_cast<std::int32_t>(valueRange) + 1;
+        XMLNodeList options = config.ChildNodes();
+        if (typeText == "CB" && options.Count() < (generated ? 1 : count))
+          return reader.Fail(config, "the choice has " + IntToAnsiString(options.Count()) + " options for " +
+                                         IntToAnsiString(count) + " values");
+
+        for (std::int32_t k = 0; k < copies; ++k) {
+          AnsiString name = copied ? ReplaceIndexToken(baseName, kIndexControl, k) : baseName;
+          AnsiString settingCaption = copied ? ReplaceIndexToken(baseCaption, kIndexControl, k) : baseCaption;
+          UserControl* setting = nullptr;
+          UserControlEnumeration* choice = nullptr;
+          UserControlEdit* edit = nullptr;
+          if (type.kind == SettingKind::Enumeration)
+            setting = choice = new UserControlEnumeration(name, settingGroup, type.code);
+          else
+            setting = edit = new UserControlEdit(name, settingGroup, type.code);
+          setting->SetEditable(type.editable);
+          setting->SetVisible(type.visible);
+          setting->SetCaption(settingCaption);
+          feature->GetUserControls().Add(setting);
+
+          UserAction* remembered = nullptr;
+          // Values are made from the highest value index down to 0, so that
+          // each one's place in the setting's list is its value index.
+          for (std::int32_t t = 0; t < count; ++t) {
+            const std::int32_t v = count - 1 - t;
+            XMLNode valueElement = children.Get(generated ? first : first + t);
+            AnsiString valueName = Trim(valueElement.GetAttribute("name").value_or(AnsiString()));
+            AnsiString shown = settingCaption;
+            if (typeText == "CB") {
+              XMLNode option = options.Get(generated ? 0 : v);
+              if (!reader.Trimmed(option, "name", valueName) || !reader.Trimmed(option, "value", shown))
+                return false;
+              if (generated) {
+                valueName = ReplaceIndexToken(valueName, kIndex, v);
+                shown = ReplaceIndexToken(shown, kIndex, v);
+              }
+            }
+            UserAction* value = new UserAction(valueName);
+            value->SetText(shown);
+            if (choice) {
+              choice->AddValue(value);
+            } else {
+              edit->SetText("0");
+              edit->SetAction(value);
+            }
+            if (!ReadClaims(reader, valueElement, value, k, v)) return false;
+            if (priority && v == defaultPriority) remembered = value;
+          }
+          // A priority setting starts at the family's default priority; one
+          // whose values lack that index starts at index 0, like any other.
+          if (choice) choice->SetValue(remembered ? remembered : choice->GetValueAt(0));
+        }
+      }
+    }
+  }
+  repository->GetFeatures().Add(feature.release());
+  return true;
+}

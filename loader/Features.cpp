@@ -1,0 +1,63 @@
+#include "loader/LoadSupport.h"
+#include "loader/SystemPath.h"
+#include "loader/XMLContainer.h"
+#include "model/Repository.h"
+
+using pxloader::DataFileExists;
+using pxloader::DocumentReader;
+using pxloader::LoadDocument;
+using pxloader::SafeNameOrEmpty;
+using pxloader::ShowLoaderMessage;
+
+bool TXMLContainer::ReadFeatures(Repository* repository, const XMLDocument& document) {
+  DocumentReader reader(document);
+  FeatureInstances* instances = repository->GetFeatureInstances();
+  AnsiString xml = GetSystemPath() + "XML\\";
+  for (XMLNode section : reader.Root().ChildNodes().Nodes()) {
+    if (section.LocalName() != "features") continue;
+    std::optional<AnsiString> sectionType = section.GetAttribute("type");
+    if (!sectionType) continue;
+    AnsiString kind = Trim(*sectionType);
+    if (kind != "required" && kind != "optional") continue;
+    bool required = kind == "required";
+
+    for (XMLNode group : section.ChildNodes().Nodes()) {
+      if (group.LocalName() != "group" || !group.HasAttribute("type")) continue;
+      AnsiString groupName, groupCaption;
+      if (!reader.Attribute(group, "name", groupName) || !reader.Attribute(group, "caption", groupCaption))
+        return false;
+
+      for (XMLNode entry : group.ChildNodes().Nodes()) {
+        if (entry.LocalName() != "feature") continue;
+        AnsiString name, caption, file, unused, image;
+        if (!reader.Trimmed(entry, "name", name) || !reader.Trimmed(entry, "caption", caption) ||
+            !reader.Trimmed(entry, "file", file) || !reader.Attribute(entry, "feature", unused) ||
+            !reader.Trimmed(entry, "image", image))
+          return false;
+        AnsiString instance = Trim(entry.GetAttribute("instance").value_or(AnsiString()));
+        AnsiString imageFile = "./Images/" + SafeNameOrEmpty(image) + ".bmp";
+
+        // A feature named again (one entry per instance) is read only once.
+        if (!repository->FindFeature(name)) {
+          AnsiString path = xml + file + ".xml";
+          if (!DataFileExists(file, path)) {
+            ShowLoaderMessage(AnsiString(required ? "Cannot continue without required feature." : "") +
+                                  "Error feature XML file: " + path + " not found.",
+                              "File not Found Error");
+            if (required) return false;
+            // Without its document an optional feature offers nothing.
+            continue;
+          }
+          if (!LoadDocument(FeatureXML, path)) return false;
+          bool read = ReadFeatureDocument(repository, FeatureXML, name, imageFile, caption, Trim(groupName),
+                                          Trim(groupCaption), !required);
+          FeatureXML.Close();
+          if (!read) return false;
+        }
+        if (instances)
+          instances->Add(new FeatureInstance(name + instance, name, instance, repository->FindFeature(name)));
+      }
+    }
+  }
+  return true;
+}

@@ -1,0 +1,46 @@
+#include "loader/LoadSupport.h"
+#include "loader/XMLContainer.h"
+#include "model/Repository.h"
+
+using pxloader::DocumentReader;
+
+bool TXMLContainer::ReadInterrupts(Repository* repository, const XMLDocument& document) {
+  DocumentReader reader(document);
+  std::vector<XMLNode> entries = reader.Root().ChildNodes().Nodes();
+  std::uint32_t count = static_cast<std::uint32_t>(entries.size());
+  ResourceList<InterruptResource>* interrupts = repository->CreateInterrupts(count);
+  if (!interrupts || interrupts->Size() != count) return reader.Fail(reader.Root(), "no memory for the interrupts");
+
+  for (std::uint32_t i = 0; i < count; ++i) {
+    XMLNode entry = entries[i];
+    AnsiString vector, source, name, address, instance;
+    if (!reader.Attribute(entry, "vectorNumber", vector) || !reader.Trimmed(entry, "source", source) ||
+        !reader.Trimmed(entry, "ISRName", name) || !reader.Trimmed(entry, "initAddress", address) ||
+        !reader.Trimmed(entry, "instance", instance))
+      return false;
+    // An entry without a source keeps the default resource of its slot.
+    if (source.empty()) continue;
+    std::int32_t number = 0;
+    AnsiString type;
+    if (!reader.Integer32(entry, "intNumber", number) || !reader.Attribute(entry, "type", type)) return false;
+
+    // A fresh record for every entry: nothing of the previous one is kept.
+    InterruptInfo info;
+    AnsiString prefix = "i" + instance + "_" + source;
+    info.SetSource(source);
+    info.SetName(name);
+    info.SetNumber(number);
+    info.SetISRHandler(ISRHandler("_" + source + "Interrupt", address));
+    info.SetEnableBitName(prefix + "IE");
+    info.SetPriorityBitName(prefix + "IP");
+    if (type == "periph" || type == "NVM" || type == "CN") {
+      info.SetKind(1);
+    } else if (type == "extern") {
+      info.SetKind(2);
+      info.SetEdgePolarityBitName(prefix + "EP");
+    }
+    info.SetTrap(entry.LocalName() == "trap");
+    interrupts->At(i)->SetInterruptInfo(info);
+  }
+  return true;
+}

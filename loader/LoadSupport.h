@@ -1,0 +1,62 @@
+#pragma once
+// What the loader's readers share: required attributes, elements and numbers
+// of one document, each failure shown once as a message that names the file,
+// the element and the attribute; and the checks of file names taken from
+// outside before they are joined under the data folder.
+#include <cstdint>
+#include <optional>
+
+#include "platform/core/Text.h"
+#include "platform/xml/XmlDocument.h"
+
+namespace pxloader {
+
+// Caption and icon of every loader message.
+void ShowLoaderMessage(const AnsiString& text, const AnsiString& caption);
+
+// Reads one document; the first problem is shown and every later call fails.
+class DocumentReader {
+ public:
+  explicit DocumentReader(const XMLDocument& document) : document_(document) {}
+
+  XMLNode Root() const { return document_.DocumentElement(); }
+  // A required attribute's text, as written.
+  bool Attribute(XMLNode node, const char* name, AnsiString& out);
+  // A required attribute's text, trimmed.
+  bool Trimmed(XMLNode node, const char* name, AnsiString& out);
+  // A required attribute holding an integer between low and high.
+  bool Integer(XMLNode node, const char* name, std::int64_t low, std::int64_t high, std::int64_t& out);
+  bool Integer32(XMLNode node, const char* name, std::int32_t& out);
+  // Checks that text is an integer between low and high (for computed texts).
+  bool Number(XMLNode node, const char* name, const AnsiString& text, std::int64_t low, std::int64_t high,
+              std::int64_t& out);
+  // A required child element of that name (the first one).
+  bool Child(XMLNode node, const XMLNodeList& children, const char* name, XMLNode& out);
+  // Shows the problem (only the first one) and returns false.
+  bool Fail(XMLNode node, const AnsiString& problem);
+  bool Failed() const { return failed_; }
+
+ private:
+  AnsiString Where(XMLNode node) const;
+
+  const XMLDocument& document_;
+  bool failed_ = false;
+};
+
+// Loads a document from a composed path; shows the parser's problem and
+// returns false when the text is not well-formed XML.
+bool LoadDocument(XMLDocument& document, const AnsiString& path);
+
+// The trimmed integer text: decimal with an optional sign, or hexadecimal
+// after "0x".
+std::optional<std::int64_t> ParseInteger(const AnsiString& text);
+
+// True when the name may be joined under the data folder and the composed
+// path names an existing file.
+bool DataFileExists(const AnsiString& name, const AnsiString& path);
+
+// The name when it is safe to join under the data folder, else empty text
+// (so the composed path names nothing).
+AnsiString SafeNameOrEmpty(const AnsiString& name);
+
+}  // namespace pxloader
