@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/ControlBinding.h"
+#include "model/StreamText.h"
+#include "testsupport/ModelFixture.h"
+
+namespace {
+
+class IconHost : public PlacedPeripheralHost {
+ public:
+  IconHost() { previous_ = SetPlacedPeripheralHost(this); }
+  ~IconHost() override { SetPlacedPeripheralHost(previous_); }
+  void SetIconState(int state, PlacedPeripheral* node) override { states.push_back({node, state}); }
+  void GetPaletteIds(const PlacedPeripheral*, int& group, int& item) override {
+    group = 2;
+    item = 5;
+  }
+  std::vector<std::pair<PlacedPeripheral*, int>> states;
+
+ private:
+  PlacedPeripheralHost* previous_;
+};
+
+// A dialog (the owner of the controls) over an instance of a feature with a
+// combo box "parity", a check box "enable" that claims RB0, and an edit
+// "baudRate".
+class BindingTest : public ::testing::Test {
+ protected:
+  BindingTest() {
+    fixture.SetPins({{"RB0", {"RB0"}}, {"RB1", {"RB1"}}});
+    Feature* uart = fixture.AddFeature("UART");
+    fixture.AddChoice(uart, "parity", UserControl::TypeComboBox,
+                      {{"none", "No parity", {}}, {"even", "Even", {}}, {"odd", "Odd", {ClaimSpec::Pin("RB1", kPinOutput)}}});
+    fixture.AddCheck(uart, "enable", {ClaimSpec::Pin("RB0", kPinOutput)});
+    fixture.AddEdit(uart, "baudRate", "9600");
+    fixture.AddChoice(uart, "hidden", UserControl::TypeNoControl, {{"x", "X", {}}});
+    instance = fixture.AddInstance(uart, "1");
+    dialog = std::make_unique<TComponent>(nullptr);
+    combo = new TComboBox(dialog.get());
+    combo->Name = "parity";
+    check = new TCheckBox(dialog.get());
+    check->Name = "enable";
+    edit = new TEdit(dialog.get());
+    edit->Name = "baudRate";
+  }
+  UserControlEnumeration* Choice(const char* name) {
+    return static_cast<UserControlEnumeration*>(instance->FindUserControl(name));
+  }
+  UserControlEdit* Text(const char* name) { return static_cast<UserControlEdit*>(instance->FindUserControl(name)); }
+  PinResource* Pin(int i) { return fixture.Repo().GetPins()->At(static_cast<unsigned>(i)); }
+
+  ModelFixture fixture;
+  FeatureInstance* instance;
+  std::unique_ptr<TComponent> dialog;
+  TComboBox* combo;
+  TCheckBox* check;
+  TEdit* edit;
+};
+
+TEST_F(BindingTest, AControlWithoutASettingIsDisabled) {
+  auto* stray = new TEdit(dialog.get());
+  stray->Name = "stopBits";
+  EXPECT_FALSE(associateControl(instance, stray));
+  EXPECT_FALSE(stray->Enabled);
+  EXPECT_TRUE(fixture.Messages().Messages().empty());
+}
+
+TEST_F(BindingTest, AComboBoxShowsTheDisplayTextsAndTheCurrentIndex) {
+  Choice("parity")->SetEnabled(false);
+  Choice("parity")->SetVisible(false);
+  ASSERT_TRUE(associateControl(instance, combo));
+  EXPECT_EQ(combo->Items, (std::vector<std::string>{"Odd", "Even", "No parity"}));
+  EXPECT_EQ(combo->ItemIndex(), 2);
+  EXPECT_FALSE(combo->Enabled);
+  EXPECT_FALSE(combo->Visible);
+  EXPECT_EQ(Choice("parity")->GetControl(), combo);
+}
+
+TEST_F(BindingTest, TypingIntoABoundComboBoxChangesNothing) {
+  associateControl(instance, combo);
+  combo->UserKeyPress('E');
+  combo->UserKeyPress('O');
+  EXPECT_EQ(combo->ItemIndex(), 2);
+}
+
+TEST_F(BindingTest, ACheckBoxFollowsEnableAndDisable) {
+  Choice("enable")->SetValue(Choice("enable")->FindValue("enable"));
+  associateControl(instance, check);
+  EXPECT_TRUE(check->Checked);
+  instance->Apply();
+  ASSERT_EQ(Pin(0)->GetClaimants().Count(), 1u);
+  check->Checked = false;
+  updateValueFromControl(Choice("enable"));
+  EXPECT_EQ(Choice("enable")->CurrentValue()->GetName(), "disable");
+  EXPECT_TRUE(Pin(0)->GetClaimants().IsEmpty());
+}
+
+TEST_F(BindingTest, UpdateCopiesComboAndEditIntoTheirSettings) {
+  associateControl(instance, combo);
+  associateControl(instance, edit);
+  EXPECT_EQ(edit->Text, "9600");
+  combo->UserSelect(1);
+  edit->UserSetText("19200");
+  updateValueFromControl(Choice("parity"));
+  updateValueFromControl(Text("baudRate"));
+  EXPECT_EQ(Choice("parity")->CurrentValue()->GetName(), "even");
+  EXPECT_EQ(Text("baudRate")->GetText(), "19200");
+}
+
+TEST_F(BindingTest, ADisabledOrUnboundSettingIsNotUpdated) {
+  associateControl(instance, edit);
+  setControlEnabled(Text("baudRate"), false);
+  EXPECT_FALSE(edit->Enabled);
+  edit->Text = "300";
+  updateValueFromControl(Text("baudRate"));
+  EXPECT_EQ(Text("baudRate")->GetText(), "9600");
+  updateValueFromControl(Choice("parity"));  // nothing bound
+  EXPECT_EQ(Choice("parity")->CurrentValue()->GetName(), "none");
+  setControlEnabled(Text("baudRate"), true);
+  EXPECT_TRUE(edit->Enabled);
+  updateValueFromControl(nullptr);
+  EXPECT_EQ(fixture.MessageTexts(), (std::vector<std::string>{"ERROR: NULL control found"}));
+}
+
+TEST_F(BindingTest, ABindingEndsWithItsDialog) {
+  associateControl(instance, combo);
+  associateControl(instance, edit);
+  dialog.reset();
+  EXPECT_EQ(Choice("parity")->GetControl(), nullptr);
+  EXPECT_EQ(Text("baudRate")->GetControl(), nullptr);
+  updateValueFromControl(Text("baudRate"));
+  setControlEnabled(Choice("parity"), false);
+  EXPECT_EQ(Text("baudRate")->GetText(), "9600");
+}
+
+TEST_F(BindingTest, BindingAgainMovesToTheNewControl) {
+  associateControl(instance, edit);
+  auto* other = new TEdit(dialog.get());
+  other->Name = "baudRate";
+  associateControl(instance, other);
+  delete edit;  // the old control goes: the binding stays on the new one
+  EXPECT_EQ(Text("baudRate")->GetControl(), other);
+}
+
+TEST_F(BindingTest, SetEnumerationValueSelectsAndApplies) {
+  associateControl(instance, combo);
+  setEnumerationValue(Choice("parity"), "Odd");
+  EXPECT_EQ(combo->ItemIndex(), 0);
+  EXPECT_EQ(Choice("parity")->CurrentValue()->GetName(), "odd");
+  EXPECT_EQ(Pin(1)->GetClaimants().Count(), 1u);
+
+  setEnumerationValue(Choice("parity"), "Mark");
+  EXPECT_EQ(combo->ItemIndex(), 0);
+  EXPECT_EQ(Choice("parity")->CurrentValue()->GetName(), "odd");
+
+  associateControl(instance, check);
+  setEnumerationValue(Choice("enable"), "enable");
+  EXPECT_TRUE(check->Checked);
+  EXPECT_EQ(Pin(0)->GetClaimants().Count(), 1u);
+  setEnumerationValue(Choice("enable"), "maybe");
+  setEnumerationValue(Text("baudRate"), "1");  // texts: nothing
+  EXPECT_EQ(fixture.MessageTexts(),
+            (std::vector<std::string>{"Error: Unknown combobox value 'Mark' passed in setEnumerationValue()",
+                                      "Error: Checkbox value 'maybe' not found in setEnumerationValue()"}));
+  EXPECT_EQ(fixture.Messages().Messages()[0].kind, MessageKind::Plain);
+}
+
+TEST_F(BindingTest, ValuesThatCannotBeShownAreReported) {
+  // A check box setting whose values are not enable/disable, a choice
+  // without a value, and a type no control shows.
+  Feature* odd = fixture.AddFeature("ODD");
+  fixture.AddChoice(odd, "flag", UserControl::TypeCheckBox, {{"on", "On", {}}});
+  auto* empty = new UserControlEnumeration("empty", "g", UserControl::TypeComboBox);
+  odd->GetUserControls().Add(empty);
+  auto* strange = new UserControlEdit("strange", "g", 7);
+  odd->GetUserControls().Add(strange);
+  FeatureInstance* o1 = fixture.AddInstance(odd, "1");
+  auto* box = new TCheckBox(dialog.get());
+  box->Name = "flag";
+  auto* list = new TComboBox(dialog.get());
+  list->Name = "empty";
+  auto* other = new TEdit(dialog.get());
+  other->Name = "strange";
+  associateControl(o1, box);
+  associateControl(o1, list);
+  associateControl(o1, other);
+  updateValueFromControl(o1->FindUserControl("strange"));
+  setEnumerationValue(o1->FindUserControl("strange"), "x");
+  EXPECT_EQ(fixture.MessageTexts(),
+            (std::vector<std::string>{"ERROR: Invalid current value found in control flag, value found is 'on'",
+                                      "ERROR: Current value of control empty is NULL.",
+                                      "ERROR: UNSUPPORTED COMPONENT/CONTROL TYPE",
+                                      "Error Found: Unhandled component type in strange",
+                                      "Error: Unsupported control type 7 called for in setEnumerationValue()"}));
+}
+
+TEST_F(BindingTest, LoadingAnInstanceShowsTheValuesInTheBoundControls) {
+  associateControl(instance, combo);
+  associateControl(instance, edit);
+  MemoryStream stream;
+  for (const char* text : {"T", "parity", "even", "baudRate", "1200", "<<done>>"}) WriteString(stream, text);
+  stream.Rewind();
+  EXPECT_EQ(instance->Load(stream), S_OK);
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(edit->Text, "1200");
+}
+
+TEST_F(BindingTest, IconStatesOfThePlacedPeripheral) {
+  IconHost host;
+  UpdatePlacedIcon(instance);
+  EXPECT_TRUE(host.states.empty());
+  int group = 9, item = 9;
+  EXPECT_FALSE(getPlacedPeripheralIds(instance, &group, &item));
+  EXPECT_FALSE(getPlacedPeripheralIds(nullptr, &group, &item));
+  EXPECT_EQ(group, 9);
+
+  int node = 0;
+  auto* placed = reinterpret_cast<PlacedPeripheral*>(&node);
+  instance->SetPlacedPeripheral(placed);
+  EXPECT_TRUE(getPlacedPeripheralIds(instance, &group, nullptr));
+  EXPECT_EQ(group, 2);
+  UpdatePlacedIcon(instance);
+  EXPECT_EQ(host.states.back(), std::make_pair(placed, kIconNotInUse));
+  instance->SetInUse(true);
+  UpdatePlacedIcon(instance);
+  EXPECT_EQ(host.states.back(), std::make_pair(placed, kIconConfigured));
+  ConflictList conflict;
+  instance->AddConflict(&conflict);
+  EXPECT_EQ(host.states.back(), std::make_pair(placed, kIconInConflict));
+  instance->RemoveConflict(&conflict);
+  EXPECT_EQ(host.states.back(), std::make_pair(placed, kIconConfigured));
+}
+
+}  // namespace
