@@ -10,21 +10,6 @@
 
 namespace {
 
-class IconHost : public PlacedPeripheralHost {
- public:
-  IconHost() { previous_ = SetPlacedPeripheralHost(this); }
-  ~IconHost() override { SetPlacedPeripheralHost(previous_); }
-  void SetIconState(int state, PlacedPeripheral* node) override { states.push_back({node, state}); }
-  void GetPaletteIds(const PlacedPeripheral*, int& group, int& item) override {
-    group = 2;
-    item = 5;
-  }
-  std::vector<std::pair<PlacedPeripheral*, int>> states;
-
- private:
-  PlacedPeripheralHost* previous_;
-};
-
 // A dialog (the owner of the controls) over an instance of a feature with a
 // combo box "parity", a check box "enable" that claims RB0, and an edit
 // "baudRate".
@@ -210,7 +195,9 @@ TEST_F(BindingTest, LoadingAnInstanceShowsTheValuesInTheBoundControls) {
 }
 
 TEST_F(BindingTest, IconStatesOfThePlacedPeripheral) {
-  IconHost host;
+  RecordingPlacedPeripheralHost host;
+  host.paletteGroup = 2;
+  host.paletteItem = 5;
   UpdatePlacedIcon(instance);
   EXPECT_TRUE(host.states.empty());
   int group = 9, item = 9;

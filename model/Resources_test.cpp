@@ -7,22 +7,9 @@
 #include "model/ControlBinding.h"
 #include "model/FeatureInstance.h"
 #include "model/Resources.h"
+#include "testsupport/ModelFixture.h"
 
 namespace {
-
-// Records the icon states the resources ask the workspace to show.
-class IconHost : public PlacedPeripheralHost {
- public:
-  IconHost() { previous_ = SetPlacedPeripheralHost(this); }
-  ~IconHost() override { SetPlacedPeripheralHost(previous_); }
-  void SetIconState(int state, PlacedPeripheral* node) override { states.push_back({node, state}); }
-  void GetPaletteIds(const PlacedPeripheral*, int& group, int& item) override { group = item = 0; }
-
-  std::vector<std::pair<PlacedPeripheral*, int>> states;
-
- private:
-  PlacedPeripheralHost* previous_;
-};
 
 // Owners for claimants, each placed on its own fake node and in use.
 struct Owners {
@@ -123,7 +110,7 @@ TEST(PinResourceTest, AnInstanceKeepsAPinWhileAnotherOfItsClaimsHoldsIt) {
 }
 
 TEST(PinResourceTest, ConflictsChangeTheIconsOfPlacedInstances) {
-  IconHost host;
+  RecordingPlacedPeripheralHost host;
   Owners owners(2);
   PinResource pin;
   PinClaimant a(owners[0], nullptr, "RB0", kPinOutput);

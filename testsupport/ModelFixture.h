@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Constraints.h"
+#include "model/ControlBinding.h"
 #include "model/Feature.h"
 #include "model/FeatureInstance.h"
 #include "model/Repository.h"
@@ -99,4 +100,27 @@ class ModelFixture {
 
  private:
   RecordingMessageSink messages_;
+};
+
+// Stands in for the workspace: records the icon states the model asks it to
+// show and answers palette ids. Installs itself for its lifetime.
+class RecordingPlacedPeripheralHost : public PlacedPeripheralHost {
+ public:
+  RecordingPlacedPeripheralHost() { previous_ = SetPlacedPeripheralHost(this); }
+  ~RecordingPlacedPeripheralHost() override { SetPlacedPeripheralHost(previous_); }
+  RecordingPlacedPeripheralHost(const RecordingPlacedPeripheralHost&) = delete;
+  RecordingPlacedPeripheralHost& operator=(const RecordingPlacedPeripheralHost&) = delete;
+
+  void SetIconState(int state, PlacedPeripheral* node) override { states.push_back({node, state}); }
+  void GetPaletteIds(const PlacedPeripheral*, int& group, int& item) override {
+    group = paletteGroup;
+    item = paletteItem;
+  }
+
+  std::vector<std::pair<PlacedPeripheral*, int>> states;
+  int paletteGroup = 0;
+  int paletteItem = 0;
+
+ private:
+  PlacedPeripheralHost* previous_;
 };
