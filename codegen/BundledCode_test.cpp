@@ -1,0 +1,86 @@
+// The start-up code of each bundled device, as a fresh load configures it
+// (the device's power-on values with the claims of the built-in features),
+// checked in as golden output so that any change to it is seen in review.
+// Set PX_UPDATE_GOLDEN=1 to rewrite the files after a deliberate change.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "builtins/InstallBuiltIns.h"
+#include "codegen/CodeCompiler.h"
+#include "codegen/DeviceFamily.h"
+#include "loader/SystemPath.h"
+#include "loader/XMLContainer.h"
+#include "model/Repository.h"
+#include "platform/core/MessageBox.h"
+#include "platform/files/Paths.h"
+#include "platform/registry/Registry.h"
+#include "platform/xml/XmlDocument.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The bundled install folder in the registry, and a Repository loaded from it.
+class BundledDevice {
+ public:
+  explicit BundledDevice(const std::string& name) {
+    saved_ = Registry().GetContents();
+    Registry().WriteString(RegistryHive::LocalMachine, kInstallDirKey, kInstallDirValue,
+                           std::string(PX_SOURCE_DIR) + "/data/install");
+    Repository* repository = GetOrCreateRepository();
+    TXMLContainer container;
+    loaded_ = container.LoadDevice(repository, name);
+    container.Close();
+    if (loaded_) InstallBuiltIns();
+  }
+  ~BundledDevice() {
+    DeleteRepository();
+    Registry().SetContents(saved_);
+  }
+  bool Loaded() const { return loaded_; }
+
+ private:
+  RegistryStore::Contents saved_;
+  bool loaded_ = false;
+};
+
+std::string GenerateText(Repository& repository) {
+  XMLDocument document;
+  const AnsiString path = repository.GetDeviceInfo().GetPackageInfo().codeTemplatePath;
+  EXPECT_TRUE(document.LoadFromFile(ToHostPath(path))) << path << ": " << document.GetError();
+  CodeLines lines;
+  Generate(lines, repository, ReadCodeTemplate(document));
+  std::string text;
+  for (const auto& line : lines) text += line + "\n";
+  return text;
+}
+
+class BundledCode : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BundledCode, MatchesTheGoldenFile) {
+  RecordingMessageSink messages;
+  BundledDevice device(GetParam());
+  ASSERT_TRUE(device.Loaded());
+  const std::string text = GenerateText(*GetRepository());
+  // Named as the save dialog presets the code file.
+  const std::string golden = std::string(PX_SOURCE_DIR) + "/codegen/testdata/bundled/init_" + GetParam() +
+                             (IsDspDevice(GetParam()) ? ".s" : ".asm");
+  if (std::getenv("PX_UPDATE_GOLDEN")) {
+    std::ofstream(golden, std::ios::binary) << text;
+  } else {
+    EXPECT_EQ(text, ReadFile(golden)) << "golden file " << golden;
+  }
+  for (const auto& m : messages.Messages()) ADD_FAILURE() << m.caption << ": " << m.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, BundledCode, ::testing::Values("sxTEQ41F7250", "TEQ27F452", "TEQ27C452"));
+
+}  // namespace
