@@ -1,8 +1,10 @@
-// Reading and writing picture files through stb.
+// Reading and writing picture files through stb. Paths are read as the
+// system composes them (backslashes, any case) and resolved on this host.
 #include <cstdint>
 #include <cstdio>
 
 #include "platform/canvas/Canvas.h"
+#include "platform/files/Paths.h"
 
 // The libraries' own code is compiled here, once, without our warnings.
 #pragma GCC diagnostic push
@@ -24,7 +26,7 @@
 bool TBitmap::LoadFromFile(const std::string& path) {
   Clear();
   int w = 0, h = 0, channels = 0;
-  std::uint8_t* pixels = stbi_load(path.c_str(), &w, &h, &channels, 3);
+  std::uint8_t* pixels = stbi_load(ToHostPath(path).c_str(), &w, &h, &channels, 3);
   if (!pixels) return false;
   SetSize(w, h);
   for (int y = 0; y < h; ++y)

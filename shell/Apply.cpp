@@ -1,0 +1,64 @@
+// Applying a configuration: the settings written back and applied, the
+// icon's state colour, and the conflict text in the output channel.
+#include <memory>
+
+#include "model/ControlBinding.h"
+#include "model/FeatureInstance.h"
+#include "shell/Pxoutput.h"
+#include "shell/Statproc.h"
+#include "shell/Workspace.h"
+
+bool PXWorkspace::ApplyFeature(PlacedPeripheral* node, bool readControls) {
+  if (!node || !node->fi) return false;
+  if (readControls)
+    for (UserControl* setting : node->fi->GetUserControls()) updateValueFromControl(setting);
+  node->fi->Apply();
+  UpdateErrorState(node);
+  return RedrawPins(node);
+}
+
+void PXWorkspace::UpdateErrorState(PlacedPeripheral* node) {
+  if (!node || !node->fi) return;
+  SetIconState(node->fi->HasConflicts() ? kIconInConflict : kIconConfigured, node);
+}
+
+void PXWorkspace::SetIconState(int state, PlacedPeripheral* node) {
+  if (!node) return;
+  node->iconState = static_cast<std::uint8_t>(state);
+  TCanvas* canvas = node->icon ? &node->icon->Canvas() : nullptr;
+  switch (state) {
+    case kIconNotInUse:
+      if (canvas) canvas->Brush.Color = node->group == kBuiltInGroup ? clSilver : clWhite;
+      break;
+    case kIconConfigured:
+      if (canvas) canvas->Brush.Color = clLime;
+      break;
+    case kIconInConflict:
+      if (canvas) canvas->Brush.Color = clRed;
+      break;
+    default:
+      break;
+  }
+  node->defaultItem = state == kIconInConflict ? node->errorItem : node->configureItem;
+  if (node->errorItem) node->errorItem->Enabled = state == kIconInConflict;
+  if (state == kIconConfigured) {
+    host_.ClearOutput();
+  } else if (state == kIconInConflict) {
+    auto output = std::make_unique<TOutputForm>(&form_);
+    WriteConflictText(node, output.get());
+  }
+  if (canvas) canvas->FloodFill(node->icon->Width - 2, node->icon->Height - 2, clBlack);
+}
+
+void PXWorkspace::ReapplyInstance(PlacedPeripheral* node) {
+  if (!node || !node->fi || !node->fi->IsInUse()) return;
+  node->fi->Apply();
+  UpdateErrorState(node);
+  RedrawPins(node);
+}
+
+void PXWorkspace::WriteConflictText(PlacedPeripheral* node, TOutputForm* output) {
+  TStrings& lines = output->OutputRichEdit->Lines;
+  if (node && node->fi) WriteConflictLines(*node->fi, lines);
+  host_.WriteOutput(lines.Text());
+}

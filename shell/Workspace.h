@@ -1,0 +1,275 @@
+#pragma once
+// The main form's workspace: the palette, the chip picture with its pin
+// markers, the placed peripherals with their icons, menus and dialogs, the
+// icon area with its page buttons, the zoom view, and the icon states with
+// the conflict text. The main form owns one workspace, hands it its window
+// and performs the requests the workspace leaves for its request loop.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/ControlBinding.h"
+#include "platform/core/Text.h"
+#include "platform/forms/ExtCtrls.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/StdCtrls.h"
+#include "shell/Krblistbar.h"
+#include "shell/Palette.h"
+
+class FeatureInstance;
+class FeatureInstances;
+class PinResource;
+class Repository;
+class TOutputForm;
+
+// Request codes of the main form's loop that the workspace leaves.
+constexpr std::uint8_t kRequestRemovePlaced = 2;
+constexpr std::uint8_t kRequestZoomClosed = 3;
+constexpr std::uint8_t kRequestRemovePageUp = 4;
+constexpr std::uint8_t kRequestRemovePageDown = 5;
+constexpr std::uint8_t kRequestPackageChange = 6;
+
+// What the workspace needs of the main form.
+class WorkspaceHost {
+ public:
+  virtual ~WorkspaceHost() = default;
+  // Leaves a request for the next tick of the request loop.
+  virtual void PostRequest(std::uint8_t code) = 0;
+  // The data folder, ending in a backslash.
+  virtual AnsiString DataFolder() const = 0;
+  // The plug-in's channel of the host's output window.
+  virtual void WriteOutput(const AnsiString& text) = 0;
+  virtual void ClearOutput() = 0;
+  // The package chosen in the system parameters dialog, empty when none.
+  virtual AnsiString PendingPackage() const = 0;
+};
+
+// One pin of the package on the chip picture.
+struct PinEntry {
+  std::int32_t position = 0;
+  std::int32_t x = 0, y = 0;  // corner in picture pixels; the fill point is (x + 2, y + 2)
+  std::uint8_t side = 0;      // 0 left, 1 bottom, 2 right, 3 top
+  std::uint8_t state = 0;     // 0 free, 1 claimed, 2 in conflict, 4 not configurable
+  TPaintBox* marker = nullptr;
+};
+
+constexpr std::uint8_t kPinFree = 0;
+constexpr std::uint8_t kPinClaimed = 1;
+constexpr std::uint8_t kPinConflict = 2;
+constexpr std::uint8_t kPinNotConfigurable = 4;
+
+// The chip record.
+struct s_px_chip_properties {
+  std::int32_t pinCount = 0;
+  std::int32_t pinsTop = 0, pinsBottom = 0;
+  std::int32_t pinsLeft = 0, pinsRight = 0;
+  std::int32_t height = 0, width = 0;
+  std::int32_t reserved1 = 0, reserved2 = 0;
+  std::int32_t pinSpacing = 0;
+  std::int32_t leftTopY = 0;
+  std::int32_t topLeftX = 0;
+  std::int32_t pinHeight = 0;
+  std::int32_t pinWidth = 0;
+  AnsiString deviceText;  // device name + " " + package, at most 39 characters
+  AnsiString picturePath;
+  std::uint8_t zoomOpen = 0;
+  std::int16_t firstVisible = 0;
+  TBitBtn* pageUpButton = nullptr;
+  TBitBtn* pageDownButton = nullptr;
+  std::vector<PinEntry> pinTable;  // indexed by pin number - 1
+};
+
+// One peripheral placed on the chip.
+struct PlacedPeripheral {
+  std::uint8_t zoomOpen = 0;
+  std::int32_t group = 0;
+  std::int32_t item = 0;
+  std::int32_t index = 0;
+  std::int32_t slot = 0;
+  AnsiString name;  // the caption, at most 39 characters
+  AnsiString iconPath;
+  TLabel* label1 = nullptr;
+  TLabel* label2 = nullptr;
+  TImage* icon = nullptr;
+  TImage* zoomImage = nullptr;
+  TMenuItem* defaultItem = nullptr;
+  TForm* dialog = nullptr;
+  FeatureInstance* fi = nullptr;
+  std::uint8_t state = 0;      // 1 shown, 2 to be removed, 3 hidden, 4 zoom box clicked
+  std::uint8_t iconState = 0;  // 3 not configured, 0 configured, 1 in conflict
+  PlacedPeripheral* next = nullptr;
+  PlacedPeripheral* prev = nullptr;
+  TMenuItem* configureItem = nullptr;
+  TMenuItem* errorItem = nullptr;
+};
+
+constexpr std::uint8_t kNodeShown = 1;
+constexpr std::uint8_t kNodeMarked = 2;
+constexpr std::uint8_t kNodeHidden = 3;
+constexpr std::uint8_t kNodeZoomClosed = 4;
+
+// The main form's components that the workspace works with.
+struct WorkspaceParts {
+  TPanel* PalPanel = nullptr;
+  TPanel* ChipPanel = nullptr;
+  TImage* SimChipImage = nullptr;
+  TImageList* ImageList1 = nullptr;     // 32 x 32 palette pictures
+  TImageList* MiscImageList = nullptr;  // 10 x 10 page-button glyphs
+};
+
+// Creates the parts on a form laid out as the main form is (for a form that
+// has no layout of its own).
+WorkspaceParts CreateWorkspaceParts(TForm& form);
+
+class PXWorkspace : private PlacedPeripheralHost {
+ public:
+  // Takes over the form's parts: hooks the chip picture's drag events and
+  // the chip panel's resize, fills the page-button glyphs.
+  PXWorkspace(TForm& form, WorkspaceHost& host, const WorkspaceParts& parts);
+  ~PXWorkspace() override;
+  PXWorkspace(const PXWorkspace&) = delete;
+  PXWorkspace& operator=(const PXWorkspace&) = delete;
+
+  TPanel* PalPanel;
+  TPanel* ChipPanel;
+  TImage* SimChipImage;
+  TImageList* ImageList1;
+  TImageList* MiscImageList;
+
+  // Palette.
+  void CreatePalette();
+  void FillPalette(Repository* repository);
+  KRBListBar* ListBar() const { return listBar_; }
+
+  // Chip view.
+  void LoadChipView(bool restoring);
+  void DrawDeviceName();
+  void CreatePinMarkers();
+  void CreatePinMarker(std::int32_t position, std::int32_t pin, std::uint8_t side);
+  void PlacePinMarker(std::int32_t pin, std::uint8_t side);
+  void PaintPinMarkers();
+  bool UpdatePinDisplay(PlacedPeripheral* node);
+  bool IsOutsideChipPicture(int x, int y) const;
+  void ShowSystemParameters(bool focusOnPackage);
+  void ChipPanelResize();
+  s_px_chip_properties& Chip() { return chip_; }
+  bool PinsLaidOut() const { return pinsLaidOut_ != 0; }
+
+  // Placed peripherals.
+  void PlacePeripheral();
+  void FinishPlacedPeripheral(PlacedPeripheral* node, TImage* icon, TPopupMenu* popup, const AnsiString& caption,
+                              const AnsiString& title, const AnsiString& iconFile, bool helpEnabled);
+  void MakeCaptionLabels(PlacedPeripheral* node, const AnsiString& caption);
+  TMenuItem* AddPopupItem(TPopupMenu* popup, const AnsiString& caption, PlacedPeripheral* node, bool enabled,
+                          bool isDefault);
+  bool IsPlaced(std::int32_t group, std::int32_t item) const;
+  void SetDragSelection(std::int32_t group, std::int32_t item);
+  void PlaceSelected() { PlacePeripheral(); }
+  void MarkForRemoval(TImage* icon);
+  PlacedPeripheral* FindPlacedPeripheral(std::int32_t index) const;
+  PlacedPeripheral* FindByIcon(const TObject* icon) const;
+  PlacedPeripheral* Head() const { return head_; }
+  std::int32_t PlacedCount() const { return placedCount_; }
+  // Request 2: removes the nodes marked for removal and lays out again.
+  void RemoveMarkedPeripherals();
+  // The teardown's part: every node's instance reset and released, every
+  // node destroyed, the pin table deleted and the page buttons removed;
+  // with clearPalette the list bar is emptied too.
+  void DestroyPlaced(bool clearPalette);
+
+  // Event handlers.
+  void PXListBarStartDrag(TObject* sender, TObject*& dragObject);
+  void PXListBarDragOver(TObject* sender, TObject* source, int x, int y, TDragState state, bool& accept);
+  void PXListBarDragDrop(TObject* sender, TObject* source, int x, int y);
+  void SimChipImageDragOver(TObject* sender, TObject* source, int x, int y, TDragState state, bool& accept);
+  void SimChipImageDragDrop(TObject* sender, TObject* source, int x, int y);
+  void SimChipImageStartDrag(TObject* sender, TObject*& dragObject);
+  void PinMarkerDragDrop(TObject* sender, TObject* source, int x, int y);
+  void IconEndDrag(TObject* sender, TObject* target, int x, int y);
+  void BuiltInIconClick(TObject* sender);
+  void ConfigureItemClick(PlacedPeripheral* node);
+  void ErrorItemClick(PlacedPeripheral* node);
+  void ZoomItemClick(PlacedPeripheral* node);
+  void ZoomBoxClick(PlacedPeripheral* node);
+
+  // Applying a configuration and the icon states.
+  bool ApplyFeature(PlacedPeripheral* node, bool readControls);
+  void UpdateErrorState(PlacedPeripheral* node);
+  void SetIconState(int state, PlacedPeripheral* node) override;
+  bool RedrawPins(PlacedPeripheral* node) { return UpdatePinDisplay(node); }
+  void ReapplyInstance(PlacedPeripheral* node);
+  void WriteConflictText(PlacedPeripheral* node, TOutputForm* output);
+
+  // Icon area.
+  std::int32_t IconsPerRow() const;
+  std::int32_t IconsPerPage() const;
+  void LayOutIcon(std::int32_t index, std::int32_t slot);
+  void ShowIcon(std::int32_t index);
+  void HideIcon(std::int32_t index);
+  void ShowIcons(std::int32_t from, std::int32_t to);
+  void HideIcons(std::int32_t from, std::int32_t to);
+  void ShowPageButtons();
+  void HidePageButtons();
+  void CreatePageDownButton();
+  void CreatePageUpButton();
+  void RemovePageDownButton();
+  void RemovePageUpButton();
+  void PlacePageButtons();
+  void NextRowClick();
+  void PreviousRowClick();
+  // Request 3: the first node whose zoom box was clicked loses its box; the
+  // picture is reloaded and the icon page shown again.
+  void RestoreAfterZoom();
+  std::int32_t iconsPerRow = 1;
+  std::int32_t iconsPerPage = 0;
+
+  // Zoom view.
+  void OpenZoomView(PlacedPeripheral* node);
+  void PositionZoomView(PlacedPeripheral* node);
+  void DrawZoomRow(TImage* box, int direction, const AnsiString& pinName, int k, int pin);
+  void DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int direction);
+
+ private:
+  void GetPaletteIds(const PlacedPeripheral* node, int& group, int& item) override;
+  Repository* Repo() const;
+  // Loads a picture file; reports a file that cannot be read when asked.
+  bool LoadPicture(TBitmap& picture, const AnsiString& path, bool report);
+  void LoadChipPicture();
+  void LoadPaletteImages();
+  // m: the pin number shown in hints (PLCC packages count from pin 7).
+  int ShownPinNumber(int n) const;
+  int PinOffset() const;
+  PinEntry* EntryOf(int pinNumber);
+  void FillPin(const PinEntry& entry, TColor color);
+  void ShowPinState(PinResource* pin, int shown);
+  // Deletes the node's icon, caption labels, pop-up menu and zoom box.
+  void DeleteNodeControls(PlacedPeripheral* node);
+  // Resets the node's instance and unlinks it from the node.
+  void ReleaseNodeInstance(PlacedPeripheral* node);
+  void DeletePinMarkers();
+  // The instance a node without a dialog configures: what its dialog would
+  // look up.
+  FeatureInstance* FallbackInstance(const PlacedPeripheral* node, const AnsiString& rowInstance) const;
+  TBitBtn* CreatePageButton(int glyph, bool down);
+  void RemovePageButton(TBitBtn*& button);
+
+  TForm& form_;
+  WorkspaceHost& host_;
+  PlacedPeripheralHost* previousHost_;
+  KRBListBar* listBar_ = nullptr;
+  s_px_chip_properties chip_;
+  std::uint8_t dragAllowed_ = 0;
+  std::uint8_t pinsLaidOut_ = 0;
+  std::int16_t dragGroup_ = 0;
+  std::int16_t dragItem_ = 0;
+  std::int32_t placedCount_ = 0;
+  PlacedPeripheral* head_ = nullptr;
+  PlacedPeripheral* tail_ = nullptr;
+  // Lane state of the zoom routes.
+  struct Lanes {
+    int BR = 0, TR = 0, BL = 0, TL = 0;
+    int BBR = 0, TBR = 0, VBR = 0, UBR = 0, BBL = 0, TBL = 0, VBL = 0, UBL = 0;
+    int BTR = 0, TTR = 0, VTR = 0, UTR = 0, BTL = 0, TTL = 0, VTL = 0, UTL = 0;
+  } lanes_;
+};
