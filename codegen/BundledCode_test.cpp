@@ -1,15 +1,12 @@
 // The start-up code of each bundled device, as a fresh load configures it
 // (the device's power-on values with the claims of the built-in features),
 // checked in as golden output so that any change to it is seen in review.
-// Set PX_UPDATE_GOLDEN=1 to rewrite the files after a deliberate change.
+// PX_UPDATE_GOLDEN=1 rewrites the files after a deliberate change.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "builtins/InstallBuiltIns.h"
 #include "codegen/CodeCompiler.h"
+#include "codegen/CodegenTestFixture.h"
 #include "codegen/DeviceFamily.h"
 #include "loader/SystemPath.h"
 #include "loader/XMLContainer.h"
@@ -20,13 +17,6 @@
 #include "platform/xml/XmlDocument.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The bundled install folder in the registry, and a Repository loaded from it.
 class BundledDevice {
@@ -58,9 +48,7 @@ std::string GenerateText(Repository& repository) {
   EXPECT_TRUE(document.LoadFromFile(ToHostPath(path))) << path << ": " << document.GetError();
   CodeLines lines;
   Generate(lines, repository, ReadCodeTemplate(document));
-  std::string text;
-  for (const auto& line : lines) text += line + "\n";
-  return text;
+  return codegen_test::Joined(lines);
 }
 
 class BundledCode : public ::testing::TestWithParam<const char*> {};
@@ -73,11 +61,7 @@ TEST_P(BundledCode, MatchesTheGoldenFile) {
   // Named as the save dialog presets the code file.
   const std::string golden = std::string(PX_SOURCE_DIR) + "/codegen/testdata/bundled/init_" + GetParam() +
                              (IsDspDevice(GetParam()) ? ".s" : ".asm");
-  if (std::getenv("PX_UPDATE_GOLDEN")) {
-    std::ofstream(golden, std::ios::binary) << text;
-  } else {
-    EXPECT_EQ(text, ReadFile(golden)) << "golden file " << golden;
-  }
+  codegen_test::ExpectGolden(text, golden);
   for (const auto& m : messages.Messages()) ADD_FAILURE() << m.caption << ": " << m.text;
 }
 

@@ -1,12 +1,7 @@
 // Generated source checked byte for byte against files under testdata/, for
 // templates that use every line kind and action keyword on both families.
-// Set PX_UPDATE_GOLDEN=1 to rewrite the expected files after a deliberate
-// change, then review the difference like code.
+// PX_UPDATE_GOLDEN=1 rewrites the expected files after a deliberate change.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "codegen/CodeCompiler.h"
 #include "codegen/CodegenTestFixture.h"
@@ -19,27 +14,8 @@ using codegen_test::Device;
 
 std::string TestData(const std::string& name) { return std::string(PX_SOURCE_DIR) + "/codegen/testdata/" + name; }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string Joined(const CodeLines& lines) {
-  std::string text;
-  for (const auto& line : lines) text += line + "\n";
-  return text;
-}
-
-// Checks the text against the golden file, or rewrites it when asked to.
-void ExpectGolden(const std::string& text, const std::string& path) {
-  if (std::getenv("PX_UPDATE_GOLDEN")) {
-    std::ofstream(path, std::ios::binary) << text;
-    return;
-  }
-  EXPECT_EQ(text, ReadFile(path)) << "golden file " << path;
-}
+using codegen_test::ExpectGolden;
+using codegen_test::Joined;
 
 struct GoldenCase {
   const char* name;

@@ -1,9 +1,16 @@
 #pragma once
 // Devices in memory for the code generator's tests: identity, package and
 // registers with their power-on values and the bits claimed over them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "codegen/CodeGenerator.h"
 #include "model/Repository.h"
 
 namespace codegen_test {
@@ -47,6 +54,30 @@ inline std::unique_ptr<Repository> MakeRepository(const Device& d) {
   auto repository = std::make_unique<Repository>();
   FillRepository(*repository, d);
   return repository;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The lines as the code file holds them.
+inline std::string Joined(const CodeLines& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\n";
+  return text;
+}
+
+// Checks the text against a golden file; with PX_UPDATE_GOLDEN set, rewrites
+// the file instead (review the difference like code).
+inline void ExpectGolden(const std::string& text, const std::string& path) {
+  if (std::getenv("PX_UPDATE_GOLDEN")) {
+    std::ofstream(path, std::ios::binary) << text;
+    return;
+  }
+  EXPECT_EQ(text, ReadFile(path)) << "golden file " << path;
 }
 
 }  // namespace codegen_test
