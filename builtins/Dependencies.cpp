@@ -26,18 +26,18 @@ AnsiString TwoDigitsFixed(double value) {
 }  // namespace
 
 std::uint32_t CalcClockGeneratorCSM::GetValue(UserControl* setting) {
-  float rate = 0.0f;
+  double rate = 0.0;
   if (UserControl* clockRate = pxcalc::FindSibling(setting, "clockRate")) {
     AnsiString text = pxcalc::EditText(clockRate);
     if (auto* control = dynamic_cast<TEdit*>(clockRate->GetControl())) text = control->Text;
-    if (auto v = pxcalc::ParseFloat(text)) rate = static_cast<float>(*v) * 1000.0f;
+    if (auto v = pxcalc::ParseFloat(text)) rate = *v * 1000.0;
     else pxcalc::Message("Can't convert " + text + " to a number.", "Error");
   } else {
     pxcalc::Message("Can't find clockRate control", "Error");
   }
-  const float x = 0.000001f * static_cast<float>(GetTcy()) * rate * 2.0f;
-  if (x == 0.0f) return 0;
-  return pxcalc::SaturateU32(std::trunc(1.0f / x - 1.0f));
+  const double x = 0.000001 * GetTcy() * rate * 2.0;
+  if (x == 0.0) return 0;
+  return pxcalc::SaturateU32(pxcalc::TruncCount(1.0 / x - 1.0));
 }
 
 bool CalcCANDependancy::Apply(UserControl* setting) {
