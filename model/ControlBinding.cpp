@@ -15,6 +15,17 @@ void ShowNullValue(const UserControl* setting) {
 // Typing into a bound combo box must not change the value it shows.
 void SwallowKey(TObject*, char& key) { key = 0; }
 
+// Position of the first value whose display text is the text, -1 when none.
+int DisplayTextIndex(const UserControlEnumeration* choice, const AnsiString& text) {
+  if (!choice) return -1;
+  int index = 0;
+  for (UserAction* value : choice->GetOptions()) {
+    if (value->GetText() == text) return index;
+    ++index;
+  }
+  return -1;
+}
+
 }  // namespace
 
 PlacedPeripheralHost* SetPlacedPeripheralHost(PlacedPeripheralHost* host) {
@@ -121,13 +132,15 @@ void setEnumerationValue(UserControl* setting, const AnsiString& text) {
   auto* choice = dynamic_cast<UserControlEnumeration*>(setting);
   switch (setting->GetType()) {
     case UserControl::TypeComboBox: {
+      // The bound combo box lists the values' display texts in list order;
+      // without one, the values themselves are searched the same way.
       auto* combo = dynamic_cast<TComboBox*>(setting->GetControl());
-      int position = combo ? combo->IndexOf(text) : -1;
+      int position = combo ? combo->IndexOf(text) : DisplayTextIndex(choice, text);
       if (position < 0 || !choice) {
         showPlainBox("Unknown combobox value '" + text + "' passed in setEnumerationValue()", "Error");
         return;
       }
-      combo->SetItemIndex(position);
+      if (combo) combo->SetItemIndex(position);
       choice->SetByIndex(position);
       setting->Apply(true, setting);
       break;

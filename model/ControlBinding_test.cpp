@@ -154,6 +154,17 @@ TEST_F(BindingTest, SetEnumerationValueSelectsAndApplies) {
   EXPECT_EQ(fixture.Messages().Messages()[0].kind, MessageKind::Plain);
 }
 
+TEST_F(BindingTest, SetEnumerationValueWorksWithoutABoundControl) {
+  setEnumerationValue(Choice("parity"), "Even");
+  EXPECT_EQ(Choice("parity")->CurrentValue()->GetName(), "even");
+  setEnumerationValue(Choice("enable"), "enable");
+  EXPECT_EQ(Choice("enable")->CurrentValue()->GetName(), "enable");
+  EXPECT_EQ(Pin(0)->GetClaimants().Count(), 1u);
+  setEnumerationValue(Choice("parity"), "even");  // a name, not a display text
+  EXPECT_EQ(fixture.MessageTexts(),
+            (std::vector<std::string>{"Error: Unknown combobox value 'even' passed in setEnumerationValue()"}));
+}
+
 TEST_F(BindingTest, ValuesThatCannotBeShownAreReported) {
   // A check box setting whose values are not enable/disable, a choice
   // without a value, and a type no control shows.
