@@ -189,14 +189,18 @@ bool XMLDocument::Parse(const std::string& name) {
   // numbers. parse_doctype keeps a DOCTYPE as a node so it can be refused;
   // pugixml never resolves external entities.
   std::string& b = impl_->buffer;
-  if (HasStrayText(b)) {
-    error_ = "text outside the document element";
-    return false;
-  }
+  // Checked before the parse changes the text; reported after the parser's
+  // own faults, which say more about a truncated file.
+  const bool stray = HasStrayText(b);
   pugi::xml_parse_result r =
       impl_->doc.load_buffer_inplace(b.data(), b.size(), pugi::parse_default | pugi::parse_doctype);
   if (!r) {
     error_ = AnsiString(r.description()) + " at line " + IntToAnsiString(LineOf(r.offset));
+    impl_->doc.reset();
+    return false;
+  }
+  if (stray) {
+    error_ = "text outside the document element";
     impl_->doc.reset();
     return false;
   }
