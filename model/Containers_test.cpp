@@ -106,6 +106,14 @@ TEST(VectorTest, GrowsByHalfPlusOneWhenFull) {
   for (int i = 0; i < added; ++i) EXPECT_EQ(v[static_cast<unsigned>(i)], i);
 }
 
+TEST(VectorTest, AddingAnElementOfTheSameVectorWhileGrowing) {
+  Vector<std::string> v;
+  v.Add(std::string(40, 'x'));
+  for (int i = 0; i < 6; ++i) v.Add(v[0]);
+  EXPECT_EQ(v.Size(), 7u);
+  for (const std::string& s : v) EXPECT_EQ(s, std::string(40, 'x'));
+}
+
 TEST(VectorTest, RemoveAllKeepsSixteenAndClearKeepsNothing) {
   Vector<std::string> v;
   v.Add("a");

@@ -37,8 +37,14 @@ class Vector {
   ~Vector() { Clear(); }
 
   void Add(const T& value) {
-    if (count_ >= capacity_) Grow();
-    if (data_ && count_ < capacity_) data_[count_++] = value;
+    if (count_ >= capacity_) {
+      // The value may be an element of this vector: keep it across growing.
+      T kept(value);
+      Grow();
+      if (data_ && count_ < capacity_) data_[count_++] = kept;
+      return;
+    }
+    data_[count_++] = value;
   }
 
   T& operator[](std::uint32_t i) { return data_[i]; }
