@@ -5,39 +5,8 @@
 #include "platform/core/MessageBox.h"
 #include "platform/files/Paths.h"
 
-namespace {
-
-// Saving without the plug-in's host side: a save dialog of its own, no project.
-class StandaloneHost : public CodeGenerationHost {
- public:
-  bool ExecuteCodeSaveDialog(const AnsiString& title, AnsiString& fileName) override {
-    TSaveDialog dialog(nullptr);
-    dialog.Title = title;
-    dialog.FileName = fileName;
-    if (!dialog.Execute()) return false;
-    fileName = dialog.FileName;
-    return true;
-  }
-  bool IsProjectOpen() override { return false; }
-  bool AddFileToProject(const AnsiString&) override { return false; }
-};
-
-CodeGenerationHost*& InstalledHost() {
-  static CodeGenerationHost* host = nullptr;
-  return host;
-}
-
-}  // namespace
-
-void SetCodeGenerationHost(CodeGenerationHost* host) { InstalledHost() = host; }
-
-CodeGenerationHost& GetCodeGenerationHost() {
-  static StandaloneHost standalone;
-  return InstalledHost() ? *InstalledHost() : standalone;
-}
-
-TCodeDisplayFrm::TCodeDisplayFrm(TComponent* owner)
-    : TForm(owner), CodeRE(new TRichEdit(this)), SaveB(new TButton(this)), CloseB(new TButton(this)) {
+TCodeDisplayFrm::TCodeDisplayFrm(TComponent* owner, CodeGenerationHost& host)
+    : TForm(owner), CodeRE(new TRichEdit(this)), SaveB(new TButton(this)), CloseB(new TButton(this)), host(host) {
   Name = "CodeDisplayFrm";
   Caption = "CodeDisplayFrm";
   BorderStyle = TFormBorderStyle::Dialog;
@@ -66,12 +35,12 @@ TCodeDisplayFrm::TCodeDisplayFrm(TComponent* owner)
 
 void TCodeDisplayFrm::SaveBClick(TObject*) {
   if (Repository* repository = GetRepository())
-    SaveCode(CodeRE->Lines.Lines(), *repository, GetCodeGenerationHost());
+    SaveCode(CodeRE->Lines.Lines(), *repository, host);
 }
 
 void TCodeDisplayFrm::CloseBClick(TObject*) { Close(); }
 
-void ShowGeneratedCode() {
+void ShowGeneratedCode(CodeGenerationHost& host) {
   Repository* repository = GetRepository();
   if (!repository) return;
   const AnsiString& path = repository->GetDeviceInfo().GetPackageInfo().codeTemplatePath;
@@ -82,7 +51,7 @@ void ShowGeneratedCode() {
   }
   if (!CheckDeviceFamily(repository->GetDeviceInfo().GetName())) return;
 
-  TCodeDisplayFrm form(nullptr);
+  TCodeDisplayFrm form(nullptr, host);
   form.CodeRE->Lines.Clear();
   if (!form.CodeTemplateXML.LoadFromFile(ToHostPath(path))) {
     ShowMessageBox(MessageKind::Plain,
@@ -93,6 +62,6 @@ void ShowGeneratedCode() {
   Generate(lines, *repository, ReadCodeTemplate(form.CodeTemplateXML));
   for (const AnsiString& line : lines) form.CodeRE->Lines.Add(line);
 
-  form.SaveB->Caption = GetCodeGenerationHost().IsProjectOpen() ? "Save to Project" : "Save File";
+  form.SaveB->Caption = host.IsProjectOpen() ? "Save to Project" : "Save File";
   form.ShowModal();
 }

@@ -9,7 +9,8 @@
 
 class TCodeDisplayFrm : public TForm {
  public:
-  explicit TCodeDisplayFrm(TComponent* owner);
+  // The host side saves go through; it outlives the window.
+  TCodeDisplayFrm(TComponent* owner, CodeGenerationHost& host);
 
   TRichEdit* CodeRE;
   TButton* SaveB;
@@ -18,14 +19,11 @@ class TCodeDisplayFrm : public TForm {
 
   void SaveBClick(TObject* sender);
   void CloseBClick(TObject* sender);
+
+ private:
+  CodeGenerationHost& host;
 };
 
-// The plug-in's host side installs itself here when the control is created
-// (nullptr: none). Without one, saving runs a plain save dialog and no
-// project takes the files.
-void SetCodeGenerationHost(CodeGenerationHost* host);
-CodeGenerationHost& GetCodeGenerationHost();
-
-// The Tools menu command: checks the device's code template and family,
-// generates the code and shows it modally.
-void ShowGeneratedCode();
+// What the Tools menu command runs: checks the device's code template and
+// family, generates the code and shows it modally; saves go through the host.
+void ShowGeneratedCode(CodeGenerationHost& host);

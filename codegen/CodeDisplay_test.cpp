@@ -17,6 +17,22 @@ const char* kTemplate =
     "<t><codeBlock><b name=\"OSC\" caption=\"Oscillator\">"
     "<l action=\"WREG\" register=\"OSCCON\"/></b></codeBlock></t>";
 
+// A host whose save dialog answers through the modal driver, as the main
+// form's does, with a project that can be open or not.
+class DialogHost : public CodeGenerationHost {
+ public:
+  bool projectOpen = false;
+  bool ExecuteCodeSaveDialog(const AnsiString& title, AnsiString& fileName) override {
+    TSaveDialog dialog(nullptr);
+    dialog.Title = title;
+    if (!dialog.Execute()) return false;
+    fileName = dialog.FileName;
+    return true;
+  }
+  bool IsProjectOpen() override { return projectOpen; }
+  bool AddFileToProject(const AnsiString&) override { return true; }
+};
+
 // The global Repository with a device and its code template on disk.
 class CodeDisplayTest : public ::testing::Test {
  protected:
@@ -41,6 +57,7 @@ class CodeDisplayTest : public ::testing::Test {
 
   std::string File(const std::string& name) const { return (folder_ / name).string(); }
 
+  DialogHost host_;
   fs::path folder_;
   std::string templatePath_;
 };
@@ -63,7 +80,7 @@ TEST_P(CodeDisplayRefusal, ShowsTheMessageAndNoWindow) {
   RecordingMessageSink messages;
   ScriptedModalDriver driver;
 
-  ShowGeneratedCode();
+  ShowGeneratedCode(host_);
 
   EXPECT_TRUE(driver.ModalCaptions.empty());
   EXPECT_EQ(Screen::FindForm("CodeDisplayFrm"), nullptr);
@@ -107,7 +124,7 @@ TEST_F(CodeDisplayTest, ShowsTheCodeSavesAndCloses) {
     close->UserClick();
   });
 
-  ShowGeneratedCode();
+  ShowGeneratedCode(host_);
 
   EXPECT_EQ(driver.ModalCaptions, std::vector<std::string>{"CodeDisplayFrm"});
   EXPECT_EQ(driver.SaveTitles, std::vector<std::string>{"Save Code"});
@@ -122,22 +139,13 @@ TEST_F(CodeDisplayTest, ShowsTheCodeSavesAndCloses) {
   EXPECT_EQ(Screen::FindForm("CodeDisplayFrm"), nullptr);
 }
 
-class OpenProject : public CodeGenerationHost {
- public:
-  bool ExecuteCodeSaveDialog(const AnsiString&, AnsiString&) override { return false; }
-  bool IsProjectOpen() override { return true; }
-  bool AddFileToProject(const AnsiString&) override { return true; }
-};
-
 TEST_F(CodeDisplayTest, OpenProjectCaptionsTheSaveButton) {
   MakeDevice("TEQ27F452", kTemplate);
-  OpenProject project;
-  SetCodeGenerationHost(&project);
+  host_.projectOpen = true;
   ScriptedModalDriver driver;
   std::string caption;
   driver.QueueModal([&](TForm& form) { caption = dynamic_cast<TButton*>(Automation::FindByName(&form, "SaveB"))->Caption; });
-  ShowGeneratedCode();
-  SetCodeGenerationHost(nullptr);
+  ShowGeneratedCode(host_);
   EXPECT_EQ(caption, "Save to Project");
 }
 
