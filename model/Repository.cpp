@@ -70,6 +70,9 @@ ResourceList<InterruptResource>* Repository::CreateInterrupts(std::uint32_t n) {
 
 ResourceList<PinResource>* Repository::CreatePins(std::uint32_t n) {
   ReleaseAllClaims();
+  // The old pins are going: no instance may keep them to repaint.
+  if (instances_)
+    for (FeatureInstance* instance : instances_->GetInstances()) instance->GetReleasedPins().RemoveAll();
   delete pins_;
   pins_ = new ResourceList<PinResource>(n);
   return pins_;

@@ -39,6 +39,26 @@ TEST(RepositoryTest, ListsAreReplaced) {
   EXPECT_EQ(repo.GetFeatureInstances(), instances);
 }
 
+TEST(RepositoryTest, ReplacingResourcesTakesBackTheClaimsOnTheOldOnes) {
+  ModelFixture fixture;
+  fixture.SetPins({{"RB0", {"RB0"}}});
+  fixture.SetRegisters({{"T1CON", "0000000000000000", {{"i1_ON", 1}}}});
+  Feature* feature = fixture.AddFeature("TMR");
+  fixture.AddChoice(feature, "mode", UserControl::TypeComboBox,
+                    {{"on", "On", {ClaimSpec::Pin("RB0", kPinOutput), ClaimSpec::Register("i1_ON", 1)}}});
+  FeatureInstance* tmr = fixture.AddInstance(feature, "1");
+  tmr->Apply();
+  ASSERT_EQ(tmr->FindUserControl("mode")->GetClaimants().Count(), 2u);
+  fixture.SetPins({{"RB0", {"RB0"}}});
+  fixture.SetRegisters({{"T1CON", "0000000000000000", {{"i1_ON", 1}}}});
+  EXPECT_TRUE(tmr->FindUserControl("mode")->GetClaimants().IsEmpty());
+  EXPECT_TRUE(tmr->GetClaimedPins().IsEmpty());
+  EXPECT_TRUE(tmr->GetReleasedPins().IsEmpty());  // the old pins are gone
+  tmr->Apply();  // claims the new resources
+  EXPECT_EQ(fixture.Repo().GetPins()->At(0)->GetClaimants().Count(), 1u);
+  EXPECT_EQ(fixture.Repo().GetRegisters()->At(0)->GetClaimants().Count(), 1u);
+}
+
 TEST(RepositoryTest, LookUpsMatchExactlyAndTheFirstWins) {
   ModelFixture fixture;
   fixture.SetPins({{"RB0", {"AN0", "SHARED"}}, {"RB1", {"AN1", "SHARED"}}, {"RB2", {"RB2"}}});
