@@ -309,6 +309,50 @@ TEST_F(LoaderTest, SettingsValuesAndClaimsOfAFeatureDocument) {
   EXPECT_EQ(Claims(Choice("UART", "loopback")->FindValue("enable")), "ClaimPin(U%instance%TX,SHARED)");
 }
 
+TEST_F(LoaderTest, OptionalFeatureWithoutDocumentOffersNoInstance) {
+  disk_.Remove("XML/Uart.xml");
+  ASSERT_TRUE(Load());
+  ASSERT_EQ(messages_.Messages().size(), 1u);
+  FeatureInstances* instances = repository_.GetFeatureInstances();
+  ASSERT_EQ(instances->GetInstances().Size(), 2u);
+  EXPECT_EQ(instances->Find("1"), nullptr);
+  EXPECT_EQ(instances->Find("UART1"), nullptr);
+  EXPECT_EQ(repository_.FindFeature("UART"), nullptr);
+}
+
+TEST_F(LoaderTest, FeatureNamedAgainIsReadOnce) {
+  // The second entry names another file; the feature read first serves both.
+  ASSERT_TRUE(disk_.Replace(kDeviceFile, "instance=\"2\" caption=\"Timer 2\" file=\"Timer\"",
+                            "instance=\"2\" caption=\"Timer 2\" file=\"Missing\""));
+  ASSERT_TRUE(disk_.Replace(kDeviceFile, "<feature name=\"UART\" instance=\"1\"", "<feature name=\"UART\""));
+  ASSERT_TRUE(disk_.Replace(kDeviceFile, "type=\"required\"", "type=\" required \""));
+  ASSERT_TRUE(Load());
+  EXPECT_TRUE(messages_.Messages().empty());
+  EXPECT_EQ(repository_.GetFeatureInstances()->Find("Timer2")->GetFeature(), repository_.FindFeature("Timer"));
+  // Without a designator the instance is named like its feature.
+  ASSERT_NE(repository_.GetFeatureInstances()->Find("UART"), nullptr);
+  EXPECT_EQ(repository_.GetFeatureInstances()->Find("UART")->GetInstanceText(), "");
+}
+
+TEST_F(LoaderTest, PinDefinitionsNamesSplitAndJoin) {
+  EXPECT_TRUE(TXMLContainer::IsPinDefinitionsName("sxTEQ41F TQFP80 PinsDefinitions"));
+  EXPECT_FALSE(TXMLContainer::IsPinDefinitionsName("sxTEQ41F_TQFP80_PinsDefinitions"));
+  EXPECT_FALSE(TXMLContainer::IsPinDefinitionsName("sxTEQ41F TQFP80"));
+  EXPECT_FALSE(TXMLContainer::IsPinDefinitionsName("sxTEQ41F PinsDefinitions"));
+  EXPECT_EQ(TXMLContainer::SplitPinDefinitionsName("TEQ27x452  PLCC44  PinsDefinitions v2"), "PLCC44");
+  EXPECT_EQ(TXMLContainer::JoinPinDefinitionsName("DIP40"), "TEQ27x452 DIP40 PinsDefinitions v2");
+}
+
+TEST_F(LoaderTest, MissingDeviceLeavesTheRepositoryUntouched) {
+  EXPECT_FALSE(Load("sxTEQ41F9999"));
+  EXPECT_EQ(messages_.Messages().size(), 1u);
+  EXPECT_EQ(repository_.GetDeviceInfo().GetPackageInfo().deviceName, "<<not set>>");
+  EXPECT_EQ(repository_.GetFeatureInstances(), nullptr);
+  TXMLContainer container;
+  EXPECT_FALSE(container.LoadDevice(nullptr, kDevice));
+  EXPECT_EQ(messages_.Messages().size(), 1u);
+}
+
 TEST_F(LoaderTest, PriorityDefaultsFollowTheFamilyOfEachLoad) {
   const std::string other = "TEQ27F0001";
   disk_.WriteAll(SmallDeviceDocuments(other));
