@@ -1,0 +1,59 @@
+// The control's diagnostics for the host's check: a device loaded as the
+// first load loads it, and the report of what was loaded.
+#include "loader/DeviceReport.h"
+#include "model/Repository.h"
+#include "platform/core/MessageBox.h"
+#include "platform/files/Paths.h"
+#include "shell/DeviceLoad.h"
+#include "shell/PXForm.h"
+#include "shell/PXFormImpl.h"
+
+namespace {
+
+// Keeps every message shown while it lives and passes it on to the sink
+// that was installed before, which answers it.
+class ForwardingRecorder : public MessageSink {
+ public:
+  ForwardingRecorder() : previous_(SetMessageSink(this)) {}
+  ~ForwardingRecorder() override { SetMessageSink(previous_); }
+  ForwardingRecorder(const ForwardingRecorder&) = delete;
+  ForwardingRecorder& operator=(const ForwardingRecorder&) = delete;
+
+  MessageAnswer Show(const MessageRecord& message) override {
+    messages_.push_back(message);
+    return previous_ ? previous_->Show(message) : DefaultAnswer(message.buttons);
+  }
+  const std::vector<MessageRecord>& Messages() const { return messages_; }
+
+ private:
+  MessageSink* previous_;
+  std::vector<MessageRecord> messages_;
+};
+
+}  // namespace
+
+HRESULT TPXFormImpl::LoadDeviceReport(LPCOLESTR device, BSTR* report) {
+  if (!device || !report) return E_POINTER;
+  *report = nullptr;
+  ForwardingRecorder recorder;
+  // The check takes the place of the first load, in a fresh Repository.
+  form_->requestCode = kRequestNone;
+  form_->DropRestoreList();
+  DeleteRepository();
+  Repository* repository = GetOrCreateRepository();
+  form_->repository = repository;
+  AnsiString name = Trim(AnsiFromWide(device));
+  repository->GetDeviceInfo().GetPackageInfo().deviceName = name;
+  bool loaded = false;
+  std::optional<AnsiString> path = DeviceDescriptionPath(name);
+  if (!path || !FileExists(*path)) {
+    ShowMessageBox(MessageKind::Warning, "Device " + name + " not currently supported.", "Device Parameters");
+  } else if (LoadDeviceInto(repository, name)) {
+    InstallBuiltInFeatures();
+    loaded = true;
+  }
+  std::u16string text = WideFromAnsi(RenderDeviceReport(*repository, recorder.Messages()));
+  *report = SysAllocStringLen(text.data(), static_cast<std::uint32_t>(text.size()));
+  if (!*report) return E_OUTOFMEMORY;
+  return loaded ? S_OK : S_FALSE;
+}

@@ -1,0 +1,289 @@
+#include "shell/PXForm.h"
+
+#include <vector>
+
+#include "model/FeatureInstance.h"
+#include "model/Repository.h"
+#include "platform/core/MessageBox.h"
+#include "platform/files/Paths.h"
+#include "shell/DeviceLoad.h"
+#include "shell/OscillatorClock.h"
+#include "shell/PXFormImpl.h"
+#include "shell/Project.h"
+#include "loader/SystemPath.h"
+#include "shell/Pxforum.h"
+#include "shell/Pxmenus.h"
+
+namespace {
+std::uint8_t g_running = 0;
+const char kOscillatorInstanceName[] = "Oscillator";
+
+// Blanks and control characters at both ends go.
+AnsiString TrimControls(const AnsiString& text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
+  return text.substr(b, e - b);
+}
+}  // namespace
+
+bool IsPluginRunning() { return g_running != 0; }
+void SetPluginRunning(bool running) { g_running = running ? 1 : 0; }
+
+TPXForm::TPXForm(TComponent* owner, TPXFormImpl* control) : TForm(owner), control_(control) {
+  Name = "PXForm";
+  Caption = "Pelorin";
+  Width = 754;
+  Height = 618;
+
+  ChipPanel = new TPanel(this);
+  ChipPanel->Name = "ChipPanel";
+  ChipPanel->Align = TAlign::Client;
+  ChipPanel->BevelOuter = false;
+  ChipPanel->SetParent(this);
+  SimChipImage = new TImage(this);
+  SimChipImage->Name = "SimChipImage";
+  SimChipImage->Align = TAlign::Client;
+  SimChipImage->Center = true;
+  SimChipImage->IncrementalDisplay = true;
+  SimChipImage->Transparent = true;
+  SimChipImage->SetParent(ChipPanel);
+  PalPanel = new TPanel(this);
+  PalPanel->Name = "PalPanel";
+  PalPanel->Align = TAlign::Left;
+  PalPanel->Width = 105;
+  PalPanel->BevelOuter = false;
+  PalPanel->SetParent(this);
+
+  SystemTimer = new TTimer(this);
+  SystemTimer->Name = "SystemTimer";
+  SystemTimer->SetEnabled(false);
+  SystemTimer->SetInterval(50);
+  SystemTimer->OnTimer = [this](TObject* sender) { SystemTimerTimer(sender); };
+
+  MiscImageList = new TImageList(this);
+  MiscImageList->Name = "MiscImageList";
+  MiscImageList->Width = MiscImageList->Height = 10;
+  ImageList1 = new TImageList(this);
+  ImageList1->Name = "ImageList1";
+  ImageList1->Width = ImageList1->Height = 32;
+
+  ChipMenu = new TPopupMenu(this);
+  ChipMenu->Name = "ChipMenu";
+  auto item = [this](const char* name, const char* caption, void (TPXForm::*handler)(TObject*)) {
+    auto* m = new TMenuItem(this);
+    m->Name = name;
+    m->Caption = caption;
+    m->OnClick = [this, handler](TObject* sender) { (this->*handler)(sender); };
+    ChipMenu->Items.Add(m);
+    return m;
+  };
+  SysParamMenu = item("SysParamMenu", "System Parameters", &TPXForm::SysParamMenuClick);
+  ChgPkgMenu = item("ChgPkgMenu", "Change Package", &TPXForm::ChgPkgMenuClick);
+  ChipHelpMenu = item("ChipHelpMenu", "Help", &TPXForm::ChipHelpMenuClick);
+
+  CodeGenSaveDlg = new TSaveDialog(this);
+  CodeGenSaveDlg->Name = "CodeGenSaveDlg";
+  CodeGenSaveDlg->OverwritePrompt = true;
+  CodeGenSaveDlg->HideReadOnly = true;
+  CodeGenSaveDlg->EnableSizing = true;
+
+  WorkspaceParts parts;
+  parts.PalPanel = PalPanel;
+  parts.ChipPanel = ChipPanel;
+  parts.SimChipImage = SimChipImage;
+  parts.ImageList1 = ImageList1;
+  parts.MiscImageList = MiscImageList;
+  workspace_ = std::make_unique<PXWorkspace>(*this, static_cast<WorkspaceHost&>(*this), parts);
+  SimChipImage->PopupMenu = ChipMenu;
+
+  Initialise();
+}
+
+TPXForm::~TPXForm() {
+  DropRestoreList();
+  workspace_.reset();  // before the components it works with go
+}
+
+void TPXForm::Initialise() {
+  restoreList = nullptr;
+  repository = GetOrCreateRepository();
+  DoubleBuffered = true;
+  ChipPanel->DoubleBuffered = true;
+  requestCode = kRequestFirstLoad;
+  SystemTimer->SetEnabled(true);
+}
+
+void TPXForm::SystemTimerTimer(TObject*) {
+  // Each test reads the code as it is at that moment: a code set by an
+  // earlier step of this tick is acted on by a later test.
+  if (requestCode == kRequestRebuild)
+    Rebuild();
+  else if (requestCode == kRequestFirstLoad)
+    FirstLoad();
+  if (requestCode == kRequestRemovePlaced) workspace_->RemoveMarkedPeripherals();
+  if (requestCode == kRequestRemovePageUp) {
+    requestCode = kRequestNone;
+    workspace_->RemovePageUpButton();
+  }
+  if (requestCode == kRequestRemovePageDown) {
+    requestCode = kRequestNone;
+    workspace_->RemovePageDownButton();
+  }
+  if (requestCode == kRequestZoomClosed) workspace_->RestoreAfterZoom();
+  if (requestCode == kRequestPackageChange)
+    PackageReload();
+  else
+    requestCode = kRequestNone;
+  if (requestCode == kRequestNone && !waiting_.empty()) {
+    requestCode = waiting_.front();
+    waiting_.pop_front();
+  }
+}
+
+void TPXForm::PostRequest(std::uint8_t code) {
+  if (requestCode == kRequestNone || requestCode == code)
+    requestCode = code;
+  else if (waiting_.empty() || waiting_.back() != code)
+    waiting_.push_back(code);
+}
+
+AnsiString TPXForm::DataFolder() const { return GetSystemPath(); }
+
+void TPXForm::WriteOutput(const AnsiString& text) { PXForum::Instance().Write(text); }
+
+void TPXForm::ClearOutput() { PXForum::Instance().Clear(); }
+
+void TPXForm::ForEachPlacedInstance(const std::function<bool(FeatureInstance*)>& visit) const {
+  for (PlacedPeripheral* node = workspace_->Head(); node; node = node->next)
+    if (node->fi && !visit(node->fi)) return;
+}
+
+bool TPXForm::HostDeviceName(AnsiString& name) const {
+  IHostDevice* device = control_ ? control_->HostDevice() : nullptr;
+  LPCOLESTR text = nullptr;
+  if (!device || FAILED(device->GetName(&text))) return false;
+  name = AnsiFromWide(text);
+  return true;
+}
+
+void TPXForm::StoreDeviceName(const AnsiString& name) {
+  if (repository) repository->GetDeviceInfo().GetPackageInfo().deviceName = name;
+}
+
+void TPXForm::FirstLoad() {
+  requestCode = kRequestNone;
+  AnsiString name;
+  if (!HostDeviceName(name)) return;
+  StoreDeviceName(name);
+  if (!IsDeviceSupported(repository)) return;
+  workspace_->CreatePalette();
+  Show();
+  SetPluginRunning(true);
+  if (!LoadDeviceDescription()) return;
+  SetupCodeFileName();
+  InstallBuiltInFeatures();
+  workspace_->LoadChipView(false);
+  workspace_->FillPalette(repository);
+  if (repository) repository->SetModified(false);  // a fresh device holds no user change
+  hasDevice_ = true;
+}
+
+void TPXForm::Rebuild() {
+  requestCode = kRequestNone;
+  if (!workspace_->ListBar()) {
+    workspace_->CreatePalette();
+    Show();
+  }
+  SetPluginRunning(true);
+  SetupCodeFileName();
+  workspace_->LoadChipView(true);
+  workspace_->FillPalette(repository);
+  if (restoreList) {
+    std::vector<std::pair<FeatureInstance*, PlacedPeripheral*>> restored;
+    for (std::uint32_t i = 0; i < restoreList->Size(); ++i) {
+      const PaletteReference& entry = (*restoreList)[i];
+      FeatureInstance* instance = entry.fi;
+      if (!instance || instance->IsAttached()) continue;
+      workspace_->SetDragSelection(entry.group, entry.item);
+      workspace_->PlaceSelected();
+      if (instance->GetPlacedPeripheral()) restored.emplace_back(instance, instance->GetPlacedPeripheral());
+    }
+    DropRestoreList();
+    // The clock first, so that no register value is computed from a stale
+    // one; then the oscillator itself and the others in stream order.
+    EstablishClockFromOscillator(repository);
+    auto reapply = [this, &restored](bool oscillator) {
+      for (auto& [instance, node] : restored)
+        if ((instance->GetName() == kOscillatorInstanceName) == oscillator && control_) control_->ReapplyInstance(node);
+    };
+    reapply(true);
+    reapply(false);
+  }
+  if (repository) repository->SetModified(false);  // the restored state is the project's
+  hasDevice_ = true;
+}
+
+void TPXForm::PackageReload() {
+  requestCode = kRequestNone;
+  Teardown(1);
+  repository = GetOrCreateRepository();
+  AnsiString name;
+  if (!HostDeviceName(name)) return;
+  StoreDeviceName(name);
+  if (!LoadDeviceDescription()) return;
+  SetupCodeFileName();
+  InstallBuiltInFeatures();
+  workspace_->LoadChipView(false);
+  workspace_->FillPalette(repository);
+  hasDevice_ = true;
+  SystemTimer->SetEnabled(true);
+}
+
+bool TPXForm::LoadDeviceDescription() {
+  AnsiString name;
+  HostDeviceName(name);
+  name = TrimControls(name);
+  if (!repository) return false;
+  if (!pendingPackage.empty()) {
+    repository->GetDeviceInfo().GetPackageInfo().selectedPackage = pendingPackage;
+    pendingPackage.clear();
+  }
+  return LoadDeviceInto(repository, name);
+}
+
+bool TPXForm::IsDeviceSupported(Repository* repo) {
+  if (!repo) return false;
+  const AnsiString& name = repo->GetDeviceInfo().GetPackageInfo().deviceName;
+  std::optional<AnsiString> path = DeviceDescriptionPath(name);
+  if (path && FileExists(*path)) return true;
+  ShowMessageBox(MessageKind::Warning, "Device " + name + " not currently supported.", "Device Parameters");
+  return false;
+}
+
+void TPXForm::SetupCodeFileName() {
+  if (!repository || !control_ || !control_->HostProject()) return;
+  TavroProject* project = control_->NewProjectWrapper();
+  repository->SetProject(project);
+  const AnsiString& device = repository->GetDeviceInfo().GetPackageInfo().deviceName;
+  AnsiString file = "init_" + device + (device.find("sxTEQ") != AnsiString::npos ? ".s" : ".asm");
+  CodeGenSaveDlg->FileName = project->IsOpen() ? project->GetString() + file : file;
+}
+
+void TPXForm::Teardown(int mode) {
+  SystemTimer->SetEnabled(false);
+  workspace_->DestroyPlaced(mode == 1);
+  if (mode == 0) UnregisterMenu();
+  DeleteRepository();
+  repository = nullptr;
+  hasDevice_ = false;
+}
+
+void TPXForm::DropRestoreList() {
+  delete restoreList;
+  restoreList = nullptr;
+}
+
+void TPXForm::SysParamMenuClick(TObject*) { workspace_->ShowSystemParameters(false); }
+void TPXForm::ChgPkgMenuClick(TObject*) { workspace_->ShowSystemParameters(true); }
+void TPXForm::ChipHelpMenuClick(TObject*) {}

@@ -1,0 +1,104 @@
+#pragma once
+// The main form: the chip picture with its pin markers and placed-peripheral
+// icons, the palette beside it, and the state that ties them to the
+// Repository. Large steps are deferred: a handler or a host call leaves a
+// one-byte request code, and the 50 ms timer performs it on its next tick.
+// The palette, chip view, placed peripherals, paging and zoom are the
+// form's workspace (Workspace.h), which the request loop drives.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "model/Vector.h"
+#include "platform/core/Text.h"
+#include "platform/forms/ExtCtrls.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/forms/Timer.h"
+#include "shell/Workspace.h"
+
+class FeatureInstance;
+class Repository;
+class TPXFormImpl;
+
+// Request codes of the loop besides the workspace's (Workspace.h).
+constexpr std::uint8_t kRequestNone = 0;
+constexpr std::uint8_t kRequestFirstLoad = 1;
+constexpr std::uint8_t kRequestRebuild = 7;
+
+// The module-wide running flag: set once a device is accepted and shown,
+// cleared by the plug-in's Stop.
+bool IsPluginRunning();
+void SetPluginRunning(bool running);
+
+class TPXForm : public TForm, private WorkspaceHost {
+ public:
+  // control: the control object whose window this form is (it holds the
+  // host's device and project interfaces); may be null in tests.
+  TPXForm(TComponent* owner, TPXFormImpl* control);
+  ~TPXForm() override;
+
+  TPanel* ChipPanel;
+  TImage* SimChipImage;
+  TPanel* PalPanel;
+  TTimer* SystemTimer;
+  TImageList* MiscImageList;
+  TPopupMenu* ChipMenu;
+  TMenuItem* SysParamMenu;
+  TMenuItem* ChgPkgMenu;
+  TMenuItem* ChipHelpMenu;
+  TSaveDialog* CodeGenSaveDlg;
+  TImageList* ImageList1;
+
+  std::uint8_t requestCode = kRequestNone;
+  // The package chosen in the system parameters dialog, for the next load.
+  AnsiString pendingPackage;
+  Repository* repository = nullptr;
+  // Filled by a configuration load, consumed by request 7.
+  Vector<PaletteReference>* restoreList = nullptr;
+
+  TPXFormImpl* Control() const { return control_; }
+  PXWorkspace& Workspace() { return *workspace_; }
+
+  void SystemTimerTimer(TObject* sender);
+  // mode 0: the host stops the plug-in; mode 1: before a package reload.
+  void Teardown(int mode);
+  bool LoadDeviceDescription();
+  bool IsDeviceSupported(Repository* repository);
+  void SetupCodeFileName();
+  // The host device's name; false when the host gives none.
+  bool HostDeviceName(AnsiString& name) const;
+  // True once a first load or a rebuild has put a device on the form and
+  // no teardown has happened since.
+  bool HasDevice() const { return hasDevice_; }
+  void DropRestoreList();
+  // Visits the instance of every placed peripheral that has one, from the
+  // head of the placed list; the visit returns false to stop.
+  void ForEachPlacedInstance(const std::function<bool(FeatureInstance*)>& visit) const;
+  // Leaves a request for the next tick; a request left while another is
+  // pending waits for its turn.
+  void PostRequest(std::uint8_t code) override;
+
+  void SysParamMenuClick(TObject* sender);
+  void ChgPkgMenuClick(TObject* sender);
+  void ChipHelpMenuClick(TObject* sender);
+
+ private:
+  AnsiString DataFolder() const override;
+  void WriteOutput(const AnsiString& text) override;
+  void ClearOutput() override;
+  AnsiString PendingPackage() const override { return pendingPackage; }
+
+  void Initialise();
+  void FirstLoad();
+  void Rebuild();
+  void PackageReload();
+  void StoreDeviceName(const AnsiString& name);
+
+  TPXFormImpl* control_;
+  std::unique_ptr<PXWorkspace> workspace_;
+  std::deque<std::uint8_t> waiting_;
+  bool hasDevice_ = false;
+};

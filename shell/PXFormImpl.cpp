@@ -1,0 +1,225 @@
+#include "shell/PXFormImpl.h"
+
+#include "model/Repository.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Forms.h"
+#include "platform/files/Paths.h"
+#include "shell/DeviceLoad.h"
+#include "shell/PXForm.h"
+#include "shell/Project.h"
+#include "shell/Pxforum.h"
+#include "shell/Pxmenus.h"
+#include "shell/Reposload.h"
+#include "shell/Tavropx.h"
+
+TPXFormImpl* ActiveFormImpl = nullptr;
+
+namespace {
+const char16_t kDisplayName[] = u"Pelorin";
+
+// The message form that asks for a restart; modeless, it frees itself when
+// closed (and goes with the main form at the latest).
+void ShowRestartMessage(TForm* owner) {
+  auto* form = new TForm(owner);
+  form->Name = "GenMsgForm";
+  form->Caption = "Attempt to Restart PX";
+  auto* label = new TLabel(form);
+  label->Name = "MsgLabel";
+  label->SetParent(form);
+  label->SetCaption(
+      "PX must restart for a device change."
+      "\nPlease exit PX first and restart with the new device.");
+  form->OnClose = [](TObject*, TCloseAction& action) { action = TCloseAction::Free; };
+  form->Show();
+}
+}  // namespace
+
+TPXFormImpl::TPXFormImpl() {
+  ModuleLock();
+  ActiveFormImpl = this;
+  form_ = std::make_unique<TPXForm>(nullptr, this);
+}
+
+TPXFormImpl::~TPXFormImpl() {
+  if (form_->repository) Shutdown();  // released without a stop
+  ReleaseHostInterfaces();
+  form_.reset();
+  if (ActiveFormImpl == this) ActiveFormImpl = nullptr;
+  ModuleUnlock();
+}
+
+HRESULT TPXFormImpl::QueryInterface(REFIID iid, void** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (iid == IID_IUnknown || iid == IID_IPlugin)
+    *out = static_cast<IPlugin*>(this);
+  else if (iid == IID_IDisplay)
+    *out = static_cast<IDisplay*>(this);
+  else if (iid == IID_IPersistStreamInit)
+    *out = static_cast<IPersistStreamInit*>(this);
+  else if (iid == IID_IPXDiagnostics)
+    *out = static_cast<IPXDiagnostics*>(this);
+  if (!*out) return E_NOINTERFACE;
+  AddRef();
+  return S_OK;
+}
+
+std::uint32_t TPXFormImpl::AddRef() { return ++refs_; }
+
+std::uint32_t TPXFormImpl::Release() {
+  std::uint32_t n = --refs_;
+  if (n == 0) delete this;
+  return n;
+}
+
+// ---- IPlugin ----
+
+HRESULT TPXFormImpl::GetName(LPOLESTR* name) {
+  if (!name) return E_POINTER;
+  *name = CoTaskStrDup(kDisplayName);
+  return *name ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT TPXFormImpl::SetHost(IUnknown* host) {
+  if (!host) return E_POINTER;
+  SafeRelease(menuHost_);
+  SafeRelease(ide_);
+  host->QueryInterface(IID_IMenuHost, reinterpret_cast<void**>(&menuHost_));
+  return host->QueryInterface(IID_IHostIde, reinterpret_cast<void**>(&ide_));
+}
+
+HRESULT TPXFormImpl::Start() {
+  if (IsPluginRunning()) return S_FALSE;
+  if (!ide_) return E_FAIL;
+  IHostOutput* output = nullptr;
+  HRESULT hr = ide_->GetOutput(&output);
+  if (FAILED(hr)) return hr;
+  PXForum::Instance().Attach(output);  // a second start keeps the channel it has
+  SafeRelease(output);
+  SafeRelease(device_);
+  hr = ide_->GetDevice(&device_);
+  if (FAILED(hr)) return hr;
+  SafeRelease(project_);
+  if (FAILED(ide_->GetProject(&project_))) project_ = nullptr;
+  if (menuHost_) RegisterMenu(menuHost_);  // registers once per menu host
+  return hr;
+}
+
+void TPXFormImpl::Shutdown() {
+  PXForum::Instance().Detach();
+  form_->Teardown(0);
+  projectWrapper_.reset();
+  SetPluginRunning(false);
+}
+
+HRESULT TPXFormImpl::Stop() {
+  Shutdown();
+  ReleaseHostInterfaces();
+  return S_OK;
+}
+
+void TPXFormImpl::ReleaseHostInterfaces() {
+  UnregisterMenu();
+  SafeRelease(ide_);
+  SafeRelease(menuHost_);
+  SafeRelease(device_);
+  SafeRelease(project_);
+}
+
+HRESULT TPXFormImpl::Method7() { return S_OK; }
+
+TavroProject* TPXFormImpl::NewProjectWrapper() {
+  projectWrapper_ = std::make_unique<TavroProject>(project_);
+  return projectWrapper_.get();
+}
+
+// ---- IDisplay ----
+
+HRESULT TPXFormImpl::CheckDevice(IHostDevice* device) {
+  if (IsPluginRunning()) {
+    TApplication::Instance().Beep();
+    ShowRestartMessage(form_.get());
+  }
+  LPCOLESTR name = nullptr;
+  if (!device || FAILED(device->GetName(&name))) return S_FALSE;
+  std::optional<AnsiString> path = DeviceDescriptionPath(AnsiFromWide(name));
+  return path && FileExists(*path) ? S_OK : S_FALSE;
+}
+
+HRESULT TPXFormImpl::Method4(std::int32_t) { return S_OK; }
+
+HRESULT TPXFormImpl::CallDisplayHost(bool show, std::int32_t value) {
+  IDisplayHost* host = nullptr;
+  if (!ide_ || FAILED(ide_->QueryInterface(IID_IDisplayHost, reinterpret_cast<void**>(&host))) || !host)
+    return E_FAIL;
+  IDisplay* self = static_cast<IDisplay*>(this);
+  HRESULT hr = show ? host->ShowDisplay(self, value, 0) : host->RemoveDisplay(self);
+  host->Release();
+  return hr;
+}
+
+HRESULT TPXFormImpl::Show(std::int32_t value) { return CallDisplayHost(true, value); }
+
+HRESULT TPXFormImpl::GetFlag(std::int32_t* flag) {
+  if (!flag) return E_POINTER;
+  *flag = 1;
+  return S_OK;
+}
+
+HRESULT TPXFormImpl::Hide() { return CallDisplayHost(false, 0); }
+
+HRESULT TPXFormImpl::GetRect(std::int32_t rect[4]) {
+  if (!rect) return E_POINTER;
+  rect[0] = form_->Left;
+  rect[1] = form_->Top;
+  rect[2] = form_->Width;
+  rect[3] = form_->Height;
+  return S_OK;
+}
+
+// ---- IPersistStreamInit ----
+
+HRESULT TPXFormImpl::GetClassID(CLSID* clsid) {
+  if (!clsid) return E_POINTER;
+  *clsid = CLSID_PXForm;
+  return S_OK;
+}
+
+HRESULT TPXFormImpl::IsDirty() {
+  Repository* repository = GetRepository();
+  return repository && repository->IsModified() ? S_OK : S_FALSE;
+}
+
+HRESULT TPXFormImpl::Save(IStream* stream, int clearDirty) {
+  if (!stream) return E_POINTER;
+  // Nothing to save after a stop or before a device is on the form; and
+  // after a failed load the project's configuration is kept until the user
+  // changes something.
+  Repository* repository = GetRepository();
+  if (!repository || !form_->HasDevice()) return E_UNEXPECTED;
+  if (loadFailed_ && !repository->IsModified()) return E_FAIL;
+  StreamOverCom s(stream);
+  HRESULT hr = SaveForm(s, *form_, clearDirty != 0);
+  if (hr == S_OK) loadFailed_ = false;
+  return hr;
+}
+
+HRESULT TPXFormImpl::Load(IStream* stream) {
+  if (!stream) return E_POINTER;
+  // One load, before the first load has run; none after a stop.
+  if (!form_->repository || form_->HasDevice() || form_->requestCode != kRequestFirstLoad) return E_UNEXPECTED;
+  StreamOverCom s(stream);
+  HRESULT hr = LoadForm(s, *form_);
+  loadFailed_ = FAILED(hr);
+  return hr;
+}
+
+bool TPXFormImpl::ApplyFeature(PlacedPeripheral* node, bool readControls) {
+  return form_->Workspace().ApplyFeature(node, readControls);
+}
+
+void TPXFormImpl::ReapplyInstance(PlacedPeripheral* node) { form_->Workspace().ReapplyInstance(node); }
+
+HRESULT TPXFormImpl::GetSizeMax(std::uint64_t*) { return E_NOTIMPL; }
+
+HRESULT TPXFormImpl::InitNew() { return S_OK; }

@@ -1,0 +1,197 @@
+#include "shell/Reposload.h"
+
+#include <set>
+
+#include "model/ControlBinding.h"
+#include "model/FeatureInstance.h"
+#include "model/Repository.h"
+#include "model/StreamText.h"
+#include "model/Vector.h"
+#include "platform/files/Paths.h"
+#include "shell/DeviceLoad.h"
+#include "shell/FormStreaming.h"
+#include "shell/PXForm.h"
+#include "shell/Palette.h"
+
+const char* const kDoneInstances = "<<DONE INSTANCES>>";
+
+namespace {
+
+const char kFormClass[] = "TPXForm";
+const char kOscillatorInstance[] = "Oscillator";
+const char kInterruptInstance[] = "<PX>_INTERRUPT_INSTANCE";
+
+// Forwards to a stream and remembers whether any read came up short, so
+// that a short read is told apart from a result that only reports a
+// mismatch.
+class TrackedStream : public Stream {
+ public:
+  explicit TrackedStream(Stream& inner) : inner_(inner) {}
+  HRESULT Read(void* buffer, std::uint32_t count, std::uint32_t* done) override {
+    HRESULT hr = inner_.Read(buffer, count, done);
+    if (hr != S_OK) shortRead_ = true;
+    return hr;
+  }
+  HRESULT Write(const void* buffer, std::uint32_t count, std::uint32_t* done) override {
+    return inner_.Write(buffer, count, done);
+  }
+  std::optional<std::uint64_t> Remaining() const override { return inner_.Remaining(); }
+  bool ShortRead() const { return shortRead_; }
+
+ private:
+  Stream& inner_;
+  bool shortRead_ = false;
+};
+
+// A load that ends early is a failed load: S_FALSE never leaves as success.
+HRESULT AsFailure(HRESULT hr) { return hr == S_FALSE || hr == S_OK ? E_FAIL : hr; }
+
+// The palette position (group, item) names the instance: the oscillator and
+// the interrupts are items 1 and 2 of the built-in group; in the palette,
+// item n of a panel is the n-th entry of that group that the device has.
+bool PaletteIdsName(const FeatureInstances* instances, std::int32_t group, std::int32_t item,
+                    const AnsiString& name) {
+  if (group == kBuiltInGroup)
+    return (item == 1 && name == kOscillatorInstance) || (item == 2 && name == kInterruptInstance);
+  if (!instances || item < 0) return false;
+  std::int32_t index = 0;
+  for (const PaletteEntry& entry : PaletteEntries()) {
+    if (entry.group != group || !instances->Find(entry.instanceName)) continue;
+    if (index++ == item) return entry.instanceName == name;
+  }
+  return false;
+}
+
+}  // namespace
+
+// ---- Saving ----
+
+HRESULT writePaletteIds(Stream& stream, FeatureInstance* instance) {
+  int group = -1, item = -1;
+  getPlacedPeripheralIds(instance, &group, &item);
+  HRESULT hr = WriteString(stream, Format("%i", group));
+  if (hr == S_OK) hr = WriteString(stream, Format("%i", item));
+  return hr;
+}
+
+HRESULT saveInstances(Stream& stream, TPXForm& form, bool clearDirty) {
+  HRESULT hr = S_OK;
+  form.ForEachPlacedInstance([&](FeatureInstance* instance) {
+    hr = WriteString(stream, instance->GetName());
+    if (hr == S_OK) hr = writePaletteIds(stream, instance);
+    if (hr == S_OK) hr = instance->Save(stream, clearDirty);
+    return hr == S_OK;
+  });
+  if (hr == S_OK) hr = WriteString(stream, kDoneInstances);
+  return hr;
+}
+
+HRESULT saveConfiguration(Stream& stream, TPXForm& form, bool clearDirty) {
+  Repository* repository = form.repository;
+  if (!repository) return E_UNEXPECTED;
+  const PackageInfo& package = repository->GetDeviceInfo().GetPackageInfo();
+  // The package whose pins are shown; the requested one before any load.
+  const AnsiString& packageName = package.packageInUse.empty() ? package.selectedPackage : package.packageInUse;
+  HRESULT hr = WriteString(stream, package.deviceName);
+  if (hr == S_OK) hr = WriteString(stream, packageName);
+  if (hr == S_OK) hr = repository->GetDeviceInfo().SaveRangeSelection(stream);
+  if (hr == S_OK) hr = saveInstances(stream, form, clearDirty);
+  return hr;
+}
+
+HRESULT SaveForm(Stream& stream, TPXForm& form, bool clearDirty) {
+  HRESULT framework = WriteFormProperties(stream, form, kFormClass);
+  HRESULT hr = saveConfiguration(stream, form, clearDirty);
+  if (framework != S_OK) return framework;
+  if (hr == S_OK && clearDirty && form.repository) form.repository->SetModified(false);
+  return hr;
+}
+
+// ---- Loading ----
+
+HRESULT readPaletteIds(Stream& stream, std::int32_t& group, std::int32_t& item) {
+  AnsiString groupText, itemText;
+  HRESULT hr = ReadString(stream, groupText);
+  if (hr == S_OK) hr = ReadString(stream, itemText);
+  if (hr != S_OK) return hr;
+  // Plain decimal only: no blanks, no sign but a leading minus.
+  auto strict = [](const AnsiString& t) -> std::optional<int> {
+    if (t.empty() || t != Trim(t) || t[0] == '+') return std::nullopt;
+    return TryStrToInt(t);
+  };
+  auto g = strict(groupText), i = strict(itemText);
+  if (!g || !i) return E_FAIL;
+  group = *g;
+  item = *i;
+  return S_OK;
+}
+
+HRESULT reloadDevice(Repository* repository, const AnsiString& device, const AnsiString& package) {
+  PackageInfo& info = repository->GetDeviceInfo().GetPackageInfo();
+  info.deviceName = device;
+  info.selectedPackage = package;
+  if (!LoadDeviceInto(repository, device)) return E_FAIL;
+  InstallBuiltInFeatures();
+  return S_OK;
+}
+
+HRESULT loadInstances(Stream& stream, Repository* repository, TPXForm& form) {
+  if (!form.restoreList) form.restoreList = new Vector<PaletteReference>();
+  std::set<FeatureInstance*> seen;
+  for (;;) {
+    AnsiString name;
+    HRESULT hr = ReadString(stream, name);
+    if (hr != S_OK) return hr;
+    if (name == kDoneInstances) return S_OK;
+    FeatureInstance* instance = repository->GetFeatureInstances()->Find(name);
+    if (!instance || !seen.insert(instance).second) return E_FAIL;
+    std::int32_t group = 0, item = 0;
+    if ((hr = readPaletteIds(stream, group, item)) != S_OK) return hr;
+    if (!PaletteIdsName(repository->GetFeatureInstances(), group, item, name)) return E_FAIL;
+    if (!instance->IsAttached()) form.restoreList->Add(PaletteReference{group, item, "", instance});
+    if ((hr = instance->Load(stream)) != S_OK) return hr;
+  }
+}
+
+HRESULT loadConfiguration(Stream& in, TPXForm& form) {
+  std::uint8_t remembered = form.requestCode;
+  form.requestCode = kRequestNone;
+  Repository* repository = form.repository;
+  if (!repository) return E_UNEXPECTED;
+  TrackedStream stream(in);
+  AnsiString device, package, host;
+  HRESULT hr = ReadString(stream, device);
+  if (hr != S_OK) return AsFailure(hr);
+  if (form.HostDeviceName(host) && host != device) {
+    form.requestCode = remembered;  // saved for another device: ignored
+    return S_OK;
+  }
+  if ((hr = ReadString(stream, package)) != S_OK) return AsFailure(hr);
+  // Both names become parts of file paths under the data folder.
+  if (!DeviceDescriptionPath(device) || !IsSafeFileName(package)) return E_FAIL;
+  if ((hr = reloadDevice(repository, device, package)) != S_OK) return AsFailure(hr);
+  // A range name that matches no range leaves that level as it was.
+  hr = repository->GetDeviceInfo().LoadRangeSelection(stream);
+  if (hr != S_OK && (hr != S_FALSE || stream.ShortRead())) return AsFailure(hr);
+  if ((hr = loadInstances(stream, repository, form)) != S_OK) return AsFailure(hr);
+  form.requestCode = kRequestRebuild;
+  return S_OK;
+}
+
+HRESULT LoadForm(Stream& stream, TPXForm& form) {
+  HRESULT hr = ReadFormProperties(stream, form, kFormClass);
+  if (hr != S_OK) return AsFailure(hr);
+  hr = loadConfiguration(stream, form);
+  if (hr == S_OK) {
+    // What was just read is what the project holds: nothing to save yet.
+    if (form.repository) form.repository->SetModified(false);
+    return hr;
+  }
+  // Leave the form as a fresh control has it, so that the first load runs
+  // with the host's device and nothing half-read is used.
+  form.DropRestoreList();
+  DeleteRepository();
+  form.repository = GetOrCreateRepository();
+  form.requestCode = kRequestFirstLoad;
+  return AsFailure(hr);
+}

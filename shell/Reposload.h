@@ -1,0 +1,36 @@
+#pragma once
+// The configuration in the host project's stream: the framework's part
+// (the form's own properties) followed by the plug-in's strings: device
+// name, package, the three range names, one record per placed peripheral
+// (instance name, palette group and item, in use, setting names and
+// values, "<<done>>"), and "<<DONE INSTANCES>>".
+#include <cstdint>
+
+#include "platform/core/Result.h"
+#include "platform/core/Stream.h"
+#include "platform/core/Text.h"
+
+class FeatureInstance;
+class Repository;
+class TPXForm;
+
+extern const char* const kDoneInstances;  // "<<DONE INSTANCES>>"
+
+// The whole stream. A failed write ends the save with its result.
+HRESULT SaveForm(Stream& stream, TPXForm& form, bool clearDirty);
+// The whole stream. S_OK with request 7 set when the configuration was
+// restored, S_OK with the request code unchanged when it was saved for
+// another device; any other outcome is a failure code, never S_FALSE, and
+// leaves the form as a fresh control's form: a new empty Repository, no
+// restore list and the first load pending.
+HRESULT LoadForm(Stream& stream, TPXForm& form);
+
+// The walks.
+HRESULT saveConfiguration(Stream& stream, TPXForm& form, bool clearDirty);
+HRESULT saveInstances(Stream& stream, TPXForm& form, bool clearDirty);
+HRESULT writePaletteIds(Stream& stream, FeatureInstance* instance);
+HRESULT loadConfiguration(Stream& stream, TPXForm& form);
+HRESULT reloadDevice(Repository* repository, const AnsiString& device, const AnsiString& package);
+HRESULT loadInstances(Stream& stream, Repository* repository, TPXForm& form);
+// Both numbers must be plain signed decimal text.
+HRESULT readPaletteIds(Stream& stream, std::int32_t& group, std::int32_t& item);
