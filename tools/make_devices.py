@@ -216,6 +216,7 @@ class Checker:
         self.fields, self.regs = fields, regs
         self.check_unique(fam)
         packages = {n: {fn for p in pkg["pins"] for fn in p.functions} for n, pkg in fam.PACKAGES.items()}
+        self.pin_tables = fam.PACKAGES
         for n, pkg in fam.PACKAGES.items():
             self.check_geometry(n, pkg)
         docs = {d.name: d for d in fam.FEATURE_DOCS}
@@ -290,6 +291,7 @@ class Checker:
                     f = self.fields[full][1]
                     if val is not None and val >> (f.hi - f.lo + 1):
                         self.error(f"{iname}.{sname}={vname}: value {val} does not fit {full}")
+                self.check_distinct_pins(f"{iname}.{sname}={vname}", pins)
                 for pin in pins:
                     for pname, aliases in packages.items():
                         if pin not in aliases:
@@ -298,7 +300,23 @@ class Checker:
                             else:
                                 self.warn(f"{iname}.{sname}: pin {pin} not in {pname} (no dialog page)")
 
+    def check_distinct_pins(self, what, names):
+        """Claims of one instance on one package pin are a duplicate claim
+        unless all are shared; names that alias the same pin must not meet."""
+        for pname, pkg in self.pin_tables.items():
+            seen = {}
+            for name in names:
+                for p in pkg["pins"]:
+                    if name in p.functions:
+                        if p.number in seen and seen[p.number] != name:
+                            self.error(f"{what}: {seen[p.number]} and {name} are one pin in {pname}")
+                        seen[p.number] = name
+
     def check_builtins(self, fam, packages):
+        debugger = ["ZDBG", "ZPRG", "PGC", "PGM", "PGD", "EMUC", "EMUD"]
+        self.check_distinct_pins("built-in debugger", debugger)
+        for n in range(1, 4):
+            self.check_distinct_pins("built-in debugger %d" % n, ["EMUC%d" % n, "EMUD%d" % n])
         for b in ("i1_ALTIVT", "i1_IPL210", "i1_NSTDIS", "i1_OVATE", "i1_OVBTE", "i1_COVTE"):
             if b not in self.fields:
                 self.error(f"built-in interrupt feature: bit field {b} missing")
