@@ -19,15 +19,6 @@ bool IsCalculated(const ClaimRegister& claim) {
   return dynamic_cast<const AbsoluteRegisterConfigSource*>(claim.GetValueSource()) == nullptr;
 }
 
-AnsiString Indented(const AnsiString& text, const AnsiString& indent) {
-  AnsiString out;
-  for (char c : text) {
-    out += c;
-    if (c == '\n') out += indent;
-  }
-  return out;
-}
-
 // The lines of one instance: its calculated claims (computed now), the
 // rates its dependencies show, then its display settings.
 AnsiString InstanceLines(FeatureInstance& instance) {
@@ -67,8 +58,12 @@ AnsiString RenderDerivedReport(Repository& repository) {
     }
   }
   out += "Messages while deriving: " + IntToAnsiString(static_cast<long long>(messages.Messages().size())) + "\n";
-  for (const MessageRecord& message : messages.Messages())
-    out += "  [" + message.caption + "] " + Indented(message.text, "    ") + "\n";
+  for (const MessageRecord& message : messages.Messages()) {
+    // Continuation lines go under the first line of the message.
+    AnsiString text = message.text;
+    for (std::size_t at = text.find('\n'); at != AnsiString::npos; at = text.find('\n', at + 1)) text.insert(at + 1, "    ");
+    out += "  [" + message.caption + "] " + text + "\n";
+  }
   repository.SetModified(modified);
   return out;
 }
