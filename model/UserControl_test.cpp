@@ -216,6 +216,18 @@ TEST_F(SettingsTest, SaveAndLoadGoByValueName) {
   EXPECT_EQ(clone->CurrentValue()->GetName(), "off");
 }
 
+TEST_F(SettingsTest, DeletingAnInstanceTakesBackItsClaims) {
+  auto* other = new FeatureInstance("UART9", "UART", "9", feature);
+  other->Apply();
+  instance->Apply();
+  ASSERT_EQ(Pin()->GetClaimants().Count(), 2u);
+  EXPECT_TRUE(instance->HasConflicts());
+  delete other;
+  EXPECT_EQ(Pin()->GetClaimants().Count(), 1u);
+  EXPECT_FALSE(instance->HasConflicts());
+  EXPECT_FALSE(Pin()->HasConflicts());
+}
+
 TEST(UserControlEditTest, SaveAndLoadTheText) {
   UserControlEdit edit("e", "g", UserControl::TypeEdit);
   edit.SetText("1200");
