@@ -1,0 +1,335 @@
+#include "shell/PXFormImpl.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "shell/ControlTestFixture.h"
+#include "shell/Pxmenus.h"
+
+namespace {
+
+TEST_F(ControlTest, AnswersItsInterfacesAndNoOthers) {
+  Create();
+  const std::pair<IID, bool> cases[] = {
+      {IID_IUnknown, true},      {IID_IPlugin, true},    {IID_IDisplay, true},   {IID_IPersistStreamInit, true},
+      {IID_IPXDiagnostics, true}, {IID_IHostIde, false}, {IID_IClassFactory, false}, {IID_IStream, false},
+  };
+  for (const auto& [iid, answered] : cases) {
+    void* out = reinterpret_cast<void*>(1);
+    HRESULT hr = control->QueryInterface(iid, &out);
+    EXPECT_EQ(hr, answered ? S_OK : E_NOINTERFACE) << GuidToString(iid);
+    EXPECT_EQ(out != nullptr, answered) << GuidToString(iid);
+    if (out) static_cast<IUnknown*>(out)->Release();
+  }
+  EXPECT_EQ(control->QueryInterface(IID_IPlugin, nullptr), E_POINTER);
+}
+
+TEST_F(ControlTest, GetNameHandsOutATaskAllocatedCopy) {
+  Create();
+  long before = CoTaskMemOutstanding();
+  LPOLESTR name = nullptr;
+  ASSERT_EQ(control->GetName(&name), S_OK);
+  EXPECT_EQ(AnsiFromWide(name), "Pelorin");
+  CoTaskMemFree(name);
+  CoTaskMemFailAfter(0);
+  name = reinterpret_cast<LPOLESTR>(1);
+  EXPECT_EQ(control->GetName(&name), E_OUTOFMEMORY);
+  EXPECT_EQ(name, nullptr);
+  EXPECT_EQ(CoTaskMemOutstanding(), before);
+}
+
+TEST_F(ControlTest, ConstructionPublishesTheControlAndSchedulesTheFirstLoad) {
+  Create();
+  EXPECT_EQ(ActiveFormImpl, control);
+  EXPECT_EQ(Form().requestCode, kRequestFirstLoad);
+  EXPECT_TRUE(Form().SystemTimer->Enabled());
+  EXPECT_NE(GetRepository(), nullptr);
+  std::int32_t rect[4] = {};
+  Form().Left = 3;
+  Form().Top = 4;
+  EXPECT_EQ(control->GetRect(rect), S_OK);
+  EXPECT_EQ(std::vector<std::int32_t>(rect, rect + 4), (std::vector<std::int32_t>{3, 4, 754, 618}));
+}
+
+TEST_F(ControlTest, FirstTickLoadsTheHostsDevice) {
+  CreateAndStart();
+  EXPECT_FALSE(IsPluginRunning()) << "nothing loads before the first tick";
+  Tick();
+  for (const MessageRecord& m : messages.Messages()) ADD_FAILURE() << m.caption << ": " << m.text;
+  EXPECT_TRUE(IsPluginRunning());
+  EXPECT_TRUE(Form().HasDevice());
+  EXPECT_EQ(Form().requestCode, kRequestNone);
+  ASSERT_NE(GetRepository(), nullptr);
+  EXPECT_EQ(GetRepository()->GetDeviceInfo().GetName(), kDspDevice);
+  EXPECT_EQ(Form().CodeGenSaveDlg->FileName, "/projects/demo/init_sxTEQ41F7250.s");
+  EXPECT_EQ(ide.output.channelName, "Pelorin");
+  EXPECT_EQ(ide.menusAdded, 1);
+  EXPECT_NE(Form().Workspace().Head(), nullptr) << "the oscillator and the interrupts are placed";
+}
+
+TEST_F(ControlTest, UnsupportedDeviceShowsItsMessageAndLeavesTheFormEmpty) {
+  ide.device.SetName("NoSuchChip");
+  CreateAndStart();
+  Tick(3);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "Device NoSuchChip not currently supported.");
+  EXPECT_EQ(messages.Messages()[0].caption, "Device Parameters");
+  EXPECT_EQ(messages.Messages()[0].kind, MessageKind::Warning);
+  EXPECT_FALSE(IsPluginRunning());
+  EXPECT_FALSE(Form().HasDevice());
+  EXPECT_TRUE(Form().SystemTimer->Enabled()) << "the timer goes on ticking";
+}
+
+TEST_F(ControlTest, DeviceNameThatWouldLeaveTheDataFolderIsNotSupported) {
+  for (const char* name : {"../XML/sxTEQ41F7250", "..\\sxTEQ41F7250", "/etc/passwd", ""}) {
+    messages.Clear();
+    ide.device.SetName(name);
+    CreateAndStart();
+    Tick();
+    EXPECT_FALSE(Form().HasDevice()) << name;
+    EXPECT_EQ(messages.Messages().size(), 1u) << name;
+    FakeHostDevice probe(name);
+    EXPECT_EQ(control->CheckDevice(&probe), S_FALSE) << name;
+    control->Stop();
+  }
+}
+
+TEST_F(ControlTest, CodeFileNameFollowsTheFamilyAndTheProject) {
+  struct Case {
+    const char* device;
+    bool projectOpen;
+    bool hasProject;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"sxTEQ41F7250", true, true, "/projects/demo/init_sxTEQ41F7250.s"},
+      {"sxTEQ41F7250", false, true, "init_sxTEQ41F7250.s"},
+      {"TEQ27F452", true, true, "/projects/demo/init_TEQ27F452.asm"},
+      {"TEQ27C452", false, true, "init_TEQ27C452.asm"},
+      {"TEQ27C452", true, false, ""},
+  };
+  for (const Case& c : cases) {
+    ide.device.SetName(c.device);
+    ide.project.openResult = c.projectOpen ? S_OK : S_FALSE;
+    ide.hasProject = c.hasProject;
+    CreateAndStart();
+    Tick();
+    EXPECT_EQ(Form().CodeGenSaveDlg->FileName, c.expected) << c.device;
+    control->Stop();
+  }
+}
+
+// ---- Host call orders ----
+
+struct Step {
+  const char* what;
+  std::function<HRESULT(ControlTest&)> run;
+  HRESULT expected;
+};
+
+TEST_F(ControlTest, SecondStartBeforeTheFirstLoadOpensNoSecondChannelOrMenu) {
+  CreateAndStart();
+  EXPECT_EQ(control->Start(), S_OK);
+  EXPECT_EQ(ide.output.openChannels, 1);
+  EXPECT_EQ(ide.menusAdded, 1);
+  Tick();
+  EXPECT_EQ(control->Start(), S_FALSE) << "running: refused";
+  EXPECT_EQ(ide.menusAdded, 1);
+  EXPECT_EQ(control->Stop(), S_OK);
+  EXPECT_EQ(ide.output.openChannels, 0);
+  EXPECT_EQ(ide.menusRemoved, 1);
+  EXPECT_TRUE(ide.menus.empty());
+}
+
+TEST_F(ControlTest, StopWithoutStartUnregistersNothingAndReleasesTheHost) {
+  Create();
+  ASSERT_EQ(control->SetHost(static_cast<IHostIde*>(&ide)), S_OK);
+  EXPECT_GT(ide.Refs(), 0u);
+  EXPECT_EQ(control->Stop(), S_OK);
+  EXPECT_EQ(ide.menusRemoved, 0);
+  EXPECT_EQ(ide.AllRefs(), 0u);
+  EXPECT_EQ(GetRepository(), nullptr);
+  EXPECT_FALSE(Form().SystemTimer->Enabled());
+}
+
+TEST_F(ControlTest, WrongStatesAreRefused) {
+  CreateAndStart();
+  Tick();
+  std::vector<std::uint8_t> saved = SaveBytes();
+  EXPECT_EQ(LoadBytes(saved), E_UNEXPECTED) << "a second load after the first load";
+  EXPECT_EQ(control->Stop(), S_OK);
+  SaveBytes(false, E_UNEXPECTED);
+  EXPECT_EQ(LoadBytes(saved), E_UNEXPECTED) << "load after stop";
+  EXPECT_EQ(control->IsDirty(), S_FALSE);
+  EXPECT_EQ(control->Show(1), E_FAIL);
+  EXPECT_EQ(control->Hide(), E_FAIL);
+  EXPECT_EQ(control->Start(), E_FAIL) << "the IDE interface went with the stop";
+}
+
+TEST_F(ControlTest, SaveBeforeAnyDeviceIsShownIsRefused) {
+  CreateAndStart();
+  SaveBytes(false, E_UNEXPECTED);
+}
+
+TEST_F(ControlTest, StartFailuresAreReturnedUnchanged) {
+  Create();
+  EXPECT_EQ(control->Start(), E_FAIL) << "no host yet";
+  control->SetHost(static_cast<IHostIde*>(&ide));
+  ide.outputResult = E_INVALIDARG;
+  EXPECT_EQ(control->Start(), E_INVALIDARG);
+  EXPECT_EQ(ide.output.openChannels, 0);
+  ide.outputResult = S_OK;
+  ide.deviceResult = E_NOINTERFACE;
+  EXPECT_EQ(control->Start(), E_NOINTERFACE);
+  EXPECT_EQ(ide.output.openChannels, 1) << "the channel stays attached";
+  EXPECT_EQ(ide.menusAdded, 0);
+  control->Stop();
+}
+
+TEST_F(ControlTest, StartWithoutProjectGoesOn) {
+  ide.hasProject = false;
+  CreateAndStart();
+  EXPECT_EQ(control->HostProject(), nullptr);
+  Tick();
+  EXPECT_TRUE(Form().HasDevice());
+}
+
+TEST_F(ControlTest, SetHostWithoutMenuHostRegistersNoMenu) {
+  ide.offersMenuHost = false;
+  CreateAndStart();
+  Tick();
+  EXPECT_EQ(ide.menusAdded, 0);
+  EXPECT_EQ(control->Stop(), S_OK);
+}
+
+TEST_F(ControlTest, ShowAndHideGoThroughTheDisplayHost) {
+  CreateAndStart();
+  EXPECT_EQ(control->Show(5), S_OK);
+  EXPECT_EQ(control->Hide(), S_OK);
+  EXPECT_EQ(ide.displayCalls, (std::vector<std::string>{"Show 5", "Remove"}));
+  std::int32_t flag = 0;
+  EXPECT_EQ(control->GetFlag(&flag), S_OK);
+  EXPECT_EQ(flag, 1);
+  ide.offersDisplayHost = false;
+  EXPECT_EQ(control->Show(5), E_FAIL);
+}
+
+TEST_F(ControlTest, CheckDeviceAnswersByTheDescriptionFileAndWarnsWhileRunning) {
+  CreateAndStart();
+  FakeHostDevice known(kDspDevice), unknown("TEQ99X000");
+  EXPECT_EQ(control->CheckDevice(&known), S_OK);
+  EXPECT_EQ(control->CheckDevice(&unknown), S_FALSE);
+  EXPECT_EQ(Screen::FindForm("GenMsgForm"), nullptr) << "no message when not running";
+  unknown.nameResult = E_FAIL;
+  EXPECT_EQ(control->CheckDevice(&unknown), S_FALSE);
+  Tick();
+  int beeps = TApplication::Instance().BeepCount();
+  EXPECT_EQ(control->CheckDevice(&known), S_OK);
+  EXPECT_EQ(TApplication::Instance().BeepCount(), beeps + 1);
+  TForm* message = Screen::FindForm("GenMsgForm");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->Caption, "Attempt to Restart PX");
+  message->Close();
+  Screen::ProcessReleases();
+  EXPECT_EQ(Screen::FindForm("GenMsgForm"), nullptr) << "it frees itself when closed";
+}
+
+TEST_F(ControlTest, ReleasingWithoutStopTearsDown) {
+  CreateAndStart();
+  Tick();
+  ReleaseControl();
+  EXPECT_EQ(ide.output.openChannels, 0);
+  EXPECT_TRUE(ide.menus.empty());
+  // the fixture's TearDown checks references, Repository and ActiveFormImpl
+}
+
+TEST_F(ControlTest, ASecondControlTakesOverTheModulePointer) {
+  CreateAndStart();
+  TPXFormImpl* first = control;
+  first->AddRef();
+  control->Stop();
+  auto* second = new TPXFormImpl();
+  EXPECT_EQ(ActiveFormImpl, second);
+  first->Release();
+  EXPECT_EQ(ActiveFormImpl, second) << "the older control's going leaves the newer one";
+  ReleaseControl();
+  control = second;
+}
+
+// ---- The request loop ----
+
+TEST_F(ControlTest, RequestCodesAreClearedAtTheEndOfTheirTick) {
+  CreateAndStart();
+  Tick();
+  ASSERT_TRUE(Form().HasDevice());
+  for (std::uint8_t code : {std::uint8_t{0}, kRequestRemovePlaced, kRequestZoomClosed, kRequestRemovePageUp,
+                            kRequestRemovePageDown, std::uint8_t{8}, std::uint8_t{200}}) {
+    Form().requestCode = code;
+    Tick();
+    EXPECT_EQ(Form().requestCode, kRequestNone) << int{code};
+    EXPECT_TRUE(Form().HasDevice()) << int{code};
+  }
+}
+
+TEST_F(ControlTest, PackageReloadTearsDownAndLoadsAgain) {
+  CreateAndStart();
+  Tick();
+  Repository* before = GetRepository();
+  Form().pendingPackage = "TQFP64";
+  Form().requestCode = kRequestPackageChange;
+  Tick();
+  EXPECT_NE(GetRepository(), nullptr);
+  EXPECT_TRUE(Form().HasDevice());
+  EXPECT_TRUE(Form().SystemTimer->Enabled()) << "on again after a successful reload";
+  EXPECT_EQ(GetRepository()->GetDeviceInfo().GetPackageInfo().packageInUse, "TQFP64");
+  EXPECT_TRUE(Form().pendingPackage.empty());
+  (void)before;
+  EXPECT_EQ(ide.menusRemoved, 0) << "a reload keeps the Tools menu";
+}
+
+TEST_F(ControlTest, FailedPackageReloadLeavesTheTimerOff) {
+  CreateAndStart();
+  Tick();
+  Form().pendingPackage = "NoSuchPackage";
+  Form().requestCode = kRequestPackageChange;
+  Tick();
+  EXPECT_FALSE(Form().SystemTimer->Enabled());
+  EXPECT_FALSE(Form().HasDevice());
+  EXPECT_FALSE(messages.Messages().empty()) << "the loader reported the problem";
+}
+
+TEST_F(ControlTest, ARequestLeftWhileAnotherIsPendingWaitsItsTurn) {
+  CreateAndStart();
+  Tick();
+  Form().PostRequest(kRequestRemovePageUp);
+  Form().PostRequest(kRequestRemovePageDown);
+  EXPECT_EQ(Form().requestCode, kRequestRemovePageUp);
+  Tick();
+  EXPECT_EQ(Form().requestCode, kRequestRemovePageDown) << "the second request is next";
+  Tick();
+  EXPECT_EQ(Form().requestCode, kRequestNone);
+}
+
+TEST_F(ControlTest, DiagnosticsLoadADeviceAndReportIt) {
+  Create();
+  struct Case {
+    const char* device;
+    HRESULT expected;
+    const char* contains;
+  };
+  const Case cases[] = {
+      {"sxTEQ41F7250", S_OK, "sxTEQ41F7250"},
+      {"TEQ27F452", S_OK, "TEQ27F452"},
+      {"NoSuchChip", S_FALSE, "Device NoSuchChip not currently supported."},
+  };
+  for (const Case& c : cases) {
+    BStr report;
+    std::u16string name = WideFromAnsi(c.device);
+    EXPECT_EQ(control->LoadDeviceReport(name.c_str(), report.Out()), c.expected) << c.device;
+    EXPECT_NE(report.Ansi().find(c.contains), std::string::npos) << report.Ansi();
+  }
+  EXPECT_EQ(Form().requestCode, kRequestNone) << "no first load follows the check";
+}
+
+}  // namespace
