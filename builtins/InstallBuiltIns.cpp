@@ -41,21 +41,16 @@ bool ClaimOnAction(Feature* feature, const AnsiString& settingName, const AnsiSt
   return true;
 }
 
-// Adds a dependency to the current value of the feature's setting; shows
-// the message when there is no such setting.
-void DependOnCurrent(const char* featureName, const char* settingName, FeatureDependancy* dependency,
-                     const char* missing) {
+// The current value of the feature's setting, to which a dependency is
+// added; null when the feature is missing (silently) or the setting is
+// (with the message).
+UserAction* DependencyTarget(const char* featureName, const char* settingName, const char* missing) {
   Feature* feature = FindFeature(featureName);
-  UserControl* setting = feature ? feature->FindUserControl(settingName) : nullptr;
+  if (!feature) return nullptr;
+  UserControl* setting = feature->FindUserControl(settingName);
   UserAction* value = setting ? setting->CurrentValue() : nullptr;
-  if (!feature) {
-    delete dependency;
-  } else if (!value) {
-    delete dependency;
-    showErrorBox(missing, "Error");
-  } else {
-    value->GetConstraints().Add(dependency);
-  }
+  if (!value) showErrorBox(missing, "Error");
+  return value;
 }
 
 // An edit setting that an installer adds to one instance: unlike the clones
@@ -160,15 +155,18 @@ void InstallI2CCalculators() {
 }
 
 void InstallSpiDependency() {
-  DependOnCurrent("SPI", "baudRate", new CalcSPIDependancy, "baudRate not found in SPI object");
+  if (UserAction* value = DependencyTarget("SPI", "baudRate", "baudRate not found in SPI object"))
+    value->GetConstraints().Add(new CalcSPIDependancy);
 }
 
 void InstallA2D12BitDependency() {
-  DependOnCurrent("A2D12bit", "applyButton", new CalcA2D12BitDependancy, "applyButton not found in A2D12Bit object");
+  if (UserAction* value = DependencyTarget("A2D12bit", "applyButton", "applyButton not found in A2D12Bit object"))
+    value->GetConstraints().Add(new CalcA2D12BitDependancy);
 }
 
 void InstallA2D10BitDependency() {
-  DependOnCurrent("A2D10bit", "applyButton", new CalcA2D12BitDependancy, "applyButton not found in A2D10Bit object");
+  if (UserAction* value = DependencyTarget("A2D10bit", "applyButton", "applyButton not found in A2D10Bit object"))
+    value->GetConstraints().Add(new CalcA2D12BitDependancy);
 }
 
 void InstallDciCalculator() {
@@ -218,46 +216,45 @@ void InstallOutputCompareCalculators() {
   }
 }
 
-void AddCanHexClaim(Feature* feature, const AnsiString& settingName, const AnsiString& bitFieldName,
-                    std::uint32_t shift, std::uint32_t mask) {
-  UserControl* setting = feature ? feature->FindUserControl(settingName) : nullptr;
-  if (!setting) {
-    showErrorBox(settingName + " not found in CAN object", "Error");
-  } else if (setting->GetType() != UserControl::TypeEdit) {
-    showErrorBox(settingName + " is not an edit control.", "Error");
-  } else if (UserAction* value = setting->CurrentValue()) {
-    value->GetConstraints().Add(MakeRegisterClaim(bitFieldName, HexToIntCSM(shift, mask)));
-  }
-}
-
 namespace {
 
+// The CAN feature's identifier setting, or null after the message that it
+// is missing or not an edit setting.
+UserControl* CanIdentifierSetting(Feature* feature, const AnsiString& name) {
+  UserControl* setting = feature ? feature->FindUserControl(name) : nullptr;
+  if (!setting) showErrorBox(name + " not found in CAN object", "Error");
+  else if (setting->GetType() != UserControl::TypeEdit) showErrorBox(name + " is not an edit control.", "Error");
+  else return setting;
+  return nullptr;
+}
+
 struct HexField {
-  const char* prefix;  // of the bit field, before the buffer number
+  const char* prefix;  // of the bit field, before the buffer, filter or mask number
   std::uint32_t shift;
   std::uint32_t mask;
 };
 
-// The claims of one identifier setting, each bit field followed by the
-// buffer, filter or mask number. A missing setting is reported once.
+// The claims of one identifier setting; a missing setting is reported once.
 void AddCanIdentifier(Feature* feature, const AnsiString& setting, const AnsiString& number,
                       const std::vector<HexField>& fields) {
-  UserControl* found = feature->FindUserControl(setting);
-  if (!found || found->GetType() != UserControl::TypeEdit) {
-    AddCanHexClaim(feature, setting, "", 0, 0);
-    return;
-  }
+  if (!CanIdentifierSetting(feature, setting)) return;
   for (const HexField& f : fields) AddCanHexClaim(feature, setting, f.prefix + number, f.shift, f.mask);
 }
 
 }  // namespace
 
+void AddCanHexClaim(Feature* feature, const AnsiString& settingName, const AnsiString& bitFieldName,
+                    std::uint32_t shift, std::uint32_t mask) {
+  UserControl* setting = CanIdentifierSetting(feature, settingName);
+  if (UserAction* value = setting ? setting->CurrentValue() : nullptr)
+    value->GetConstraints().Add(MakeRegisterClaim(bitFieldName, HexToIntCSM(shift, mask)));
+}
+
 void InstallCanCalculators() {
   Feature* feature = FindFeature("CAN");
   if (!feature) return;
-  UserControl* baud = feature->FindUserControl("baud");
-  if (baud && baud->CurrentValue()) baud->CurrentValue()->GetConstraints().Add(new CalcCANDependancy);
-  else showErrorBox("baud not found in CAN object", "Error");
+  if (UserAction* value = DependencyTarget("CAN", "baud", "baud not found in CAN object"))
+    value->GetConstraints().Add(new CalcCANDependancy);
 
   for (int i = 0; i <= 2; ++i) {
     const AnsiString n = IntToAnsiString(i);

@@ -186,6 +186,16 @@ TEST(InstallBuiltIns, InstallsEverythingOnceAndAppliesTheInterruptDefaults) {
   }
 }
 
+TEST(InstallBuiltIns, TheInstructionClockOutlivesTheRepository) {
+  ScopedFcy clock(5.0);
+  for (int load = 0; load < 2; ++load) {
+    ModelFixture fixture;  // a new Repository each time
+    fixture.Repo().GetDeviceInfo().SetIdentity("TEQ27F0001", "A", "f", "t");
+    InstallBuiltIns();
+    EXPECT_DOUBLE_EQ(GetTcy(), 0.2);
+  }
+}
+
 // The devices installed with the plug-in.
 class BundledDevices : public ::testing::TestWithParam<const char*> {
  protected:
