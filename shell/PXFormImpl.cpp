@@ -5,6 +5,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/files/Paths.h"
 #include "shell/DeviceLoad.h"
+#include "shell/Genmsg.h"
 #include "shell/PXForm.h"
 #include "shell/Project.h"
 #include "shell/Pxforum.h"
@@ -20,16 +21,11 @@ const char16_t kDisplayName[] = u"Pelorin";
 // The message form that asks for a restart; modeless, it frees itself when
 // closed (and goes with the main form at the latest).
 void ShowRestartMessage(TForm* owner) {
-  auto* form = new TForm(owner);
-  form->Name = "GenMsgForm";
+  auto* form = new TGenMsgForm(owner);
   form->Caption = "Attempt to Restart PX";
-  auto* label = new TLabel(form);
-  label->Name = "MsgLabel";
-  label->SetParent(form);
-  label->SetCaption(
+  form->MsgLabel->SetCaption(
       "PX must restart for a device change."
       "\nPlease exit PX first and restart with the new device.");
-  form->OnClose = [](TObject*, TCloseAction& action) { action = TCloseAction::Free; };
   form->Show();
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "shell/PXForm.h"
 #include "shell/PXFormImpl.h"
 #include "shell/Project.h"
+#include "shell/Pxpdfviewer.h"
 
 namespace {
 // Until a command's subsystem provides its window, the command says so.
@@ -50,6 +51,6 @@ void ShowGeneratedCode() {
   ShowGeneratedCode(host);
 }
 void ShowReport(int) { NotAvailable("The report"); }
-void ViewDataSheet() { NotAvailable("The data sheet viewer"); }
-void ViewErrata() { NotAvailable("The errata viewer"); }
+void ViewDataSheet() { ViewDataSheetDocument(); }
+void ViewErrata() { ViewErrataDocument(); }
 void ShowRepositoryDebugView() { NotAvailable("The repository view"); }

@@ -73,3 +73,20 @@ class TListView : public TControl {
   // arranged in rows from the top).
   TRect ItemRect(int index) const;
 };
+
+// Shows a PDF document given by its path. Headless, it keeps the path it was
+// given and the page it shows (the first, once a document is set).
+class TPdf : public TControl {
+ public:
+  explicit TPdf(TComponent* owner) : TControl(owner) { Color = clWhite; }
+  const std::string& Src() const { return src_; }
+  void SetSrc(const std::string& path) {
+    src_ = path;
+    page_ = path.empty() ? 0 : 1;
+  }
+  int Page() const { return page_; }
+
+ private:
+  std::string src_;
+  int page_ = 0;
+};
