@@ -15,7 +15,7 @@ const char kSystemFeature[] = "<PX>_SYSTEM_FEATURE";
 
 // One value of a setting: its name, its display text (empty: none) and the
 // register claims it makes, each bit field with its value.
-struct ValueSpec {
+struct BuiltInValue {
   AnsiString name;
   AnsiString text;
   std::vector<std::pair<AnsiString, std::uint32_t>> claims;
@@ -30,7 +30,7 @@ Feature* NewBuiltInFeature(const char* name) {
   return feature;
 }
 
-UserAction* NewValue(const ValueSpec& spec) {
+UserAction* NewValue(const BuiltInValue& spec) {
   auto* value = new UserAction(spec.name);
   if (!spec.text.empty()) value->SetText(spec.text);
   for (const auto& [field, v] : spec.claims) value->GetConstraints().Add(MakeRegisterClaim(field, v));
