@@ -36,10 +36,10 @@ PINS_80 = [
     "PWM1L/RE0", "PWM1H/RE1", "PWM2L/RE2", "PWM2H/RE3", "PWM3L/RE4",
 ]
 
-# The 64-pin package leaves out port A, two pins of port C, the CAN pins,
-# RG0/RG1 and one pair of supply pins.
-DROPPED_64 = {"T2CK/RC1", "T3CK/RC2", "C1RX/RF0", "C1TX/RF1", "IC5/INT3/RA14", "IC6/INT4/RA15",
-              "IC7/CN19/RA12", "IC8/RA13", "T5CK/RG0", "CN20/RG1", "CN21/RA6", "RA7", "RA9",
+# The 64-pin package leaves out port A, capture channels 3 to 8, OC8, the
+# CAN pins, RG1 and one pair of supply pins.
+DROPPED_64 = {"IC3/RD10", "IC4/RD11", "C1RX/RF0", "C1TX/RF1", "IC5/INT3/RA14", "IC6/INT4/RA15",
+              "IC7/CN19/RA12", "IC8/RA13", "OC8/CN16/RD7", "CN20/RG1", "CN21/RA6", "RA7", "RA9",
               "RA10"}
 
 
@@ -514,40 +514,59 @@ def _prescale(field="TCKPS", **kw):
               *[O("prescale%s" % t.split(":")[1], t, R(field, v, **kw)) for v, t in TIMER_PRESCALE])
 
 
-def timer16():
-    return FeatureDoc(PREFIX + "Timer16", "16bitTimer", [
-        Group("operational", "Operational Settings", [
-            CK("enable", "Enable on Startup", on=[R("TON", 1), R("T32", 0)], off=[R("TON", 0), R("T32", 0)],
-               leading=[Element("helpGroup", [("name", "timers")]),
-                        Element("tooltip", [("text", "Starts the timer after reset")])]),
-            _prescale(),
-            GEN("timerFrequency", "Timer Frequency:"),
-            CK("gatedTimeEnable", "Gated Time Accumulation", on=[R("TGATE", 1)], off=[R("TGATE", 0)]),
-            _idle("TSIDL"),
-        ]),
-        Group("interrupt", "Interrupt", [
-            *interrupt_pair("", "T%instance%"),
-        ]),
+def _counter_source(inst_pin):
+    return [TB("externalFrequency", "Ext. Source Frequency:"),
+            CB("sourceEdge", "Source Edge:", O("rising", "Rising edge of " + inst_pin))]
+
+
+def timer16(counter=None):
+    """The 16-bit timers 1 to 5, or the same timers counting their clock
+    pin: counter "sync" (timers 2 to 5) or "async" (timer 1, unsynchronised)."""
+    name = {None: "16bitTimer", "sync": "16bitSyncCounter", "async": "16bitAsyncCounter"}[counter]
+    file = {None: "Timer16", "sync": "SyncCounter16", "async": "AsyncCounter16"}[counter]
+    both = [R("T32", 0), R("TCS", 1 if counter else 0)] + ([R("TSYNC", 0)] if counter == "async" else [])
+    pin = [Pin("T%instance%CK", "Input")] if counter else []
+    settings = [
+        CK("enable", "Enable on Startup", on=[R("TON", 1)] + both + pin, off=[R("TON", 0)] + both,
+           leading=[Element("helpGroup", [("name", "timers")]),
+                    Element("tooltip", [("text", "Starts the timer after reset")])]),
+        _prescale(),
+        GEN("timerFrequency", "Timer Frequency:"),
+    ]
+    if counter:
+        settings += _counter_source("TxCK")
+    else:
+        settings.append(CK("gatedTimeEnable", "Gated Time Accumulation", on=[R("TGATE", 1)], off=[R("TGATE", 0)]))
+    settings.append(_idle("TSIDL"))
+    return FeatureDoc(PREFIX + file, name, [
+        Group("operational", "Operational Settings", settings),
+        Group("interrupt", "Interrupt", [*interrupt_pair("", "T%instance%")]),
     ])
 
 
-def timer32(lead):
-    """The 32-bit timer made of timers lead and lead + 1.  It drives the
-    lead timer's control register in 32-bit mode and keeps the other half
-    switched off, so it collides with both 16-bit timers."""
+def timer32(lead, counter=False):
+    """The 32-bit timer (or synchronous counter) made of timers lead and
+    lead + 1.  It drives the lead timer's control register in 32-bit mode and
+    keeps the other half switched off, so it collides with both 16-bit timers."""
     lo, hi = str(lead), str(lead + 1)
-    return FeatureDoc(PREFIX + "Timer32_%s%s" % (lo, hi), "32bitTimer%s" % lo, [
-        Group("operational", "Operational Settings", [
-            CK("enable", "Enable on Startup",
-               on=[R("TON", 1, instance=lo), R("T32", 1, instance=lo), R("TON", 0, instance=hi)],
-               off=[R("TON", 0, instance=lo), R("T32", 1, instance=lo), R("TON", 0, instance=hi)]),
-            CB("prescale", "Timer Clock Prescale:",
-               *[O("prescale%s" % t.split(":")[1], t, R("TCKPS", v, instance=lo)) for v, t in TIMER_PRESCALE]),
-            GEN("timerFrequency", "Timer Frequency:"),
-            CK("gatedTimeEnable", "Gated Time Accumulation", on=[R("TGATE", 1, instance=lo)],
-               off=[R("TGATE", 0, instance=lo)]),
-            _idle_fixed(lo),
-        ]),
+    both = [R("T32", 1, instance=lo), R("TON", 0, instance=hi), R("TCS", 1 if counter else 0, instance=lo)]
+    pin = [Pin("T%sCK" % lo, "Input")] if counter else []
+    settings = [
+        CK("enable", "Enable on Startup", on=[R("TON", 1, instance=lo)] + both + pin,
+           off=[R("TON", 0, instance=lo)] + both),
+        CB("prescale", "Timer Clock Prescale:",
+           *[O("prescale%s" % t.split(":")[1], t, R("TCKPS", v, instance=lo)) for v, t in TIMER_PRESCALE]),
+        GEN("timerFrequency", "Timer Frequency:"),
+    ]
+    if counter:
+        settings += _counter_source("T%sCK" % lo)
+    else:
+        settings.append(CK("gatedTimeEnable", "Gated Time Accumulation", on=[R("TGATE", 1, instance=lo)],
+                           off=[R("TGATE", 0, instance=lo)]))
+    settings.append(_idle_fixed(lo))
+    kind = ("SyncCounter32_", "32bitSyncCounter") if counter else ("Timer32_", "32bitTimer")
+    return FeatureDoc(PREFIX + kind[0] + lo + hi, kind[1] + lo, [
+        Group("operational", "Operational Settings", settings),
         Group("interrupt", "Interrupt", [
             CK("interruptEnable", "Enable Interrupt on Startup", on=[R("T%sIE" % hi, 1, instance=hi)],
                off=[R("T%sIE" % hi, 0, instance=hi)]),
@@ -895,7 +914,7 @@ def watchdog():
 
 
 FEATURE_DOCS = [oscillator(), dsp_engine(), io_port(), change_notification(), rtc(), timer16(),
-                timer32(2), timer32(4), input_capture(), output_compare(), motor_pwm(), spi(), i2c(), uart(),
+                timer32(2), timer32(4), timer16("sync"), timer16("async"), timer32(2, True), timer32(4, True), input_capture(), output_compare(), motor_pwm(), spi(), i2c(), uart(),
                 adc12(), brownout(), lvd(), watchdog()]
 
 _f = feature_entry_maker(FEATURE_DOCS)
@@ -909,7 +928,11 @@ FEATURE_SECTIONS = [
          [_f("IOPort", p, "Port " + p, "IOPort") for p in "ABCDEFG"] + [_f("CN", "1", "CN", "IOPort")]),
         ("timers", "Timers", "Timers and Counters",
          [_f("RTC", "", "RTC", "RTC")] + [_f("16bitTimer", str(t), "16-bit Timer %d" % t, "TimerR") for t in range(1, 6)]
-         + [_f("32bitTimer2", "", "32-bit Timer 2/3", "TimerR"), _f("32bitTimer4", "", "32-bit Timer 4/5", "TimerR")]),
+         + [_f("32bitTimer2", "", "32-bit Timer 2/3", "TimerR"), _f("32bitTimer4", "", "32-bit Timer 4/5", "TimerR")]
+         + [_f("16bitAsyncCounter", "1", "Async Counter 1", "Counter")]
+         + [_f("16bitSyncCounter", str(t), "Sync Counter %d" % t, "Counter") for t in range(2, 6)]
+         + [_f("32bitSyncCounter2", "", "Sync Counter 2/3", "Counter"),
+            _f("32bitSyncCounter4", "", "Sync Counter 4/5", "Counter")]),
         ("motor", "MotorControl", "Motor Control", [_f("PWM", "", "PWM", "PWM")]),
         ("capture", "CaptureCompare", "Capture and Compare",
          [_f("IC", "1", "Input Capture", "Capture"), _f("OC", "1", "Output Compare", "Compare")]),

@@ -26,6 +26,9 @@ XML = os.path.join(DATA, "XML")
 
 FAMILIES = [(dev_dsp, templates.DSP, 8), (dev_8bit, templates.EIGHT_BIT, 2)]
 
+PER_PIN_SETTINGS = (r"dataDirection\d+|initialValue\d+|changeNotificationCN\d+|CNPullupCN\d+|"
+                    r"(captureMode|compareMode|timerSelection|captureEvent)\d|\d+Input(Configured|Scanned)")
+
 NOTE = "Written by tools/make_devices.py; edit the tables there and run it again."
 
 
@@ -274,9 +277,13 @@ class Checker:
                     continue
                 pins = [expand_instance(fill(c.pin, k, v).strip(), inst)
                         for c in claims if isinstance(c, PinClaim) and c.flag is None]
-                # A value whose pin no package brings out has no dialog page,
-                # so nobody can select it; its claims are only noted.
-                unreachable = not default and any(all(p not in a for a in packages.values()) for p in pins)
+                # The per-pin settings of the port, change-notification,
+                # capture, compare and A/D dialogs get a page or row only for
+                # pins the package brings out; their values on other pins
+                # cannot be selected, so their claims are only noted.
+                per_pin = re.fullmatch(PER_PIN_SETTINGS, sname) is not None
+                unreachable = not default and per_pin and any(
+                    all(p not in a for a in packages.values()) for p in pins)
                 report = self.warn if unreachable else self.error
                 for c in claims:
                     if not isinstance(c, RegClaim):
@@ -295,7 +302,7 @@ class Checker:
                 for pin in pins:
                     for pname, aliases in packages.items():
                         if pin not in aliases:
-                            if default:
+                            if default or not per_pin:
                                 self.error(f"{iname}.{sname}={vname}: pin {pin} missing in {pname}")
                             else:
                                 self.warn(f"{iname}.{sname}: pin {pin} not in {pname} (no dialog page)")
