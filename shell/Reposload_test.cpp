@@ -1,0 +1,325 @@
+#include "shell/Reposload.h"
+
+#include <gtest/gtest.h>
+
+#include "builtins/InstructionClock.h"
+#include "model/FeatureInstance.h"
+#include "model/StreamText.h"
+#include "model/UserControl.h"
+#include "shell/ControlTestFixture.h"
+#include "shell/FormStreaming.h"
+#include "shell/OscillatorClock.h"
+
+namespace {
+
+// The plug-in's strings of a saved stream, with the offset where each starts.
+struct Strings {
+  std::vector<std::string> texts;
+  std::vector<std::size_t> offsets;
+  std::size_t pluginStart = 0;
+};
+
+Strings Parse(const std::vector<std::uint8_t>& bytes) {
+  Strings out;
+  MemoryStream mem(bytes);
+  TForm form(nullptr);
+  EXPECT_EQ(ReadFormProperties(mem, form, "TPXForm"), S_OK);
+  out.pluginStart = mem.Position();
+  while (mem.Remaining().value_or(0) > 0) {
+    out.offsets.push_back(mem.Position());
+    AnsiString text;
+    if (ReadString(mem, text) != S_OK) break;
+    out.texts.push_back(text);
+  }
+  return out;
+}
+
+std::vector<std::uint8_t> Bytes(std::initializer_list<std::string> strings, bool withFramework = true) {
+  MemoryStream mem;
+  if (withFramework) {
+    TForm form(nullptr);
+    form.Name = "PXForm";
+    WriteFormProperties(mem, form, "TPXForm");
+  }
+  for (const std::string& s : strings) WriteString(mem, s);
+  return mem.Data();
+}
+
+class PersistenceTest : public ControlTest {
+ protected:
+  // A first load of the DSP device, with UART1 placed beside the built-ins
+  // and one of its settings changed.
+  void LoadAndConfigure() {
+    CreateAndStart();
+    Tick();
+    ASSERT_TRUE(Form().HasDevice());
+    PXWorkspace& ws = Form().Workspace();
+    ws.SetDragSelection(kUartGroup, 0);
+    ws.PlaceSelected();
+    uart = GetRepository()->FindFeatureInstance("UART1");
+    ASSERT_NE(uart, nullptr);
+    ASSERT_TRUE(uart->IsAttached());
+    auto* baud = dynamic_cast<UserControlEdit*>(uart->FindUserControl("baudRate"));
+    ASSERT_NE(baud, nullptr);
+    baud->SetText("19200");
+    uart->Apply();
+    ASSERT_TRUE(uart->IsInUse());
+  }
+  // A new control that loads the bytes before its first tick.
+  HRESULT Restore(const std::vector<std::uint8_t>& bytes) {
+    control->Stop();
+    CreateAndStart();
+    return LoadBytes(bytes);
+  }
+  static constexpr std::int32_t kUartGroup = 11;
+  FeatureInstance* uart = nullptr;
+};
+
+TEST_F(PersistenceTest, StreamHoldsTheRecordsInPlacingOrder) {
+  LoadAndConfigure();
+  Strings s = Parse(SaveBytes());
+  ASSERT_GE(s.texts.size(), 6u);
+  EXPECT_EQ(s.texts[0], kDspDevice);
+  EXPECT_EQ(s.texts[1], "TQFP80");
+  EXPECT_EQ(s.texts.back(), kDoneInstances);
+  std::vector<std::string> names;
+  for (std::size_t i = 5; i + 1 < s.texts.size(); ++i) {
+    names.push_back(s.texts[i]);
+    while (s.texts[++i] != "<<done>>") {
+    }
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Oscillator", "<PX>_INTERRUPT_INSTANCE", "UART1"}));
+}
+
+TEST_F(PersistenceTest, SaveAndLoadRoundTripsByteForByte) {
+  LoadAndConfigure();
+  std::vector<std::uint8_t> first = SaveBytes();
+  ASSERT_EQ(Restore(first), S_OK);
+  EXPECT_EQ(Form().requestCode, kRequestRebuild);
+  Tick();
+  EXPECT_EQ(Form().requestCode, kRequestNone);
+  ASSERT_TRUE(Form().HasDevice());
+  FeatureInstance* restored = GetRepository()->FindFeatureInstance("UART1");
+  ASSERT_NE(restored, nullptr);
+  EXPECT_TRUE(restored->IsAttached());
+  EXPECT_TRUE(restored->IsInUse());
+  EXPECT_EQ(dynamic_cast<UserControlEdit*>(restored->FindUserControl("baudRate"))->GetText(), "19200");
+  EXPECT_EQ(SaveBytes(), first);
+  EXPECT_EQ(control->IsDirty(), S_FALSE) << "what was restored is what the project holds";
+}
+
+TEST_F(PersistenceTest, SaveClearsTheDirtyStateOnlyWhenAsked) {
+  LoadAndConfigure();
+  EXPECT_EQ(control->IsDirty(), S_OK);
+  SaveBytes(false);
+  EXPECT_EQ(control->IsDirty(), S_OK);
+  SaveBytes(true);
+  EXPECT_EQ(control->IsDirty(), S_FALSE);
+}
+
+TEST_F(PersistenceTest, ConfigurationForAnotherDeviceIsIgnored) {
+  LoadAndConfigure();
+  std::vector<std::uint8_t> bytes = SaveBytes();
+  control->Stop();
+  ide.device.SetName("TEQ27F452");
+  CreateAndStart();
+  EXPECT_EQ(LoadBytes(bytes), S_OK);
+  EXPECT_EQ(Form().requestCode, kRequestFirstLoad) << "the first load goes on with the host's device";
+  Tick();
+  EXPECT_EQ(GetRepository()->GetDeviceInfo().GetName(), "TEQ27F452");
+}
+
+TEST_F(PersistenceTest, AnInstanceSavedNotInUseIsPlacedButNotApplied) {
+  LoadAndConfigure();
+  uart->SetInUse(false);
+  ASSERT_EQ(Restore(SaveBytes()), S_OK);
+  Tick();
+  FeatureInstance* restored = GetRepository()->FindFeatureInstance("UART1");
+  EXPECT_TRUE(restored->IsAttached());
+  EXPECT_FALSE(restored->IsInUse());
+}
+
+// Every cut of the stream, at each string boundary and inside each string,
+// is a failed load that leaves a fresh control's state, and the following
+// save does not write over the project's configuration.
+TEST_F(PersistenceTest, TruncatedStreamsFailAndLeaveACleanForm) {
+  LoadAndConfigure();
+  std::vector<std::uint8_t> bytes = SaveBytes();
+  Strings s = Parse(bytes);
+  std::vector<std::size_t> cuts = {0, 2, 4, s.pluginStart - 1};
+  for (std::size_t i = 0; i < s.offsets.size(); ++i) {
+    cuts.push_back(s.offsets[i]);      // before the length
+    cuts.push_back(s.offsets[i] + 2);  // inside the length
+    std::size_t end = i + 1 < s.offsets.size() ? s.offsets[i + 1] : bytes.size();
+    if (end - s.offsets[i] > 5) cuts.push_back((s.offsets[i] + 4 + end) / 2);  // inside the text
+  }
+  cuts.push_back(bytes.size() - 1);
+  for (std::size_t n = 0; n < cuts.size(); ++n) {
+    std::size_t cut = cuts[n];
+    std::vector<std::uint8_t> part(bytes.begin(), bytes.begin() + static_cast<long>(cut));
+    HRESULT hr = Restore(part);
+    EXPECT_TRUE(FAILED(hr)) << "cut at " << cut << " gave " << hr;
+    EXPECT_EQ(Form().requestCode, kRequestFirstLoad) << cut;
+    EXPECT_EQ(Form().restoreList, nullptr) << cut;
+    ASSERT_NE(GetRepository(), nullptr);
+    EXPECT_EQ(GetRepository()->GetFeatureInstances()->GetInstances().Size(), 0u) << cut;
+    if (n % 16 != 0) continue;  // the first load that follows, for a sample of the cuts
+    Tick();
+    EXPECT_TRUE(Form().HasDevice()) << cut;
+    SaveBytes(false, E_FAIL);
+  }
+}
+
+TEST_F(PersistenceTest, AfterAFailedLoadAUserChangeMaySaveAgain) {
+  LoadAndConfigure();
+  std::vector<std::uint8_t> bytes = SaveBytes();
+  bytes.resize(bytes.size() - 3);
+  ASSERT_TRUE(FAILED(Restore(bytes)));
+  Tick();
+  SaveBytes(false, E_FAIL);
+  GetRepository()->SetModified(true);  // the user changed something
+  SaveBytes(false, S_OK);
+}
+
+// Remembers where each write call began.
+class WriteOffsets : public Stream {
+ public:
+  explicit WriteOffsets(Stream& inner) : inner_(inner) {}
+  HRESULT Read(void* b, std::uint32_t n, std::uint32_t* done) override { return inner_.Read(b, n, done); }
+  HRESULT Write(const void* b, std::uint32_t n, std::uint32_t* done) override {
+    offsets.push_back(total_);
+    total_ += n;
+    return inner_.Write(b, n, done);
+  }
+  std::optional<std::uint64_t> Remaining() const override { return inner_.Remaining(); }
+  std::vector<std::size_t> offsets;
+
+ private:
+  Stream& inner_;
+  std::size_t total_ = 0;
+};
+
+TEST_F(PersistenceTest, FailingWritesEndTheSaveWithTheirResult) {
+  LoadAndConfigure();
+  MemoryStream wholeMem;
+  WriteOffsets recorder(wholeMem);
+  IStream* ws = ComStreamAdapter::Create(recorder);
+  ASSERT_EQ(control->Save(ws, false), S_OK);
+  ws->Release();
+  const std::vector<std::uint8_t>& whole = wholeMem.Data();
+  for (std::size_t k = 0; k < recorder.offsets.size(); ++k) {
+    MemoryStream mem;
+    FaultyStream faulty(mem);
+    faulty.FailWriteCall(static_cast<int>(k));
+    IStream* s = ComStreamAdapter::Create(faulty);
+    HRESULT hr = control->Save(s, true);
+    s->Release();
+    EXPECT_TRUE(FAILED(hr)) << "write " << k;
+    std::size_t before = recorder.offsets[k];
+    ASSERT_GE(mem.Data().size(), before) << k;
+    EXPECT_TRUE(std::equal(whole.begin(), whole.begin() + static_cast<long>(before), mem.Data().begin()))
+        << "the bytes before the failing write are intact, write " << k;
+    EXPECT_EQ(control->IsDirty(), S_OK) << "a failed save leaves the configuration unsaved";
+  }
+}
+
+struct CorruptCase {
+  const char* what;
+  std::function<std::vector<std::uint8_t>()> bytes;
+  bool hostNameFails = false;  // so that the saved name is used, not compared
+};
+
+TEST_F(PersistenceTest, CorruptRecordsAreFailedLoads) {
+  const std::string dev = kDspDevice;
+  auto record = [&](std::string name, std::string group, std::string item, std::vector<std::string> tail) {
+    std::vector<std::string> v = {dev, "TQFP80", "", "", "", name, group, item};
+    v.insert(v.end(), tail.begin(), tail.end());
+    return v;
+  };
+  auto bytes = [](const std::vector<std::string>& v) {
+    MemoryStream mem;
+    TForm form(nullptr);
+    WriteFormProperties(mem, form, "TPXForm");
+    for (const std::string& s : v) WriteString(mem, s);
+    return mem.Data();
+  };
+  const std::vector<std::string> done = {"F", "<<done>>", kDoneInstances};
+  const CorruptCase cases[] = {
+      {"unknown instance", [&] { return bytes(record("NoSuchThing", "11", "0", done)); }},
+      {"group not decimal", [&] { return bytes(record("UART1", "1x", "0", done)); }},
+      {"group with a blank", [&] { return bytes(record("UART1", " 11", "0", done)); }},
+      {"group with a plus", [&] { return bytes(record("UART1", "+11", "0", done)); }},
+      {"item empty", [&] { return bytes(record("UART1", "11", "", done)); }},
+      {"item out of range", [&] { return bytes(record("UART1", "11", "99", done)); }},
+      {"group out of range", [&] { return bytes(record("UART1", "77", "0", done)); }},
+      {"negative item", [&] { return bytes(record("UART1", "11", "-1", done)); }},
+      {"position of another instance", [&] { return bytes(record("UART2", "11", "0", done)); }},
+      {"built-in position of a peripheral", [&] { return bytes(record("UART1", "50", "1", done)); }},
+      {"unknown setting", [&] { return bytes(record("UART1", "11", "0", {"T", "noSuchSetting", "x", "<<done>>", kDoneInstances})); }},
+      {"record twice",
+       [&] {
+         auto v = record("UART1", "11", "0", {"F", "<<done>>", "UART1", "11", "0", "F", "<<done>>", kDoneInstances});
+         return bytes(v);
+       }},
+      {"device name leaving the folder", [&] { return bytes({"../" + dev, "TQFP80", "", "", "", kDoneInstances}); },
+       true},
+      {"device name with a separator", [&] { return bytes({"XML/" + dev, "TQFP80", "", "", "", kDoneInstances}); },
+       true},
+      {"package leaving the folder", [&] { return bytes({dev, "../../TQFP80", "", "", "", kDoneInstances}); }},
+      {"package that does not exist", [&] { return bytes({dev, "NoSuchPackage", "", "", "", kDoneInstances}); }},
+      {"huge string length",
+       [&] {
+         auto b = bytes({dev});
+         for (std::uint8_t x : {0xFF, 0xFF, 0xFF, 0x7F}) b.push_back(x);
+         return b;
+       }},
+      {"bad signature",
+       [&] {
+         auto b = bytes({dev, "TQFP80", "", "", "", kDoneInstances});
+         b[0] = 'X';
+         return b;
+       }},
+      {"no framework part", [&] { return Bytes({dev, "TQFP80", "", "", "", kDoneInstances}, false); }},
+  };
+  CreateAndStart();
+  for (const CorruptCase& c : cases) {
+    messages.Clear();
+    ide.device.nameResult = c.hostNameFails ? E_FAIL : S_OK;
+    HRESULT hr = Restore(c.bytes());
+    EXPECT_TRUE(FAILED(hr)) << c.what << ": " << hr;
+    EXPECT_EQ(Form().restoreList, nullptr) << c.what;
+    EXPECT_EQ(Form().requestCode, kRequestFirstLoad) << c.what;
+    ide.device.nameResult = S_OK;
+    Tick();
+    EXPECT_TRUE(Form().HasDevice()) << c.what << ": the first load follows";
+  }
+}
+
+TEST_F(PersistenceTest, ARangeNameThatMatchesNothingIsSkipped) {
+  CreateAndStart();
+  HRESULT hr = LoadBytes(Bytes({kDspDevice, "TQFP80", "No Such Range", "", "", kDoneInstances}));
+  EXPECT_EQ(hr, S_OK);
+  EXPECT_EQ(Form().requestCode, kRequestRebuild);
+  Tick();
+  EXPECT_TRUE(Form().HasDevice());
+}
+
+TEST_F(PersistenceTest, RestoreSetsTheClockFromTheOscillatorFirst) {
+  LoadAndConfigure();
+  FeatureInstance* osc = GetRepository()->FindFeatureInstance("Oscillator");
+  ASSERT_NE(osc, nullptr);
+  auto* freq = dynamic_cast<UserControlEdit*>(osc->FindUserControl("clockFreq"));
+  ASSERT_NE(freq, nullptr);
+  freq->SetText("16.0");
+  osc->Apply();
+  double expected = 0;
+  ASSERT_TRUE(ComputeFcy(*osc, expected));
+  std::vector<std::uint8_t> bytes = SaveBytes();
+  SetFcy(1.0);
+  ASSERT_EQ(Restore(bytes), S_OK);
+  Tick();
+  EXPECT_DOUBLE_EQ(GetFcy(), expected);
+  SetFcy(1.0);
+}
+
+}  // namespace
