@@ -52,13 +52,12 @@ UserControlEnumeration* AddChoice(Feature* feature, const AnsiString& name, cons
   return setting;
 }
 
-// The "enable"/"disable" check box of one bit field; enable writes
-// enableValue and disable its complement.
+// The "enable"/"disable" check box of one bit field: enable sets it,
+// disable clears it.
 void AddSwitch(Feature* feature, const AnsiString& name, const AnsiString& group, bool enabled,
-               const AnsiString& field, std::uint32_t enableValue) {
+               const AnsiString& field) {
   AddChoice(feature, name, group, 2, true, true, enabled,
-            {NewValue({"enable", "", {{field, enableValue}}}), NewValue({"disable", "", {{field, 1u - enableValue}}})},
-            "disable");
+            {NewValue({"enable", "", {{field, 1}}}), NewValue({"disable", "", {{field, 0}}})}, "disable");
 }
 
 std::uint32_t TopPriority() { return IsDspFamily() ? 7u : 1u; }
@@ -123,16 +122,16 @@ void BuildInterruptFeature() {
     priorities.push_back(NewValue({IntToAnsiString(p), IntToAnsiString(p), {{"i1_IPL210", p}}}));
   AddChoice(feature, "initialCPUIntPrio", "InterruptSettings", 1, true, true, true, priorities, "0");
 
-  AddSwitch(feature, "interruptNesting", "InterruptSettings", dsp, "i1_NSTDIS", 1);
-  if (repository->FindBitField("i1_MCLREN")) AddSwitch(feature, "mclrEnabled", "MCLREnabled", dsp, "i1_MCLREN", 1);
+  AddSwitch(feature, "interruptNesting", "InterruptSettings", dsp, "i1_NSTDIS");
+  if (repository->FindBitField("i1_MCLREN")) AddSwitch(feature, "mclrEnabled", "MCLREnabled", dsp, "i1_MCLREN");
   // Interrupts are on while the enable bit is 1: "disable" clears it.
   if (repository->FindBitField("i1_GIE"))
-    AddSwitch(feature, "globalInterruptEnabled", "GlobalInterruptEnabled", !dsp, "i1_GIE", 1);
+    AddSwitch(feature, "globalInterruptEnabled", "GlobalInterruptEnabled", !dsp, "i1_GIE");
   if (repository->FindBitField("i1_PEIE"))
-    AddSwitch(feature, "peripheralInterruptEnabled", "PeripheralInterruptEnabled", !dsp, "i1_PEIE", 1);
-  AddSwitch(feature, "accumAOverflowTrap", "InterruptSettings", dsp, "i1_OVATE", 1);
-  AddSwitch(feature, "accumBOverflowTrap", "InterruptSettings", dsp, "i1_OVBTE", 1);
-  AddSwitch(feature, "accumBit39OverflowTrap", "InterruptSettings", dsp, "i1_COVTE", 1);
+    AddSwitch(feature, "peripheralInterruptEnabled", "PeripheralInterruptEnabled", !dsp, "i1_PEIE");
+  AddSwitch(feature, "accumAOverflowTrap", "InterruptSettings", dsp, "i1_OVATE");
+  AddSwitch(feature, "accumBOverflowTrap", "InterruptSettings", dsp, "i1_OVBTE");
+  AddSwitch(feature, "accumBit39OverflowTrap", "InterruptSettings", dsp, "i1_COVTE");
 
   repository->GetFeatures().Add(feature);
 }
