@@ -15,6 +15,7 @@ double UnitsMultiplier(const AnsiString& text) {
 
 BaudRateResult CalculateBaudRate(double clockHz, std::uint32_t desired, std::uint32_t k, double scale) {
   BaudRateResult r;
+  if (k == 0 || !(scale > 0.0) || !(clockHz > 0.0) || desired == 0) return r;  // no rate to reach
   const double counts = std::ldexp(1.0, static_cast<int>(k < 32 ? k : 32));  // register values 0 .. counts - 1
   const double ks = k * scale;
   const double D = desired;

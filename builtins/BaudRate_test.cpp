@@ -95,6 +95,9 @@ TEST(BaudRate, TheI2CGeneratorWithoutHighSpeedSettingCountsEveryCycle) {
   EXPECT_EQ(r.registerValue, 99u);
   EXPECT_DOUBLE_EQ(r.errorPercent, 0.0);
   EXPECT_FALSE(r.outOfBounds);
+  // Without a divisor there is no rate to reach, and nothing divides by 0.
+  EXPECT_EQ(CalculateBaudRate(10000000.0, 9600, 0, 1.0).registerValue, 0u);
+  EXPECT_EQ(CalculateBaudRate(10000000.0, 0, 16, 1.0).registerValue, 0u);
 }
 
 TEST(BaudRate, ATextThatIsNoRateKeepsThisInstancesOwnValue) {
