@@ -215,7 +215,12 @@ def chip_picture(name, pkg):
                 pic.set(cx + dx, cy + dy, LABEL)
     caption = name
     scale = 2
-    pic.text(W // 2 - text_width(caption, scale) // 2, H - ph - 40 if four else H - 40, caption, LABEL, scale)
+    # Above the icon area on a four-sided body (the device name goes on the
+    # right of the same band), below it on a dual-in-line body.
+    if four:
+        pic.text(ph + 40, ph + 18, caption, LABEL, scale)
+    else:
+        pic.text(W // 2 - text_width(caption, scale) // 2, H - 40, caption, LABEL, scale)
     return pic
 
 
