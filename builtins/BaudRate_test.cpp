@@ -55,36 +55,33 @@ TEST(BaudRate, ChoosesTheClosestReachableRate) {
     const char* rate;
     std::uint32_t value;
     const char* error;
-    const char* message;  // empty: none
+    const char* message;  // "caption: text"; empty: none
   } cases[] = {
       // exact match of a register value
       {true, 7.3728, HighBaud::None, "bps", "9600", 47, "0.00", ""},
       // the actual rate just above the request
       {false, 10.0, HighBaud::Off, "bps", "9600", 64, "0.16", ""},
       // below the slowest rate the register reaches
-      {false, 10.0, HighBaud::On, "bps", "9600", 255, "1.72", "Baud Rate out of bounds.\nActual value = 9765"},
-      {false, 10.0, HighBaud::Off, "bps", "2000", 255, "22.05", "Baud Rate out of bounds.\nActual value = 2441"},
-      {true, 7.3728, HighBaud::None, "bps", "5", 65535, "40.00", "Baud Rate out of bounds.\nActual value = 7"},
+      {false, 10.0, HighBaud::On, "bps", "9600", 255, "1.72", "Error: Baud Rate out of bounds.\nActual value = 9765"},
+      {false, 10.0, HighBaud::Off, "bps", "2000", 255, "22.05", "Error: Baud Rate out of bounds.\nActual value = 2441"},
+      {true, 7.3728, HighBaud::None, "bps", "5", 65535, "40.00", "Error: Baud Rate out of bounds.\nActual value = 7"},
       // the second candidate is closer
       {true, 20.0, HighBaud::None, "kbps", "115.2", 10, "1.36", ""},
       // a tie keeps the faster candidate
       {true, 7.3728, HighBaud::None, "bps", "112", 4113, "0.01", ""},
       // the fastest rate exactly, and above it
       {true, 7.3728, HighBaud::None, "bps", "460800", 0, "0.00", ""},
-      {true, 7.3728, HighBaud::None, "kbps", "1000", 0, "53.92", "Baud Rate out of bounds.\nActual value = 460800"},
-      {false, 10.0, HighBaud::Off, "kbps", "1000", 0, "37.50", "Baud Rate out of bounds.\nActual value = 625000"},
+      {true, 7.3728, HighBaud::None, "kbps", "1000", 0, "53.92", "Error: Baud Rate out of bounds.\nActual value = 460800"},
+      {false, 10.0, HighBaud::Off, "kbps", "1000", 0, "37.50", "Error: Baud Rate out of bounds.\nActual value = 625000"},
       // units the calculator does not know count as bps
-      {true, 7.3728, HighBaud::None, "Mbps", "9600", 47, "0.00", "Unknown units 'Mbps'found"},
+      {true, 7.3728, HighBaud::None, "Mbps", "9600", 47, "0.00", "Warning: Unknown units 'Mbps'found"},
   };
   for (const auto& c : cases) {
     BaudRateFixture f(c.dsp, c.fcy, c.highBaud);
     SCOPED_TRACE(std::string(c.rate) + " " + c.units + " at " + std::to_string(c.fcy));
     EXPECT_EQ(f.Apply(f.uart1, c.units, c.rate), c.value);
     EXPECT_EQ(TextOf(f.uart1, "baudRateError"), c.error);
-    std::vector<std::string> expected;
-    if (*c.message) expected.push_back(std::string(c.message).find("Unknown") == 0 ? std::string("Warning: ") + c.message
-                                                                                    : std::string("Error: ") + c.message);
-    EXPECT_EQ(f.fixture.MessageTexts(), expected);
+    EXPECT_EQ(f.fixture.MessageTexts(), *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
   }
 }
 
