@@ -121,6 +121,7 @@ void DrawOne(TCanvas& canvas, TControl* c, int x, int y) {
     canvas.FillRect(r);
     for (size_t i = 0; i < list->Items.size(); ++i) {
       TRect cell = list->ItemRect(static_cast<int>(i));
+      if (cell.Bottom > list->Height) break;  // rows below the view are scrolled out of sight
       cell = {cell.Left + x, cell.Top + y, cell.Right + x, cell.Bottom + y};
       if (static_cast<int>(i) == list->ItemIndex) {
         canvas.Brush.Color = clNavy;

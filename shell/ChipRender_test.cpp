@@ -1,0 +1,100 @@
+// The workspace of a control that loaded a bundled device, driven through
+// the forms' automation as the host drives it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/forms/Automation.h"
+#include "shell/ControlTestFixture.h"
+#include "shell/Workspace.h"
+
+namespace {
+
+class ChipRenderTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    CreateAndStart();
+    Tick();  // the first load
+    ASSERT_TRUE(Form().HasDevice());
+  }
+  PXWorkspace& Ws() { return Form().Workspace(); }
+  bool Drop(int panel, const std::string& caption) {
+    KRBListBar* bar = Ws().ListBar();
+    bar->Panel(panel).header->UserClick();
+    TListView* view = bar->ListView();
+    view->UserSelect(view->IndexOf(caption));
+    TImage* chip = Ws().SimChipImage;
+    return Automation::DragAndDrop(view, chip, chip->Width / 2, chip->Height / 2);
+  }
+  PlacedPeripheral* Node(const std::string& name) {
+    for (PlacedPeripheral* n = Ws().Head(); n; n = n->next)
+      if (n->name == name) return n;
+    return nullptr;
+  }
+  // Configure without a dialog: the message offers to apply the settings.
+  void Apply(const std::string& name) {
+    messages.QueueAnswer(MessageAnswer::Yes);
+    ASSERT_TRUE(Automation::ChoosePopupItem(Node(name)->icon, "Configure"));
+  }
+};
+
+}  // namespace
+
+TEST_F(ChipRenderTest, TheRenderedFormShowsThePinColours) {
+  Apply("Oscillator");  // claims the oscillator pins 45 and 46
+  const std::string path = ::testing::TempDir() + "chip_render_test.png";
+  ASSERT_TRUE(Automation::Render(Form()).SaveToPngFile(path));
+  TBitmap shot;
+  ASSERT_TRUE(shot.LoadFromFile(path));
+  std::remove(path.c_str());
+  TImage* chip = Ws().SimChipImage;
+  const TPoint origin = chip->ScreenOrigin();
+  const TRect picture = chip->PictureRect();
+  auto pinColour = [&](int pin) {
+    const PinEntry& e = Ws().Chip().pinTable[static_cast<size_t>(pin - 1)];
+    return shot.Pixel(origin.x + picture.Left + e.x + 2, origin.y + picture.Top + e.y + 2);
+  };
+  EXPECT_EQ(pinColour(45), clLime);
+  EXPECT_EQ(pinColour(46), clLime);
+  EXPECT_EQ(pinColour(1), RGBColor(254, 255, 255));
+  EXPECT_EQ(pinColour(80), RGBColor(254, 255, 255));
+  int notConfigurable = 0;
+  for (int pin = 1; pin <= 80; ++pin) {
+    if (Ws().Chip().pinTable[static_cast<size_t>(pin - 1)].state != kPinNotConfigurable) continue;
+    EXPECT_EQ(pinColour(pin), clBlack) << pin;
+    ++notConfigurable;
+  }
+  EXPECT_GT(notConfigurable, 0);
+  // The oscillator's icon stands where it was laid out.
+  TImage* icon = Node("Oscillator")->icon;
+  const TPoint at = icon->ScreenOrigin();
+  EXPECT_EQ(shot.Pixel(at.x + 16, at.y + 16), icon->Picture.Pixel(16, 16));
+}
+
+TEST_F(ChipRenderTest, TheThirtyTwoBitTimerConflictsWithTheSixteenBitTimerItIsMadeOf) {
+  ASSERT_TRUE(Drop(3, "32-bit Timer 2/3"));
+  ASSERT_TRUE(Drop(3, "16-bit Timer 2"));
+  Apply("32-bit Timer 2/3");
+  EXPECT_EQ(Node("32-bit Timer 2/3")->iconState, 0);
+  Apply("16-bit Timer 2");
+  PlacedPeripheral* timer16 = Node("16-bit Timer 2");
+  PlacedPeripheral* timer32 = Node("32-bit Timer 2/3");
+  EXPECT_EQ(timer16->iconState, 1);
+  EXPECT_EQ(timer32->iconState, 1);
+  const std::string text = ide.output.content;
+  EXPECT_EQ(text.rfind("Conflict:\nSFR:  T2CON\nClaimer #1:  ", 0), 0u) << text;
+  EXPECT_NE(text.find("16bitTimer2 ["), std::string::npos);
+  EXPECT_NE(text.find("32bitTimer2 ["), std::string::npos);
+  // A click on the conflicting icon writes the conflict text again.
+  ide.output.content.clear();
+  EXPECT_TRUE(timer16->icon->UserClick());
+  EXPECT_EQ(ide.output.content, text);
+  // Dragged back onto the palette, the 16-bit timer goes on the next tick
+  // and takes its conflict with it.
+  ASSERT_TRUE(Automation::DragAndDrop(timer16->icon, Ws().ListBar()->ListView(), 10, 10));
+  Tick();
+  EXPECT_EQ(Node("16-bit Timer 2"), nullptr);
+  EXPECT_EQ(timer32->iconState, 0);
+  EXPECT_EQ(ide.output.content, "");
+}
