@@ -82,6 +82,8 @@ TEST(BaudRate, ChoosesTheClosestReachableRate) {
     EXPECT_EQ(f.Apply(f.uart1, c.units, c.rate), c.value);
     EXPECT_EQ(TextOf(f.uart1, "baudRateError"), c.error);
     EXPECT_EQ(f.fixture.MessageTexts(), *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    // The calculators' boxes have an OK button and no icon.
+    for (const MessageRecord& m : f.fixture.Messages().Messages()) EXPECT_EQ(m.kind, MessageKind::Plain);
   }
 }
 
