@@ -125,6 +125,9 @@ def _port_regs():
     return regs
 
 
+# A gap in the core registers, listed as the register documents list reserved space.
+UNUSED_CORE_ADDR = "0xFD4"
+
 SFR_GROUPS = [
     ("Core", [
         Register("RCON", "0xFD0", 0x001C, [
@@ -514,7 +517,7 @@ def adc10():
         Group("inputs", "A/D Input Settings", [
             CB("inputConfigured", "Configure as A/D Inputs:", O("none", "All digital", R("PCFG", 0b1111)),
                O("an0", "AN0", R("PCFG", 0b1110), *an(1)), O("an0to1", "AN0-AN1", R("PCFG", 0b1101), *an(2)),
-               O("an0to4", "AN0-AN4", R("PCFG", 0b1010), *an(5)), O("an0to7", "AN0-AN7", R("PCFG", 0b0111), *an(8))),
+               O("an0to4", "AN0-AN4", R("PCFG", 0b1010), *an(5)), O("an0to7", "AN0-AN7", R("PCFG", 0b0000), *an(8))),
             RANGE_CB("sampleAPosInput", "Sample A Pos. Input:", 7, "an%index%", "AN%index%",
                      [R("CHS", method="3Bit")]),
         ]),

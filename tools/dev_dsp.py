@@ -350,6 +350,9 @@ def _cn_regs():
     ]
 
 
+# A gap in the core registers, listed as the register documents list reserved space.
+UNUSED_CORE_ADDR = "0x0046"
+
 SFR_GROUPS = [
     ("Core", [
         Register("SR", "0x0042", 0, [F("OA", 15, desc="Accumulator A overflow"), F("OB", 14, desc="Accumulator B overflow"),

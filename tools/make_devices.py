@@ -81,8 +81,8 @@ def registers_element(fam):
         g = sfr.add(Element(gname))
         for i, reg in enumerate(regs):
             g.add(register_element(reg))
-            if gname == "Core" and i == 0:
-                g.add(Element("UnusedRegs", [("addr", "reserved")]))
+            if gname == "Core" and i == 0 and fam.UNUSED_CORE_ADDR:
+                g.add(Element("UnusedRegs", [("addr", fam.UNUSED_CORE_ADDR)]))
     dcr = root.add(Element("deviceConfigurationRegisters"))
     for reg in fam.DCR:
         dcr.add(register_element(reg, "configRegister", [("unused", "0")]))
