@@ -10,7 +10,8 @@
   for every device, data/install/dlls/PDF/*.pdf.
 
 All files are 24-bit bitmaps and plain PDF 1.4, written the same byte for
-byte on every run."""
+byte on every run.  With --check nothing is written: the script reports the
+committed files that differ from what it makes."""
 
 import os
 import struct
@@ -323,7 +324,21 @@ def device_docs(fam, dev):
     return docs
 
 
+CHECK_ONLY = "--check" in sys.argv
+STALE = []
+
+
 def write(path, data):
+    """Writes the file, or with --check only notes when the committed one differs."""
+    if CHECK_ONLY:
+        try:
+            with open(path, "rb") as f:
+                same = f.read() == data
+        except OSError:
+            same = False
+        if not same:
+            STALE.append(os.path.relpath(path, ROOT))
+        return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
         f.write(data)
@@ -345,8 +360,13 @@ def main():
     for fname, label, colour in ICONS:
         write(os.path.join(IMAGES, fname + ".bmp"), icon(label, colour).bmp())
         count += 1
+    if CHECK_ONLY:
+        for p in STALE:
+            print("ERROR: %s differs from what the script makes" % p)
+        return 1 if STALE else 0
     print("wrote", count, "files below", os.path.relpath(DATA, ROOT))
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -3,7 +3,8 @@
 checks them against what the plug-in looks up.
 
     python3 tools/make_devices.py            write the documents and check
-    python3 tools/make_devices.py --check    only check (exit 1 on errors)
+    python3 tools/make_devices.py --check    only check, and that the committed
+                                             documents are what the tables make
 
 The check follows the reader's own rules (placeholders, instance names,
 bit-field names "i" + instance + "_" + key) and reports every claimed pin,
@@ -445,13 +446,30 @@ def main():
         print("ERROR:", e)
     if ch.errors:
         return 1
-    if not only_check:
-        os.makedirs(XML, exist_ok=True)
-        for name, el in sorted(documents().items()):
-            with open(os.path.join(XML, name + ".xml"), "w", encoding="utf-8", newline="\n") as f:
-                f.write(document_text(el, NOTE))
-        print("wrote", len(documents()), "documents to", os.path.relpath(XML, ROOT))
+    docs = {name + ".xml": document_text(el, NOTE) for name, el in documents().items()}
+    if only_check:
+        # The committed documents must be what the tables make.
+        stale = [n for n, text in sorted(docs.items()) if not _same(os.path.join(XML, n), text)]
+        extra = sorted(set(os.listdir(XML)) - set(docs)) if os.path.isdir(XML) else []
+        for n in stale:
+            print("ERROR: %s differs from what the tables make" % n)
+        for n in extra:
+            print("ERROR: %s is made by no table" % n)
+        return 1 if stale or extra else 0
+    os.makedirs(XML, exist_ok=True)
+    for name, text in sorted(docs.items()):
+        with open(os.path.join(XML, name), "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    print("wrote", len(docs), "documents to", os.path.relpath(XML, ROOT))
     return 0
+
+
+def _same(path, text):
+    try:
+        with open(path, encoding="utf-8", newline="") as f:
+            return f.read() == text
+    except OSError:
+        return False
 
 
 if __name__ == "__main__":
