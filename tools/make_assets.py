@@ -6,6 +6,7 @@
   marker of the chip view lands on a pictured pin: each pin is a closed
   rectangle with a black border whose inside holds the marker's fill point;
 - the 32 x 32 icons of the placed peripherals, data/install/dlls/Images/*.bmp;
+- the palette's image list and the page-button glyphs, data/resources/;
 - a one-page data sheet and errata (and the references a device file names)
   for every device, data/install/dlls/PDF/*.pdf.
 
@@ -238,6 +239,23 @@ ICONS = [
 ]
 
 
+# The palette's 32 x 32 image list, by image index (the palette table's
+# image column), and the 10 x 10 glyphs of the icon area's page buttons
+# (0 page up, 1 page down).  They are form resources of the main form, kept
+# beside the install folder for the workspace to load.
+PALETTE_IMAGES = ["RTC", "Dsp", "IOPort", "TimerR", "Counter", "QEI", "PWM", "Capture", "Compare", "SPI", "I2C",
+                  "Uart", "CAN", "DCI", "ADC", "Brownout", "LVD", "WDT", "EMI"]
+RESOURCES = os.path.join(ROOT, "data", "resources")
+
+
+def page_glyph(down):
+    pic = Picture(10, 10, (212, 208, 200))
+    for row in range(4):
+        y = 3 + row if down else 6 - row
+        pic.fill(1 + row, y, 8 - row, y, BLACK)
+    return pic
+
+
 def icon(label, colour):
     pic = Picture(32, 32, colour)
     pic.box(0, 0, 31, 31, (255, 255, 255), colour)
@@ -357,14 +375,23 @@ def main():
             for fname, (title, lines) in device_docs(fam, dev).items():
                 write(os.path.join(PDF, fname + ".pdf"), pdf(title, lines))
                 count += 1
+    icons = {}
     for fname, label, colour in ICONS:
-        write(os.path.join(IMAGES, fname + ".bmp"), icon(label, colour).bmp())
+        icons[fname] = icon(label, colour).bmp()
+        write(os.path.join(IMAGES, fname + ".bmp"), icons[fname])
+        count += 1
+    for i, fname in enumerate(PALETTE_IMAGES):
+        write(os.path.join(RESOURCES, "ImageList1", "%02d-%s.bmp" % (i, fname)), icons[fname])
+        count += 1
+    for i in (0, 1):
+        write(os.path.join(RESOURCES, "MiscImageList", "%d-%s.bmp" % (i, "PageDown" if i else "PageUp")),
+              page_glyph(i == 1).bmp())
         count += 1
     if CHECK_ONLY:
         for p in STALE:
             print("ERROR: %s differs from what the script makes" % p)
         return 1 if STALE else 0
-    print("wrote", count, "files below", os.path.relpath(DATA, ROOT))
+    print("wrote", count, "files below data/")
     return 0
 
 

@@ -247,6 +247,11 @@ def main():
     out += ["Icons of the placing table, all in `Images/`: " + ", ".join("`%s.bmp`" % i for i in PLACED_ICONS) +
             ". The oscillator's instance is `Oscillator` (the automatic placement's node name).", ""]
 
+    out += ["Main form resources (not read from the data folder): the palette's image list `ImageList1`, image index "
+            "n in `data/resources/ImageList1/` as `nn-<icon>.bmp` (" + ", ".join(
+                "%d %s" % (i, n) for i, n in enumerate(make_assets.PALETTE_IMAGES)) + "), and the page-button glyphs "
+            "of `MiscImageList` in `data/resources/MiscImageList/` (0 page up, 1 page down, 10 x 10).", ""]
+
     out += ["## Installers and calculators", ""]
     rows = []
     for label, fam, _ in FAMILIES:
