@@ -15,6 +15,16 @@ void DeleteFields(LinkedList<BitField>& fields) {
   }
 }
 
+// "i" + instance + "_" + key, built by appending (GCC 12 misreads the
+// chained operator+ of a literal and temporaries at -O3 as an overlap).
+AnsiString FieldName(const AnsiString& instance, const AnsiString& key) {
+  AnsiString name = "i";
+  name += instance;
+  name += '_';
+  name += key;
+  return name;
+}
+
 // Builds one register: its description and its own bit fields, copied into
 // the resource. Every field made here belongs to this register alone.
 bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group, RegisterResource* resource) {
@@ -27,7 +37,7 @@ bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group,
   info.SetPORValue(Trim(node.GetAttribute("por").value_or(AnsiString())));
 
   LinkedList<BitField> fields;
-  for (XMLNode fieldNode : node.ChildNodes().Nodes()) {
+  for (XMLNode fieldNode : node.ChildNodes()) {
     AnsiString fieldKey, description;
     std::int64_t mask = 0;
     if (!reader.Trimmed(fieldNode, "key", fieldKey) || !reader.Integer(fieldNode, "mask", 0, UINT32_MAX, mask) ||
@@ -36,7 +46,7 @@ bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group,
       return false;
     }
     std::optional<AnsiString> instance = fieldNode.GetAttribute("instance");
-    AnsiString name = "i" + (instance ? Trim(*instance) : AnsiString("1")) + "_" + fieldKey;
+    AnsiString name = FieldName(instance ? Trim(*instance) : AnsiString("1"), fieldKey);
     TXMLContainer::AddBitField(fields, name, static_cast<std::uint32_t>(mask), description);
   }
   info.SetBitFields(fields);
@@ -67,11 +77,11 @@ bool TXMLContainer::ReadConfigurationRegisters(Repository* repository, const XML
 
   // The list is sized once: every keyed register of every group, and every
   // device configuration register.
-  std::vector<XMLNode> groups = special.ChildNodes().Nodes();
-  std::vector<XMLNode> configRegisters = config.ChildNodes().Nodes();
-  std::uint32_t count = static_cast<std::uint32_t>(configRegisters.size());
+  const XMLNodeList groups = special.ChildNodes();
+  const XMLNodeList configRegisters = config.ChildNodes();
+  std::uint32_t count = static_cast<std::uint32_t>(configRegisters.Count());
   for (XMLNode group : groups)
-    for (XMLNode child : group.ChildNodes().Nodes())
+    for (XMLNode child : group.ChildNodes())
       if (child.HasAttribute("key")) ++count;
   ResourceList<RegisterResource>* registers = repository->CreateRegisters(count);
   if (!registers || registers->Size() != count) return reader.Fail(root, "no memory for the registers");
@@ -79,7 +89,7 @@ bool TXMLContainer::ReadConfigurationRegisters(Repository* repository, const XML
   std::uint32_t slot = 0;
   for (XMLNode group : groups) {
     AnsiString groupName = group.LocalName();
-    for (XMLNode child : group.ChildNodes().Nodes()) {
+    for (XMLNode child : group.ChildNodes()) {
       if (child.HasAttribute("key")) {
         if (!ReadRegister(reader, child, groupName, registers->At(slot++))) return false;
       } else if (child.LocalName() == "UnusedRegs") {

@@ -63,7 +63,7 @@ AnsiString TXMLContainer::ReplaceIndexToken(const AnsiString& text, const AnsiSt
 bool TXMLContainer::ReadClaims(DocumentReader& reader, XMLNode valueElement, UserAction* value,
                                std::int32_t copyIndex, std::int32_t valueIndex) {
   LinkedList<FeatureConstraint>& constraints = value->GetConstraints();
-  for (XMLNode child : valueElement.ChildNodes().Nodes()) {
+  for (XMLNode child : valueElement.ChildNodes()) {
     AnsiString element = child.LocalName();
     if (element == "codeGen") {
       AnsiString type;
@@ -88,7 +88,11 @@ bool TXMLContainer::ReadClaims(DocumentReader& reader, XMLNode valueElement, Use
       if (!reader.Trimmed(child, "registerField", field)) return false;
       field = ReplaceIfPresent(ReplaceIfPresent(field, kIndexControl, copyIndex), kIndex, valueIndex);
       std::optional<AnsiString> instance = child.GetAttribute("instance");
-      AnsiString name = Trim("i" + (instance ? Trim(*instance) : AnsiString("%instance%")) + "_" + field);
+      AnsiString name = "i";
+      name += instance ? Trim(*instance) : AnsiString("%instance%");
+      name += '_';
+      name += field;
+      name = Trim(name);
 
       std::int64_t number = 0;
       if (std::optional<AnsiString> text = child.GetAttribute("value")) {
@@ -135,14 +139,14 @@ bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocumen
   const std::int32_t highest = GetHighestInterruptPriority();
   const std::int32_t defaultPriority = GetDefaultInterruptPriority();
 
-  for (XMLNode group : root.ChildNodes().Nodes()) {
+  for (XMLNode group : root.ChildNodes()) {
     if (group.LocalName() != "userControlGroup") continue;
     AnsiString settingGroup;
     if (!reader.Attribute(group, "name", settingGroup)) return false;
-    for (XMLNode subGroup : group.ChildNodes().Nodes()) {
+    for (XMLNode subGroup : group.ChildNodes()) {
       if (subGroup.LocalName() != "userControlSubGroup") continue;
       if (!reader.Attribute(subGroup, "name", unused)) return false;
-      for (XMLNode control : subGroup.ChildNodes().Nodes()) {
+      for (XMLNode control : subGroup.ChildNodes()) {
         if (control.LocalName() != "userControl") continue;
         AnsiString baseName;
         if (!reader.Trimmed(control, "name", baseName)) return false;

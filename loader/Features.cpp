@@ -3,7 +3,7 @@
 #include "loader/XMLContainer.h"
 #include "model/Repository.h"
 
-using pxloader::DataFileExists;
+using pxloader::FindDataFile;
 using pxloader::DocumentReader;
 using pxloader::LoadDocument;
 using pxloader::SafeNameOrEmpty;
@@ -13,7 +13,7 @@ bool TXMLContainer::ReadFeatures(Repository* repository, const XMLDocument& docu
   DocumentReader reader(document);
   FeatureInstances* instances = repository->GetFeatureInstances();
   AnsiString xml = GetSystemPath() + "XML\\";
-  for (XMLNode section : reader.Root().ChildNodes().Nodes()) {
+  for (XMLNode section : reader.Root().ChildNodes()) {
     if (section.LocalName() != "features") continue;
     std::optional<AnsiString> sectionType = section.GetAttribute("type");
     if (!sectionType) continue;
@@ -21,13 +21,13 @@ bool TXMLContainer::ReadFeatures(Repository* repository, const XMLDocument& docu
     if (kind != "required" && kind != "optional") continue;
     bool required = kind == "required";
 
-    for (XMLNode group : section.ChildNodes().Nodes()) {
+    for (XMLNode group : section.ChildNodes()) {
       if (group.LocalName() != "group" || !group.HasAttribute("type")) continue;
       AnsiString groupName, groupCaption;
       if (!reader.Attribute(group, "name", groupName) || !reader.Attribute(group, "caption", groupCaption))
         return false;
 
-      for (XMLNode entry : group.ChildNodes().Nodes()) {
+      for (XMLNode entry : group.ChildNodes()) {
         if (entry.LocalName() != "feature") continue;
         AnsiString name, caption, file, unused, image;
         if (!reader.Trimmed(entry, "name", name) || !reader.Trimmed(entry, "caption", caption) ||
@@ -40,7 +40,8 @@ bool TXMLContainer::ReadFeatures(Repository* repository, const XMLDocument& docu
         // A feature named again (one entry per instance) is read only once.
         if (!repository->FindFeature(name)) {
           AnsiString path = xml + file + ".xml";
-          if (!DataFileExists(file, path)) {
+          std::optional<AnsiString> host = FindDataFile(file, path);
+          if (!host) {
             ShowLoaderMessage(AnsiString(required ? "Cannot continue without required feature." : "") +
                                   "Error feature XML file: " + path + " not found.",
                               "File not Found Error");
@@ -48,7 +49,7 @@ bool TXMLContainer::ReadFeatures(Repository* repository, const XMLDocument& docu
             // Without its document an optional feature offers nothing.
             continue;
           }
-          if (!LoadDocument(FeatureXML, path)) return false;
+          if (!LoadDocument(FeatureXML, *host)) return false;
           bool read = ReadFeatureDocument(repository, FeatureXML, name, imageFile, caption, Trim(groupName),
                                           Trim(groupCaption), !required);
           FeatureXML.Close();

@@ -6,13 +6,13 @@ using pxloader::DocumentReader;
 
 bool TXMLContainer::ReadInterrupts(Repository* repository, const XMLDocument& document) {
   DocumentReader reader(document);
-  std::vector<XMLNode> entries = reader.Root().ChildNodes().Nodes();
-  std::uint32_t count = static_cast<std::uint32_t>(entries.size());
+  const XMLNodeList entries = reader.Root().ChildNodes();
+  std::uint32_t count = static_cast<std::uint32_t>(entries.Count());
   ResourceList<InterruptResource>* interrupts = repository->CreateInterrupts(count);
   if (!interrupts || interrupts->Size() != count) return reader.Fail(reader.Root(), "no memory for the interrupts");
 
   for (std::uint32_t i = 0; i < count; ++i) {
-    XMLNode entry = entries[i];
+    XMLNode entry = entries.Get(static_cast<std::int32_t>(i));
     AnsiString vector, source, name, address, instance;
     if (!reader.Attribute(entry, "vectorNumber", vector) || !reader.Trimmed(entry, "source", source) ||
         !reader.Trimmed(entry, "ISRName", name) || !reader.Trimmed(entry, "initAddress", address) ||

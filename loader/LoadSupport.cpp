@@ -32,7 +32,12 @@ bool DocumentReader::Attribute(XMLNode node, const char* name, AnsiString& out) 
 
 bool DocumentReader::Trimmed(XMLNode node, const char* name, AnsiString& out) {
   if (!Attribute(node, name, out)) return false;
-  out = Trim(out);
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  std::size_t end = out.size();
+  while (end > 0 && blank(out[end - 1])) --end;
+  std::size_t start = 0;
+  while (start < end && blank(out[start])) ++start;
+  if (start > 0 || end < out.size()) out = out.substr(start, end - start);
   return true;
 }
 
@@ -68,8 +73,8 @@ bool DocumentReader::Child(XMLNode node, const XMLNodeList& children, const char
   return true;
 }
 
-bool LoadDocument(XMLDocument& document, const AnsiString& path) {
-  if (document.LoadFromFile(ToHostPath(path))) return true;
+bool LoadDocument(XMLDocument& document, const AnsiString& hostPath) {
+  if (document.LoadFromFile(hostPath)) return true;
   ShowLoaderMessage("Error in XML file " + document.GetFileName() + ": " + document.GetError() + ".", "Error");
   return false;
 }
@@ -86,8 +91,9 @@ std::optional<std::int64_t> ParseInteger(const AnsiString& text) {
   return static_cast<std::int64_t>(*value);
 }
 
-bool DataFileExists(const AnsiString& name, const AnsiString& path) {
-  return IsSafeFileName(name) && FileExists(path);
+std::optional<AnsiString> FindDataFile(const AnsiString& name, const AnsiString& path) {
+  if (!IsSafeFileName(name)) return std::nullopt;
+  return FindFile(path);
 }
 
 AnsiString SafeNameOrEmpty(const AnsiString& name) { return IsSafeFileName(name) ? name : AnsiString(); }

@@ -43,17 +43,18 @@ class DocumentReader {
   bool failed_ = false;
 };
 
-// Loads a document from a composed path; shows the parser's problem and
-// returns false when the text is not well-formed XML.
-bool LoadDocument(XMLDocument& document, const AnsiString& path);
+// Loads a document from a host path (FindDataFile); shows the parser's
+// problem and returns false when the text is not well-formed XML.
+bool LoadDocument(XMLDocument& document, const AnsiString& hostPath);
 
 // The trimmed integer text: decimal with an optional sign, or hexadecimal
 // after "0x".
 std::optional<std::int64_t> ParseInteger(const AnsiString& text);
 
-// True when the name may be joined under the data folder and the composed
-// path names an existing file.
-bool DataFileExists(const AnsiString& name, const AnsiString& path);
+// The host path of the file that the composed path names, when the name
+// taken from outside may be joined under the data folder and the file
+// exists; none otherwise.
+std::optional<AnsiString> FindDataFile(const AnsiString& name, const AnsiString& path);
 
 // The name when it is safe to join under the data folder, else empty text
 // (so the composed path names nothing).

@@ -3,7 +3,7 @@
 #include "loader/XMLContainer.h"
 #include "model/Repository.h"
 
-using pxloader::DataFileExists;
+using pxloader::FindDataFile;
 using pxloader::DocumentReader;
 
 namespace {
@@ -94,12 +94,12 @@ bool TXMLContainer::ReadPinDefinitions(Repository* repository, const XMLDocument
   package.pinHeight = pinHeight;
   package.pinWidth = pinWidth;
 
-  std::vector<XMLNode> pinNodes = root.ChildNodes().Nodes();
-  std::uint32_t n = static_cast<std::uint32_t>(std::min<std::size_t>(pinNodes.size(), static_cast<std::size_t>(count)));
+  const XMLNodeList pinNodes = root.ChildNodes();
+  std::uint32_t n = static_cast<std::uint32_t>(std::min<std::size_t>(static_cast<std::size_t>(pinNodes.Count()), static_cast<std::size_t>(count)));
   ResourceList<PinResource>* list = repository->CreatePins(n);
   if (!list || list->Size() != n) return reader.Fail(root, "no memory for the pins");
   for (std::uint32_t i = 0; i < n; ++i) {
-    XMLNode pinNode = pinNodes[i];
+    XMLNode pinNode = pinNodes.Get(static_cast<std::int32_t>(i));
     std::int32_t number = 0;
     AnsiString name, connection;
     if (!reader.Integer32(pinNode, "number", number) || !reader.Trimmed(pinNode, "name", name) ||
@@ -111,7 +111,7 @@ bool TXMLContainer::ReadPinDefinitions(Repository* repository, const XMLDocument
     info.SetAccessible(connection.find("unaccessible") == AnsiString::npos);
     AnsiString port;
     std::int32_t bit = 0;
-    for (XMLNode function : pinNode.ChildNodes().Nodes()) {
+    for (XMLNode function : pinNode.ChildNodes()) {
       AnsiString unused, alias;
       if (!reader.Attribute(function, "type", unused) || !reader.Trimmed(function, "name", alias) ||
           !reader.Attribute(function, "desc", unused) || !reader.Attribute(function, "polarity", unused))
@@ -132,15 +132,15 @@ bool TXMLContainer::ReadPackageList(Repository* repository, const XMLDocument& d
   if (!reader.Child(reader.Root(), reader.Root().ChildNodes(), "packageList", list)) return false;
   PackageInfo& package = repository->GetDeviceInfo().GetPackageInfo();
   AnsiString base = GetSystemPath() + "XML\\";
-  std::vector<XMLNode> children = list.ChildNodes().Nodes();
-  std::size_t n = std::min<std::size_t>(children.size(), PackageInfo::kPackageSlots);
+  const XMLNodeList children = list.ChildNodes();
+  std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(children.Count()), PackageInfo::kPackageSlots);
   for (std::size_t i = 0; i < n; ++i) {
-    std::optional<AnsiString> name = children[i].GetAttribute("name");
+    std::optional<AnsiString> name = children.Get(static_cast<std::int32_t>(i)).GetAttribute("name");
     if (!name) continue;
     // Split the chosen name again so that its parts are the ones joined.
     SplitPinDefinitionsName(g_fileName);
     AnsiString file = Trim(JoinPinDefinitionsName(*name));
-    if (DataFileExists(file, base + file + ".xml")) package.packageNames[i] = *name;
+    if (FindDataFile(file, base + file + ".xml")) package.packageNames[i] = *name;
   }
   return true;
 }

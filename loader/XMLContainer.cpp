@@ -4,7 +4,7 @@
 #include "loader/SystemPath.h"
 #include "model/Repository.h"
 
-using pxloader::DataFileExists;
+using pxloader::FindDataFile;
 using pxloader::DocumentReader;
 using pxloader::LoadDocument;
 using pxloader::SafeNameOrEmpty;
@@ -48,8 +48,11 @@ bool ReportMissingFile(const AnsiString& path, const Link& link) {
   return false;
 }
 
-bool CheckLinkedFile(const AnsiString& name, const AnsiString& path, const Link& link) {
-  return DataFileExists(name, path) || ReportMissingFile(path, link);
+// The host path of a linked file; none, after its message, when it is missing.
+std::optional<AnsiString> LinkedFile(const AnsiString& name, const AnsiString& path, const Link& link) {
+  std::optional<AnsiString> host = FindDataFile(name, path);
+  if (!host) ReportMissingFile(path, link);
+  return host;
 }
 
 const Link kConfigRegsLink = {"configurationRegisters", "Error - configuration register file link not found.",
@@ -78,12 +81,13 @@ bool TXMLContainer::LoadDevice(Repository* repository, const AnsiString& device)
 
   AnsiString path = GetSystemPath() + "XML\\" + device + ".xml";
   if (!repository) return false;
-  if (!DataFileExists(device, path)) {
+  std::optional<AnsiString> host = FindDataFile(device, path);
+  if (!host) {
     ShowLoaderMessage("System XML file " + path + " not found and/or device " + device + " not currently supported.",
                       kFileNotFound);
     return false;
   }
-  if (!LoadDocument(DeviceDefinitionXML, path)) return false;
+  if (!LoadDocument(DeviceDefinitionXML, *host)) return false;
   repository->GetDeviceInfo().GetPackageInfo().deviceName = device;
 
   // The template and document links only warn: the load goes on.
@@ -120,7 +124,7 @@ bool TXMLContainer::ReadCodeTemplateLink(Repository* repository, const XMLDocume
   }
   AnsiString name = Trim(*value);
   AnsiString path = GetSystemPath() + "XML\\" + name + ".xml";
-  if (!DataFileExists(name, path)) {
+  if (!FindDataFile(name, path)) {
     ShowLoaderMessage("Error code template XML file: " + path + " not found.", kFileNotFound);
     return false;
   }
@@ -172,11 +176,11 @@ bool TXMLContainer::ReadDeviceInfo(Repository* repository, const XMLDocument& do
     ShowLoaderMessage("Error - temperature information not found.", kNodeNotFound);
     return false;
   }
-  for (XMLNode tempNode : temperatures.ChildNodes().Nodes()) {
+  for (XMLNode tempNode : temperatures.ChildNodes()) {
     DeviceInfo::TempRange temp;
-    for (XMLNode voltNode : tempNode.ChildNodes().Nodes()) {
+    for (XMLNode voltNode : tempNode.ChildNodes()) {
       DeviceInfo::VoltRange volt;
-      for (XMLNode freqNode : voltNode.ChildNodes().Nodes()) {
+      for (XMLNode freqNode : voltNode.ChildNodes()) {
         DeviceInfo::FreqRange freq;
         if (!reader.Trimmed(freqNode, "minmax", freq.text)) return false;
         volt.freqRanges.Add(freq);
@@ -207,13 +211,15 @@ bool TXMLContainer::ReadResources(Repository* repository, const XMLDocument& doc
   AnsiString name;
   if (!FindLink(links, kConfigRegsLink, name)) return false;
   AnsiString path = xml + name + ".xml";
-  if (!CheckLinkedFile(name, path, kConfigRegsLink) || !LoadDocument(ConfigRegsXML, path) ||
+  std::optional<AnsiString> host = LinkedFile(name, path, kConfigRegsLink);
+  if (!host || !LoadDocument(ConfigRegsXML, *host) ||
       !ReadConfigurationRegisters(repository, ConfigRegsXML))
     return false;
 
   if (!FindLink(links, kInterruptsLink, name)) return false;
   path = xml + name + ".xml";
-  if (!CheckLinkedFile(name, path, kInterruptsLink) || !LoadDocument(InterruptsXML, path) ||
+  host = LinkedFile(name, path, kInterruptsLink);
+  if (!host || !LoadDocument(InterruptsXML, *host) ||
       !ReadInterrupts(repository, InterruptsXML))
     return false;
 
@@ -224,6 +230,7 @@ bool TXMLContainer::ReadResources(Repository* repository, const XMLDocument& doc
   if (!IsPinDefinitionsName(name)) return ReportMissingFile(xml + name + ".xml", kPinDefsLink);
   AnsiString fileName = Trim(ChoosePinDefinitionsFile(repository, name));
   path = xml + fileName + ".xml";
-  return CheckLinkedFile(fileName, path, kPinDefsLink) && LoadDocument(PinDefsXML, path) &&
+  host = LinkedFile(fileName, path, kPinDefsLink);
+  return host && LoadDocument(PinDefsXML, *host) &&
          ReadPinDefinitions(repository, PinDefsXML);
 }

@@ -179,7 +179,8 @@ std::string GeneratedFeature(int f, int settings) {
   std::string out = "<feature name=\"Gen" + std::to_string(f) + "\">\n  <userControlGroup name=\"g\">\n"
                     "    <userControlSubGroup name=\"s\">\n";
   for (int s = 0; s < settings; ++s) {
-    std::string bit = "B" + std::to_string(s);
+    std::string bit = "B";
+    bit += std::to_string(s);
     out += "      <userControl name=\"setting" + std::to_string(s) + "\">\n"
            "        <dialogConfig type=\"CB\" caption=\"Setting\">\n"
            "          <option name=\"on\" value=\"On\"/><option name=\"off\" value=\"Off\"/>\n"

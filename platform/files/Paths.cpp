@@ -67,11 +67,21 @@ AnsiString ToHostPath(std::string_view path) {
   return resolved;
 }
 
-bool FileExists(std::string_view path) {
+std::optional<AnsiString> FindFile(std::string_view path) {
   struct stat st;
-  AnsiString host = ToHostPath(path);
-  return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  AnsiString host(path);
+  for (char& c : host)
+    if (c == '\\') c = '/';
+  // The exact name is the common case: one look-up.
+  if (::stat(host.c_str(), &st) != 0) {
+    host = ToHostPath(path);
+    if (::stat(host.c_str(), &st) != 0) return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) return std::nullopt;
+  return host;
 }
+
+bool FileExists(std::string_view path) { return FindFile(path).has_value(); }
 
 bool IsSafeFileName(std::string_view name) {
   for (char c : name)

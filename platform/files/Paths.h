@@ -16,7 +16,11 @@
 // several: the rest is kept as written).
 AnsiString ToHostPath(std::string_view path);
 
-// True when the path names an existing regular file (after ToHostPath).
+// The host path of the existing regular file that the path names (after
+// ToHostPath), or none.
+std::optional<AnsiString> FindFile(std::string_view path);
+
+// True when FindFile finds the file.
 bool FileExists(std::string_view path);
 
 // A single file name that stays inside the folder it is joined to: no NUL

@@ -12,28 +12,25 @@ namespace {
 // text is 8-bit. ASCII passes unchanged; other characters become their
 // Latin-1 code, or '?' when they have none.
 AnsiString ToAnsi(const char* text) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-  bool ascii = true;
-  for (const unsigned char* q = p; *q; ++q)
-    if (*q >= 0x80) {
-      ascii = false;
-      break;
-    }
-  if (ascii) return AnsiString(text);
-  AnsiString out;
-  while (*p) {
-    unsigned char c = *p;
+  AnsiString out(text);
+  std::size_t i = 0;
+  while (i < out.size() && static_cast<unsigned char>(out[i]) < 0x80) ++i;
+  if (i == out.size()) return out;
+  // Decode the rest: each UTF-8 sequence becomes one 8-bit character.
+  std::size_t w = i;
+  while (i < out.size()) {
+    unsigned char c = static_cast<unsigned char>(out[i++]);
     if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++p;
+      out[w++] = static_cast<char>(c);
       continue;
     }
     int extra = (c >= 0xF0) ? 3 : (c >= 0xE0) ? 2 : (c >= 0xC0) ? 1 : 0;
     std::uint32_t code = c & (0x3F >> extra);
-    ++p;
-    for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i, ++p) code = (code << 6) | (*p & 0x3F);
-    out += code <= 0xFF && extra > 0 ? static_cast<char>(code) : '?';
+    for (int k = 0; k < extra && i < out.size() && (static_cast<unsigned char>(out[i]) & 0xC0) == 0x80; ++k)
+      code = (code << 6) | (static_cast<unsigned char>(out[i++]) & 0x3F);
+    out[w++] = code <= 0xFF && extra > 0 ? static_cast<char>(code) : '?';
   }
+  out.resize(w);
   return out;
 }
 
@@ -50,14 +47,24 @@ const char* StructureFault(const pugi::xml_document& doc, pugi::xml_node& where)
   }
   if (elements > 1) return "more than one document element";
   for (pugi::xml_node n = doc.document_element(); n;) {
-    pugi::xml_attribute first = n.first_attribute();
-    if (first && first.next_attribute()) {
-      for (pugi::xml_attribute a = first; a; a = a.next_attribute())
-        for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
-          if (std::strcmp(a.name(), b.name()) == 0) {
-            where = n;
-            return "an attribute is given twice";
-          }
+    // Names are gathered once and compared with those before them; an
+    // element rarely has more than a few.
+    const char* names[32];
+    std::size_t count = 0;
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+      const char* name = a.name();
+      bool twice = false;
+      if (count < 32) {
+        for (std::size_t i = 0; i < count && !twice; ++i) twice = names[i][0] == name[0] && std::strcmp(names[i], name) == 0;
+        names[count++] = name;
+      } else {
+        for (pugi::xml_attribute b = n.first_attribute(); b != a && !twice; b = b.next_attribute())
+          twice = std::strcmp(b.name(), name) == 0;
+      }
+      if (twice) {
+        where = n;
+        return "an attribute is given twice";
+      }
     }
     // Depth-first walk without recursion.
     if (pugi::xml_node child = n.first_child()) {
@@ -105,25 +112,20 @@ AnsiString XMLNode::LocalName() const {
   return ToAnsi(colon ? colon + 1 : name);
 }
 
-bool XMLNode::HasAttribute(std::string_view name) const {
-  if (!node_) return false;
-  for (pugi::xml_attribute a = pugi::xml_node(node_).first_attribute(); a; a = a.next_attribute())
-    if (name == a.name()) return true;
-  return false;
-}
+bool XMLNode::HasAttribute(const char* name) const { return node_ && pugi::xml_node(node_).attribute(name); }
 
-std::optional<AnsiString> XMLNode::GetAttribute(std::string_view name) const {
+std::optional<AnsiString> XMLNode::GetAttribute(const char* name) const {
   if (!node_) return std::nullopt;
-  for (pugi::xml_attribute a = pugi::xml_node(node_).first_attribute(); a; a = a.next_attribute())
-    if (name == a.name()) return ToAnsi(a.value());
-  return std::nullopt;
+  pugi::xml_attribute a = pugi::xml_node(node_).attribute(name);
+  if (!a) return std::nullopt;
+  return ToAnsi(a.value());
 }
 
 XMLNodeList XMLNode::ChildNodes() const {
-  std::vector<pugi::xml_node_struct*> children;
+  std::vector<XMLNode> children;
   if (node_)
     for (pugi::xml_node c = pugi::xml_node(node_).first_child(); c; c = c.next_sibling())
-      if (c.type() == pugi::node_element) children.push_back(c.internal_object());
+      if (c.type() == pugi::node_element) children.emplace_back(c.internal_object());
   return XMLNodeList(std::move(children));
 }
 
@@ -131,22 +133,15 @@ std::ptrdiff_t XMLNode::Offset() const { return node_ ? pugi::xml_node(node_).of
 
 XMLNode XMLNodeList::Get(std::int32_t index) const {
   if (index < 0 || index >= Count()) return XMLNode();
-  return XMLNode(nodes_[static_cast<std::size_t>(index)]);
+  return nodes_[static_cast<std::size_t>(index)];
 }
 
 XMLNode XMLNodeList::FindNode(std::string_view name) const { return Get(IndexOf(name)); }
 
 std::int32_t XMLNodeList::IndexOf(std::string_view name) const {
   for (std::size_t i = 0; i < nodes_.size(); ++i)
-    if (name == pugi::xml_node(nodes_[i]).name()) return static_cast<std::int32_t>(i);
+    if (name == pugi::xml_node(nodes_[i].node_).name()) return static_cast<std::int32_t>(i);
   return -1;
-}
-
-std::vector<XMLNode> XMLNodeList::Nodes() const {
-  std::vector<XMLNode> out;
-  out.reserve(nodes_.size());
-  for (pugi::xml_node_struct* n : nodes_) out.emplace_back(n);
-  return out;
 }
 
 XMLDocument::XMLDocument() : impl_(std::make_unique<Impl>()) {}

@@ -35,9 +35,11 @@ class XMLNode {
   AnsiString NodeName() const;
   // The element's name without a prefix.
   AnsiString LocalName() const;
-  bool HasAttribute(std::string_view name) const;
+  bool HasAttribute(const char* name) const;
+  bool HasAttribute(std::string_view name) const { return HasAttribute(std::string(name).c_str()); }
   // The attribute's text; none when the element has no such attribute.
-  std::optional<AnsiString> GetAttribute(std::string_view name) const;
+  std::optional<AnsiString> GetAttribute(const char* name) const;
+  std::optional<AnsiString> GetAttribute(std::string_view name) const { return GetAttribute(std::string(name).c_str()); }
   // The element children, in document order.
   XMLNodeList ChildNodes() const;
   // Byte offset of the element in its file (for messages).
@@ -46,6 +48,7 @@ class XMLNode {
   bool operator==(const XMLNode& other) const = default;
 
  private:
+  friend class XMLNodeList;
   pugi::xml_node_struct* node_ = nullptr;
 };
 
@@ -53,7 +56,7 @@ class XMLNode {
 class XMLNodeList {
  public:
   XMLNodeList() = default;
-  explicit XMLNodeList(std::vector<pugi::xml_node_struct*> nodes) : nodes_(std::move(nodes)) {}
+  explicit XMLNodeList(std::vector<XMLNode> nodes) : nodes_(std::move(nodes)) {}
 
   std::int32_t Count() const { return static_cast<std::int32_t>(nodes_.size()); }
   // The child at the index, null outside the list.
@@ -63,10 +66,13 @@ class XMLNodeList {
   // Index of the first child of that name, -1 when none.
   std::int32_t IndexOf(std::string_view name) const;
 
-  std::vector<XMLNode> Nodes() const;
+  // A copy of the children (safe to iterate on a temporary list).
+  std::vector<XMLNode> Nodes() const { return nodes_; }
+  std::vector<XMLNode>::const_iterator begin() const { return nodes_.begin(); }
+  std::vector<XMLNode>::const_iterator end() const { return nodes_.end(); }
 
  private:
-  std::vector<pugi::xml_node_struct*> nodes_;
+  std::vector<XMLNode> nodes_;
 };
 
 class XMLDocument {
