@@ -96,6 +96,8 @@ struct WorkspaceFixture : ::testing::Test {
       PinSpec pin{"RP" + std::to_string(n), {}, n};
       if (n == 2) pin.aliases = {"U1TX"};
       if (n == count - 1) pin.aliases = {"U2RX"};
+      if (n == 4) pin.aliases = {"B4"};
+      if (n == 5 || n == 6) pin.aliases = {"R" + std::to_string(n)};
       pins.push_back(pin);
     }
     fx.SetPins(pins);
@@ -103,6 +105,10 @@ struct WorkspaceFixture : ::testing::Test {
     fx.AddChoice(uart, "mode", 0, {{"on", "On", {ClaimSpec::Pin("U1TX", 1), ClaimSpec::Pin("U2RX", 0)}}});
     uart1 = fx.AddInstance(uart, "1");
     uart2 = fx.AddInstance(uart, "2");
+    Feature* spi = fx.AddFeature("SPI");
+    fx.AddChoice(spi, "mode", 0,
+                 {{"on", "On", {ClaimSpec::Pin("R5", 1), ClaimSpec::Pin("R6", 1), ClaimSpec::Pin("B4", 0)}}});
+    fx.AddInstance(spi, "1");
     Feature* timer = fx.AddFeature("16bitTimer");
     for (int i = 1; i <= extraPlaced; ++i) fx.AddInstance(timer, std::to_string(i));
     PackageInfo& pkg = fx.Repo().GetDeviceInfo().GetPackageInfo();
@@ -380,4 +386,56 @@ TEST_F(WorkspaceFixture, APictureThatFailsToLoadStillLaysOutIcons) {
   ASSERT_EQ(fx.Messages().Messages().size(), 1u);
   EXPECT_EQ(fx.Messages().Messages()[0].caption, "Error");
   EXPECT_TRUE(DragEntry(11, "UART1", ws->SimChipImage, 250, 250));
+}
+
+TEST_F(WorkspaceFixture, ZoomRoutesRunOnLanesTowardsTheirPins) {
+  Load(kFourSided);
+  ASSERT_TRUE(DragEntry(9, "SPI1", ws->SimChipImage, 250, 250));
+  PlacedPeripheral* node = Node("SPI1");
+  ws->ApplyFeature(node, false);
+  ASSERT_TRUE(Automation::ChoosePopupItem(node->icon, "Zoom"));
+  ASSERT_NE(node->zoomImage, nullptr);
+  EXPECT_EQ(node->zoomImage->Height, 3 * 32 + 44);
+  const TBitmap& chip = ws->SimChipImage->Picture;
+  // The claimed pins come newest first: the bottom pin has row 1, then the
+  // two right-side outputs rows 2 and 3. Their vertical lanes lie three
+  // quarters of the gap from the box's right edge (x 262 to the pins at
+  // 378) less 12 pixels per row: x 337, and 12 pixels nearer the box, 325.
+  EXPECT_EQ(chip.Pixel(337, 130), clYellow);
+  EXPECT_EQ(chip.Pixel(325, 130), clYellow);
+  EXPECT_EQ(chip.Pixel(331, 130), clWhite);
+  // A bottom input far left of the box: one line down to the pin, in blue.
+  EXPECT_EQ(chip.Pixel(87, 300), clBlue);
+}
+
+TEST_F(WorkspaceFixture, RemovingAnIconMovesTheFollowingOnesUp) {
+  Load(kFourSided);
+  ASSERT_TRUE(DragEntry(11, "UART1", ws->SimChipImage, 250, 250));
+  ASSERT_TRUE(DragEntry(11, "UART2", ws->SimChipImage, 250, 250));
+  ASSERT_TRUE(DragEntry(9, "SPI1", ws->SimChipImage, 250, 250));
+  PlacedPeripheral* uart2 = Node("UART2");
+  PlacedPeripheral* spi = Node("SPI1");
+  const int left = uart2->icon->Left, top = uart2->icon->Top;
+  EXPECT_EQ(spi->index, 4);
+  ASSERT_TRUE(Automation::DragAndDrop(uart2->icon, ws->SimChipImage, 0, 0));
+  ws->RemoveMarkedPeripherals();
+  EXPECT_EQ(ws->PlacedCount(), 4);
+  EXPECT_EQ(spi->index, 3);
+  EXPECT_EQ(spi->slot, 3);
+  EXPECT_EQ(spi->icon->Left, left);
+  EXPECT_EQ(spi->icon->Top, top);
+  EXPECT_EQ(spi->label1->Top, top + 32 + 4);
+}
+
+TEST_F(WorkspaceFixture, ResizingTheChipPanelMovesMarkersAndIcons) {
+  Load(kFourSided);
+  form->SetBounds(0, 0, 705, 600);  // the chip picture control becomes 600 x 600
+  EXPECT_EQ(Marker(1)->Left, 100 + 1);
+  EXPECT_EQ(Marker(1)->Top, 100 + 61);
+  EXPECT_EQ(ws->Head()->icon->Left, 300 - (200 - 4 * 20));
+  EXPECT_EQ(ws->Head()->icon->Top, 300 - (200 - 60 - 10));
+  EXPECT_FALSE(ws->IsOutsideChipPicture(100, 100));
+  EXPECT_TRUE(ws->IsOutsideChipPicture(99, 100));
+  EXPECT_FALSE(ws->IsOutsideChipPicture(500, 500));
+  EXPECT_TRUE(ws->IsOutsideChipPicture(500, 501));
 }
