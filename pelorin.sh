@@ -46,7 +46,7 @@ case "$cmd" in
   demo)
     install_packages
     build build/normal
-    build/normal/host/pelorin --help
+    build/normal/host/pelorin run data/demo/session.pxs
     ;;
   test)
     install_packages

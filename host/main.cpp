@@ -1,24 +1,106 @@
 // pelorin: the headless host that plays the IDE's side of the plug-in.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "host/Commands.h"
+#include "host/Session.h"
 
 namespace {
 
-void PrintUsage(std::FILE* out) {
-  std::fputs(
-      "usage: pelorin COMMAND [ARGS]\n"
-      "\n"
-      "  --help     show this text\n",
-      out);
+void PrintUsage(std::ostream& out) {
+  out << "usage: pelorin COMMAND [ARGS]\n"
+         "\n"
+         "  --help                               show this text\n"
+         "  check [--install-dir DIR] DEVICE     load a device as the plug-in's first load does and\n"
+         "                                       print its report (exit 0 loaded, 1 failed)\n"
+         "  run [--install-dir DIR] SCRIPT       play a session script; stops at the first failing\n"
+         "                                       line (exit 1)\n"
+         "  shell [--install-dir DIR]            read the same commands interactively\n"
+         "\n"
+         "The install folder defaults to the bundled data/install. Session commands:\n";
+  PrintCommandHelp(out);
+}
+
+struct Options {
+  std::string installDir;
+  std::vector<std::string> rest;
+};
+
+// The --install-dir option anywhere among the arguments; false on misuse.
+bool ParseOptions(int argc, char** argv, Options& o) {
+  o.installDir = DefaultInstallDir();
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--install-dir") == 0) {
+      if (i + 1 >= argc) return false;
+      o.installDir = argv[++i];
+    } else if (argv[i][0] == '-' && argv[i][1] == '-') {
+      return false;
+    } else {
+      o.rest.push_back(argv[i]);
+    }
+  }
+  return true;
+}
+
+int Check(const Options& o) {
+  Session session(std::cout);
+  session.quiet = true;  // the report lists the message boxes itself
+  session.SetInstallDir(o.installDir);
+  std::string why;
+  if (!session.Register(DefaultPluginPath(), why) || !session.CreateControl(why)) {
+    std::cerr << "pelorin check: " << why << "\n";
+    return 1;
+  }
+  if (!session.Diagnostics()) {
+    std::cerr << "pelorin check: the control offers no diagnostics\n";
+    return 1;
+  }
+  std::u16string device = WideFromAnsi(o.rest[0]);
+  BSTR report = nullptr;
+  HRESULT hr = session.Diagnostics()->LoadDeviceReport(device.c_str(), &report);
+  std::cout << AnsiFromWide(std::u16string_view(report ? report : u"", SysStringLen(report)));
+  SysFreeString(report);
+  return hr == S_OK ? 0 : 1;
+}
+
+int Run(const Options& o) {
+  std::ifstream script(o.rest[0]);
+  if (!script) {
+    std::cerr << "pelorin run: cannot read " << o.rest[0] << "\n";
+    return 1;
+  }
+  Session session(std::cout);
+  session.SetInstallDir(o.installDir);
+  return RunScript(session, script, o.rest[0]) ? 0 : 1;
+}
+
+int Shell(const Options& o) {
+  Session session(std::cout);
+  session.SetInstallDir(o.installDir);
+  RunInteractive(session, std::cin, isatty(0) != 0);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    PrintUsage(stdout);
+    PrintUsage(std::cout);
     return 0;
   }
-  PrintUsage(stderr);
+  Options o;
+  if (argc >= 2 && ParseOptions(argc, argv, o)) {
+    const std::string command = argv[1];
+    if (command == "check" && o.rest.size() == 1) return Check(o);
+    if (command == "run" && o.rest.size() == 1) return Run(o);
+    if (command == "shell" && o.rest.empty()) return Shell(o);
+  }
+  PrintUsage(std::cerr);
   return 2;
 }

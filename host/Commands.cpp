@@ -1,0 +1,115 @@
+#include "host/Commands.h"
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+
+#include "host/Session.h"
+
+namespace {
+
+std::map<std::string, Command>& Table() {
+  static std::map<std::string, Command> table;
+  return table;
+}
+
+}  // namespace
+
+CommandGroup::CommandGroup(std::initializer_list<Command> commands) {
+  for (const Command& c : commands) Table()[c.name] = c;
+}
+
+std::vector<const Command*> AllCommands() {
+  std::vector<const Command*> all;
+  for (const auto& [name, command] : Table()) all.push_back(&command);
+  return all;
+}
+
+const Command* FindCommand(const std::string& name) {
+  auto it = Table().find(name);
+  return it == Table().end() ? nullptr : &it->second;
+}
+
+bool SplitLine(const std::string& line, Args& words, std::string& why) {
+  words.clear();
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    if (i >= line.size()) break;
+    if (words.empty() && line[i] == '#') break;
+    std::string word;
+    bool quoted = false;
+    while (i < line.size() && (quoted || (line[i] != ' ' && line[i] != '\t' && line[i] != '\r'))) {
+      char c = line[i++];
+      if (c == '"') {
+        quoted = !quoted;
+      } else if (quoted && c == '\\' && i < line.size()) {
+        char e = line[i++];
+        word.push_back(e == 'n' ? '\n' : e);
+      } else {
+        word.push_back(c);
+      }
+    }
+    if (quoted) {
+      why = "unclosed quote";
+      return false;
+    }
+    words.push_back(word);
+  }
+  return true;
+}
+
+bool RunLine(Session& session, const std::string& line, std::string& why) {
+  Args words;
+  if (!SplitLine(line, words, why)) return false;
+  if (words.empty()) return true;
+  const Command* command = FindCommand(words[0]);
+  if (!command) {
+    why = "unknown command \"" + words[0] + "\" (see help)";
+    return false;
+  }
+  Args args(words.begin() + 1, words.end());
+  int n = static_cast<int>(args.size());
+  if (n < command->minArgs || (command->maxArgs >= 0 && n > command->maxArgs)) {
+    why = std::string("usage: ") + command->name + (*command->usage ? " " : "") + command->usage;
+    return false;
+  }
+  return command->run(session, args, why);
+}
+
+bool RunScript(Session& session, std::istream& in, const std::string& name) {
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    Args words;
+    std::string why;
+    if (SplitLine(line, words, why) && !words.empty()) session.out << "> " << line << "\n";
+    if (!RunLine(session, line, why)) {
+      session.out.flush();
+      session.out << name << ":" << number << ": " << line << "\n  failed: " << why << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+void RunInteractive(Session& session, std::istream& in, bool prompt) {
+  std::string line;
+  for (;;) {
+    if (prompt) session.out << "pelorin> " << std::flush;
+    if (!std::getline(in, line)) break;
+    std::string why;
+    if (!RunLine(session, line, why)) session.out << "  failed: " << why << "\n";
+  }
+}
+
+void PrintCommandHelp(std::ostream& out) {
+  std::size_t width = 0;
+  for (const Command* c : AllCommands())
+    width = std::max(width, std::string(c->name).size() + std::string(c->usage).size() + 1);
+  for (const Command* c : AllCommands()) {
+    std::string head = std::string(c->name) + (*c->usage ? " " : "") + c->usage;
+    out << "  " << head << std::string(width + 2 - head.size(), ' ') << c->help << "\n";
+  }
+}

@@ -1,0 +1,83 @@
+#pragma once
+// One session of the IDE with the plug-in: the loaded library, the control
+// and its interfaces, the IDE's objects, the project's stored configuration,
+// the message boxes shown and the answers waiting for them, and the modal
+// forms' driver.
+#include <cstdint>
+#include <deque>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "host/HostObjects.h"
+#include "host/PluginInterfaces.h"
+#include "platform/com/ComStream.h"
+#include "platform/core/MessageBox.h"
+#include "platform/forms/Forms.h"
+
+class Session : private MessageSink {
+ public:
+  explicit Session(std::ostream& out);
+  ~Session() override;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  std::ostream& out;
+  HostIde ide;
+  // The configuration the project holds (the control's persisted stream).
+  std::vector<std::uint8_t> projectStream;
+  HRESULT lastResult = S_OK;
+  ScriptedModalDriver modal;
+
+  // The install folder of the IDE, recorded in the registry for the plug-in.
+  void SetInstallDir(const std::string& dir);
+  std::string InstallDir() const;
+
+  // The plug-in library: loading, self-registration, unloading.
+  bool LoadLibrary(const std::string& path, std::string& why);
+  bool Register(const std::string& path, std::string& why);
+  bool Unregister(std::string& why);
+  void UnloadLibrary();
+  bool LibraryLoaded() const { return library_ != nullptr; }
+
+  // The control, found by its ProgID in the registry and made by the
+  // library's class factory.
+  bool CreateControl(std::string& why);
+  void ReleaseControl();
+  bool HasControl() const { return control_ != nullptr; }
+  IPlugin* Plugin() const { return plugin_; }
+  IDisplay* Display() const { return display_; }
+  IPersistStreamInit* Persist() const { return persist_; }
+  IPXDiagnostics* Diagnostics() const { return diagnostics_; }
+
+  // Message boxes shown since the last TakeMessages, and answers for the
+  // next ones.
+  std::vector<MessageRecord> TakeMessages();
+  const std::vector<MessageRecord>& AllMessages() const { return all_; }
+  void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
+  bool quiet = false;  // no printing of message boxes
+
+ private:
+  MessageAnswer Show(const MessageRecord& message) override;
+
+  void* library_ = nullptr;
+  std::string libraryPath_;
+  IUnknown* control_ = nullptr;
+  IPlugin* plugin_ = nullptr;
+  IDisplay* display_ = nullptr;
+  IPersistStreamInit* persist_ = nullptr;
+  IPXDiagnostics* diagnostics_ = nullptr;
+  std::vector<MessageRecord> fresh_;
+  std::vector<MessageRecord> all_;
+  std::deque<MessageAnswer> answers_;
+  MessageSink* previousSink_;
+};
+
+// The name of a result code ("S_OK", "E_FAIL", ...) or its hexadecimal value.
+std::string ResultName(HRESULT hr);
+// The inverse of ResultName; false for an unknown name.
+bool ParseResult(const std::string& text, HRESULT& hr);
+
+// Where the bundled install folder and the plug-in library are.
+std::string DefaultInstallDir();
+std::string DefaultPluginPath();

@@ -1,0 +1,356 @@
+// The IDE's own commands: install folder, registration, the control's life,
+// the selected device and project, start and stop, the clock, saving and
+// loading the configuration, the Tools menu, the output channel, message
+// boxes, and checks of what happened.
+#include <fstream>
+#include <ostream>
+
+#include "host/Commands.h"
+#include "host/Session.h"
+#include "platform/forms/Application.h"
+
+namespace {
+
+bool Report(Session& s, const char* what, HRESULT hr) {
+  s.lastResult = hr;
+  s.out << "  " << what << ": " << ResultName(hr) << "\n";
+  return true;
+}
+
+bool NeedControl(Session& s, std::string& why) {
+  if (s.Plugin()) return true;
+  why = "no control (run create first)";
+  return false;
+}
+
+bool ParseCount(const std::string& text, long long& n, std::string& why) {
+  char* end = nullptr;
+  n = std::strtoll(text.c_str(), &end, 10);
+  if (text.empty() || *end != 0 || n < 0) {
+    why = "not a count: " + text;
+    return false;
+  }
+  return true;
+}
+
+bool InstallDir(Session& s, const Args& a, std::string&) {
+  s.SetInstallDir(a[0]);
+  return true;
+}
+
+bool RegisterCmd(Session& s, const Args& a, std::string& why) {
+  if (!s.Register(a.empty() ? DefaultPluginPath() : a[0], why)) return false;
+  return Report(s, "register", s.lastResult);
+}
+
+bool UnregisterCmd(Session& s, const Args&, std::string& why) {
+  if (!s.Unregister(why)) return false;
+  return Report(s, "unregister", s.lastResult);
+}
+
+bool Create(Session& s, const Args&, std::string& why) {
+  if (!s.CreateControl(why)) return false;
+  s.out << "  control created\n";
+  return true;
+}
+
+bool ReleaseCmd(Session& s, const Args&, std::string&) {
+  s.ReleaseControl();
+  s.out << "  control released; the plug-in holds " << s.ide.AllRefs() << " host references\n";
+  s.UnloadLibrary();
+  return true;
+}
+
+bool Device(Session& s, const Args& a, std::string&) {
+  s.ide.device.SetName(a.empty() ? "" : a[0]);
+  return true;
+}
+
+bool Project(Session& s, const Args& a, std::string& why) {
+  if (a[0].empty()) {
+    why = "an empty project folder";
+    return false;
+  }
+  if (a[0] == "none") {
+    s.ide.hasProject = false;
+    s.ide.project.directory.clear();
+    return true;
+  }
+  if (a[0] == "closed") {
+    s.ide.hasProject = true;
+    s.ide.project.directory.clear();
+    return true;
+  }
+  std::string dir = a[0];
+  if (dir.back() != '/') dir += '/';
+  s.ide.hasProject = true;
+  s.ide.project.directory = dir;
+  return true;
+}
+
+bool SetHost(Session& s, const Args&, std::string& why) {
+  if (!NeedControl(s, why)) return false;
+  return Report(s, "sethost", s.Plugin()->SetHost(static_cast<IHostIde*>(&s.ide)));
+}
+
+bool Start(Session& s, const Args&, std::string& why) {
+  if (!NeedControl(s, why)) return false;
+  return Report(s, "start", s.Plugin()->Start());
+}
+
+bool Stop(Session& s, const Args&, std::string& why) {
+  if (!NeedControl(s, why)) return false;
+  return Report(s, "stop", s.Plugin()->Stop());
+}
+
+bool GetName(Session& s, const Args&, std::string& why) {
+  if (!NeedControl(s, why)) return false;
+  LPOLESTR name = nullptr;
+  HRESULT hr = s.Plugin()->GetName(&name);
+  if (SUCCEEDED(hr)) s.out << "  name: " << AnsiFromWide(name) << "\n";
+  CoTaskMemFree(name);
+  return Report(s, "getname", hr);
+}
+
+bool CheckDevice(Session& s, const Args& a, std::string& why) {
+  if (!NeedControl(s, why) || !s.Display()) return false;
+  HostDevice probe;
+  probe.SetName(a[0]);
+  return Report(s, "check-device", s.Display()->CheckDevice(&probe));
+}
+
+bool ShowCmd(Session& s, const Args& a, std::string& why) {
+  long long value = 0;
+  if (!NeedControl(s, why) || (!a.empty() && !ParseCount(a[0], value, why))) return false;
+  return Report(s, "show", s.Display()->Show(static_cast<std::int32_t>(value)));
+}
+
+bool HideCmd(Session& s, const Args&, std::string& why) {
+  if (!NeedControl(s, why)) return false;
+  return Report(s, "hide", s.Display()->Hide());
+}
+
+bool Tick(Session& s, const Args& a, std::string& why) {
+  long long n = 1;
+  if (!a.empty() && !ParseCount(a[0], n, why)) return false;
+  int fired = TApplication::Instance().AdvanceClock(static_cast<std::uint64_t>(n) * 50);
+  s.out << "  clock at " << TApplication::Instance().Now() << " ms, " << fired << " timer ticks\n";
+  return true;
+}
+
+bool Advance(Session& s, const Args& a, std::string& why) {
+  long long ms = 0;
+  if (!ParseCount(a[0], ms, why)) return false;
+  TApplication::Instance().AdvanceClock(static_cast<std::uint64_t>(ms));
+  return true;
+}
+
+bool Save(Session& s, const Args& a, std::string& why) {
+  if (!NeedControl(s, why) || !s.Persist()) return false;
+  bool keepDirty = !a.empty() && a[0] == "keep-dirty";
+  MemoryStream mem;
+  IStream* stream = ComStreamAdapter::Create(mem);
+  HRESULT hr = s.Persist()->Save(stream, keepDirty ? 0 : 1);
+  stream->Release();
+  if (SUCCEEDED(hr)) {
+    s.projectStream = mem.Data();
+    s.out << "  the project holds " << s.projectStream.size() << " bytes of configuration\n";
+  }
+  return Report(s, "save", hr);
+}
+
+bool Load(Session& s, const Args&, std::string& why) {
+  if (!NeedControl(s, why) || !s.Persist()) return false;
+  MemoryStream mem(s.projectStream);
+  IStream* stream = ComStreamAdapter::Create(mem);
+  HRESULT hr = s.Persist()->Load(stream);
+  stream->Release();
+  return Report(s, "load", hr);
+}
+
+bool SaveFile(Session& s, const Args& a, std::string& why) {
+  std::ofstream f(a[0], std::ios::binary);
+  f.write(reinterpret_cast<const char*>(s.projectStream.data()), static_cast<std::streamsize>(s.projectStream.size()));
+  f.close();
+  if (!f) {
+    why = "cannot write " + a[0];
+    return false;
+  }
+  return true;
+}
+
+bool LoadFile(Session& s, const Args& a, std::string& why) {
+  std::ifstream f(a[0], std::ios::binary);
+  if (!f) {
+    why = "cannot read " + a[0];
+    return false;
+  }
+  s.projectStream.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return true;
+}
+
+bool Dirty(Session& s, const Args&, std::string& why) {
+  if (!NeedControl(s, why) || !s.Persist()) return false;
+  return Report(s, "dirty", s.Persist()->IsDirty());
+}
+
+bool Menu(Session& s, const Args&, std::string&) {
+  if (s.ide.menu.items.empty()) s.out << "  (the Tools menu holds nothing of the plug-in)\n";
+  for (const HostMenuSink::Item& item : s.ide.menu.items) {
+    s.out << "  " << item.id << "\t";
+    if (item.kind == 1)
+      s.out << "----";
+    else
+      s.out << StripAccelerator(item.text) << (item.kind == 2 ? " >" : "") << "\t" << item.hint;
+    s.out << "\n";
+  }
+  return true;
+}
+
+bool MenuRun(Session& s, const Args& a, std::string& why) {
+  HRESULT hr = S_OK;
+  if (!s.ide.RunMenuItem(a[0], hr)) {
+    // A command without a row still reaches the plug-in by its id.
+    long long id = 0;
+    std::string ignored;
+    if (s.ide.menus.empty() || !ParseCount(a[0], id, ignored)) {
+      why = "no Tools menu item " + a[0];
+      return false;
+    }
+    hr = s.ide.menus.front()->Execute(0, static_cast<std::uint32_t>(id));
+  }
+  return Report(s, "menu-run", hr);
+}
+
+bool Output(Session& s, const Args&, std::string&) {
+  const std::string text = s.ide.output.TextOf("Pelorin");
+  s.out << "  --- output channel \"Pelorin\" (" << s.ide.output.OpenCount() << " open) ---\n";
+  if (!text.empty()) s.out << text << (text.back() == '\n' ? "" : "\n");
+  s.out << "  ---\n";
+  return true;
+}
+
+bool Messages(Session& s, const Args&, std::string&) {
+  std::vector<MessageRecord> shown = s.TakeMessages();
+  s.out << "  " << shown.size() << " message box(es) since the last look\n";
+  for (const MessageRecord& m : shown)
+    s.out << "  [" << MessageKindName(m.kind) << "] " << m.caption << ": " << m.text << "\n";
+  return true;
+}
+
+bool Answer(Session& s, const Args& a, std::string& why) {
+  const std::pair<const char*, MessageAnswer> answers[] = {
+      {"ok", MessageAnswer::Ok}, {"cancel", MessageAnswer::Cancel}, {"yes", MessageAnswer::Yes}, {"no", MessageAnswer::No}};
+  for (const auto& [name, answer] : answers)
+    if (a[0] == name) {
+      s.QueueAnswer(answer);
+      return true;
+    }
+  why = "answer ok, cancel, yes or no";
+  return false;
+}
+
+bool Echo(Session& s, const Args& a, std::string&) {
+  for (std::size_t i = 0; i < a.size(); ++i) s.out << (i ? " " : "  ") << a[i];
+  s.out << "\n";
+  return true;
+}
+
+bool Help(Session& s, const Args&, std::string&) {
+  PrintCommandHelp(s.out);
+  return true;
+}
+
+// ---- Checks ----
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+bool Expect(Session& s, const Args& a, std::string& why) {
+  const std::string& what = a[0];
+  const std::string arg = a.size() > 1 ? a[1] : "";
+  auto fail = [&](const std::string& reason) {
+    why = reason;
+    return false;
+  };
+  if (what == "result") {
+    HRESULT hr = 0;
+    if (!ParseResult(arg, hr)) return fail("unknown result " + arg);
+    return s.lastResult == hr || fail("the last result was " + ResultName(s.lastResult));
+  }
+  if (what == "output")
+    return Contains(s.ide.output.TextOf("Pelorin"), arg) || fail("the output channel does not show \"" + arg + "\"");
+  if (what == "channels") {
+    long long n = 0;
+    if (!ParseCount(arg, n, why)) return false;
+    return s.ide.output.OpenCount() == n || fail(std::to_string(s.ide.output.OpenCount()) + " channels are open");
+  }
+  if (what == "message") {
+    for (const MessageRecord& m : s.AllMessages())
+      if (Contains(m.caption + ": " + m.text, arg)) return true;
+    return fail("no message box showed \"" + arg + "\"");
+  }
+  if (what == "no-messages") {
+    std::vector<MessageRecord> shown = s.TakeMessages();
+    if (shown.empty()) return true;
+    return fail(std::to_string(shown.size()) + " message box(es) were shown, the first: " + shown[0].text);
+  }
+  if (what == "menu-items") {
+    long long n = 0;
+    if (!ParseCount(arg, n, why)) return false;
+    return static_cast<long long>(s.ide.menu.items.size()) == n ||
+           fail("the Tools menu holds " + std::to_string(s.ide.menu.items.size()) + " rows");
+  }
+  if (what == "host-refs") {
+    long long n = 0;
+    if (!ParseCount(arg, n, why)) return false;
+    return s.ide.AllRefs() == n || fail("the plug-in holds " + std::to_string(s.ide.AllRefs()) + " host references");
+  }
+  if (what == "project-file") {
+    for (const std::string& f : s.ide.project.files)
+      if (Contains(f, arg)) return true;
+    return fail("no file like \"" + arg + "\" was added to the project");
+  }
+  if (what == "stream-equals") {
+    std::ifstream f(arg, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (!f.is_open()) return fail("cannot read " + arg);
+    return bytes == s.projectStream || fail("the project's configuration differs from " + arg);
+  }
+  return fail("expect result|output|channels|message|no-messages|menu-items|host-refs|project-file|stream-equals");
+}
+
+const CommandGroup kSessionCommands = {
+    {"install-dir", "DIR", "sets the IDE's install folder (the plug-in's data is in DIR/dlls)", 1, 1, InstallDir},
+    {"register", "[LIBRARY]", "loads the plug-in library and lets it register its class", 0, 1, RegisterCmd},
+    {"unregister", "", "lets the loaded library remove its registration", 0, 0, UnregisterCmd},
+    {"create", "", "creates the control registered as PXActiveXForm.PXForm", 0, 0, Create},
+    {"release", "", "releases the control (and unloads the library when it may)", 0, 0, ReleaseCmd},
+    {"device", "[NAME]", "selects the IDE's device (none: no device)", 0, 1, Device},
+    {"project", "DIR|closed|none", "opens a project folder, a closed project, or no project object", 1, 1, Project},
+    {"sethost", "", "hands the IDE object to the plug-in", 0, 0, SetHost},
+    {"start", "", "starts the plug-in", 0, 0, Start},
+    {"stop", "", "stops the plug-in", 0, 0, Stop},
+    {"getname", "", "asks the plug-in for its name", 0, 0, GetName},
+    {"check-device", "NAME", "asks whether the plug-in supports a device", 1, 1, CheckDevice},
+    {"show", "[VALUE]", "asks the plug-in to show its view", 0, 1, ShowCmd},
+    {"hide", "", "asks the plug-in to hide its view", 0, 0, HideCmd},
+    {"tick", "[N]", "advances the clock by N x 50 ms (default 1)", 0, 1, Tick},
+    {"advance", "MS", "advances the clock by MS milliseconds", 1, 1, Advance},
+    {"save", "[keep-dirty]", "saves the configuration into the project", 0, 1, Save},
+    {"load", "", "loads the configuration the project holds", 0, 0, Load},
+    {"save-file", "FILE", "writes the project's configuration bytes to a file", 1, 1, SaveFile},
+    {"load-file", "FILE", "reads the project's configuration bytes from a file", 1, 1, LoadFile},
+    {"dirty", "", "asks whether the configuration has unsaved changes", 0, 0, Dirty},
+    {"menu", "", "lists the Tools menu rows the plug-in added", 0, 0, Menu},
+    {"menu-run", "ID|TEXT", "runs a Tools menu command", 1, 1, MenuRun},
+    {"output", "", "prints the plug-in's output channel", 0, 0, Output},
+    {"messages", "", "prints the message boxes shown since the last look", 0, 0, Messages},
+    {"answer", "ok|cancel|yes|no", "answers the next message box", 1, 1, Answer},
+    {"echo", "TEXT...", "prints the text", 0, -1, Echo},
+    {"help", "", "lists the commands", 0, 0, Help},
+    {"expect", "WHAT [ARG]", "checks: result CODE, output TEXT, channels N, message TEXT, no-messages, "
+                             "menu-items N, host-refs N, project-file NAME, stream-equals FILE",
+     1, 2, Expect},
+};
+
+}  // namespace
