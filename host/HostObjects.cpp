@@ -2,20 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-template <class I>
-HRESULT AnswerUnknown(I* self, REFIID iid, void** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  if (!(iid == IID_IUnknown)) return E_NOINTERFACE;
-  *out = self;
-  self->AddRef();
-  return S_OK;
-}
-
-}  // namespace
-
 std::string StripAccelerator(const std::string& text) {
   std::string out;
   for (char c : text)
@@ -23,7 +9,7 @@ std::string StripAccelerator(const std::string& text) {
   return out;
 }
 
-HRESULT HostDevice::QueryInterface(REFIID iid, void** out) { return AnswerUnknown(this, iid, out); }
+HRESULT HostDevice::QueryInterface(REFIID iid, void** out) { return AnswerIUnknown(this, iid, out); }
 
 HRESULT HostDevice::GetName(LPCOLESTR* name) {
   if (!name) return E_POINTER;
@@ -32,7 +18,7 @@ HRESULT HostDevice::GetName(LPCOLESTR* name) {
   return S_OK;
 }
 
-HRESULT HostProject::QueryInterface(REFIID iid, void** out) { return AnswerUnknown(this, iid, out); }
+HRESULT HostProject::QueryInterface(REFIID iid, void** out) { return AnswerIUnknown(this, iid, out); }
 
 HRESULT HostProject::GetDirectory(LPOLESTR* dir) {
   if (!dir) return E_POINTER;
@@ -48,7 +34,7 @@ HRESULT HostProject::AddFile(LPCOLESTR path) {
   return S_OK;
 }
 
-HRESULT HostOutput::QueryInterface(REFIID iid, void** out) { return AnswerUnknown(this, iid, out); }
+HRESULT HostOutput::QueryInterface(REFIID iid, void** out) { return AnswerIUnknown(this, iid, out); }
 
 HostOutput::Channel* HostOutput::Find(std::int32_t handle) {
   auto it = channels.find(handle);
@@ -117,7 +103,7 @@ HRESULT HostOutput::GetWriteArgA(std::int32_t handle, std::int32_t* value) {
 
 HRESULT HostOutput::GetWriteArgB(std::int32_t handle, std::int32_t* value) { return GetWriteArgA(handle, value); }
 
-HRESULT HostMenuSink::QueryInterface(REFIID iid, void** out) { return AnswerUnknown(this, iid, out); }
+HRESULT HostMenuSink::QueryInterface(REFIID iid, void** out) { return AnswerIUnknown(this, iid, out); }
 
 HRESULT HostMenuSink::AddItem(const MenuRow* row) {
   if (!row) return E_POINTER;

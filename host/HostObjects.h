@@ -9,20 +9,9 @@
 #include <vector>
 
 #include "host/PluginInterfaces.h"
+#include "platform/com/ComObject.h"
 
-class HostRefs {
- public:
-  std::uint32_t Refs() const { return refs_; }
-
- protected:
-  std::uint32_t Up() { return ++refs_; }
-  std::uint32_t Down() { return refs_ ? --refs_ : 0; }
-
- private:
-  std::uint32_t refs_ = 0;
-};
-
-class HostDevice : public IHostDevice, public HostRefs {
+class HostDevice : public IHostDevice, public CountedRefs {
  public:
   void SetName(const std::string& name) { name_ = WideFromAnsi(name); }
   std::string Name() const { return AnsiFromWide(name_); }
@@ -37,7 +26,7 @@ class HostDevice : public IHostDevice, public HostRefs {
   std::u16string name_;
 };
 
-class HostProject : public IHostProject, public HostRefs {
+class HostProject : public IHostProject, public CountedRefs {
  public:
   // The project folder, ending in a separator; empty when none is open.
   std::string directory;
@@ -54,7 +43,7 @@ class HostProject : public IHostProject, public HostRefs {
   HRESULT AddFile(LPCOLESTR path) override;
 };
 
-class HostOutput : public IHostOutput, public HostRefs {
+class HostOutput : public IHostOutput, public CountedRefs {
  public:
   struct Channel {
     std::string name;
@@ -86,7 +75,7 @@ class HostOutput : public IHostOutput, public HostRefs {
 };
 
 // The host's Tools menu: the rows a plug-in menu added, copied.
-class HostMenuSink : public IMenuSink, public HostRefs {
+class HostMenuSink : public IMenuSink, public CountedRefs {
  public:
   struct Item {
     std::uint32_t id;
@@ -107,7 +96,7 @@ class HostMenuSink : public IMenuSink, public HostRefs {
 };
 
 // The IDE object: IHostIde, IMenuHost and IDisplayHost.
-class HostIde : public IHostIde, public IMenuHost, public IDisplayHost, public HostRefs {
+class HostIde : public IHostIde, public IMenuHost, public IDisplayHost, public CountedRefs {
  public:
   HostDevice device;
   HostProject project;

@@ -2,23 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-template <class I>
-HRESULT Answer(I* self, REFIID iid, void** out) {
-  if (!out) return E_POINTER;
-  if (iid == IID_IUnknown) {
-    *out = self;
-    self->AddRef();
-    return S_OK;
-  }
-  *out = nullptr;
-  return E_NOINTERFACE;
-}
-
-}  // namespace
-
-HRESULT FakeHostOutput::QueryInterface(REFIID iid, void** out) { return Answer(this, iid, out); }
+HRESULT FakeHostOutput::QueryInterface(REFIID iid, void** out) { return AnswerIUnknown(this, iid, out); }
 
 HRESULT FakeHostOutput::OpenChannel(std::int32_t* handle, LPCOLESTR name, std::int32_t) {
   calls.push_back("Open");
@@ -79,7 +63,7 @@ HRESULT FakeHostOutput::GetWriteArgB(std::int32_t, std::int32_t* value) {
   return argBResult;
 }
 
-HRESULT FakeHostProject::QueryInterface(REFIID iid, void** out) { return Answer(this, iid, out); }
+HRESULT FakeHostProject::QueryInterface(REFIID iid, void** out) { return AnswerIUnknown(this, iid, out); }
 
 HRESULT FakeHostProject::GetDirectory(LPOLESTR* dir) {
   *dir = nullptr;
@@ -95,7 +79,7 @@ HRESULT FakeHostProject::AddFile(LPCOLESTR path) {
 
 void FakeHostDevice::SetName(std::string name) { name_ = WideFromAnsi(name); }
 
-HRESULT FakeHostDevice::QueryInterface(REFIID iid, void** out) { return Answer(this, iid, out); }
+HRESULT FakeHostDevice::QueryInterface(REFIID iid, void** out) { return AnswerIUnknown(this, iid, out); }
 
 HRESULT FakeHostDevice::GetName(LPCOLESTR* name) {
   if (FAILED(nameResult)) return nameResult;
@@ -103,7 +87,7 @@ HRESULT FakeHostDevice::GetName(LPCOLESTR* name) {
   return S_OK;
 }
 
-HRESULT FakeMenuSink::QueryInterface(REFIID iid, void** out) { return Answer(this, iid, out); }
+HRESULT FakeMenuSink::QueryInterface(REFIID iid, void** out) { return AnswerIUnknown(this, iid, out); }
 
 HRESULT FakeMenuSink::AddItem(const MenuRow* row) {
   rows.push_back(*row);

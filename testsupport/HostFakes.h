@@ -8,21 +8,10 @@
 #include <vector>
 
 #include "host/PluginInterfaces.h"
+#include "platform/com/ComObject.h"
 
 // Reference counting shared by the fakes.
-class FakeRefs {
- public:
-  std::uint32_t Refs() const { return refs_; }
-
- protected:
-  std::uint32_t Up() { return ++refs_; }
-  std::uint32_t Down() { return refs_ ? --refs_ : 0; }
-
- private:
-  std::uint32_t refs_ = 0;
-};
-
-class FakeHostOutput : public IHostOutput, public FakeRefs {
+class FakeHostOutput : public IHostOutput, public CountedRefs {
  public:
   std::int32_t maxPiece = 64;
   std::int32_t argA = 11, argB = 22;
@@ -53,7 +42,7 @@ class FakeHostOutput : public IHostOutput, public FakeRefs {
   int piecesSent_ = 0;
 };
 
-class FakeHostProject : public IHostProject, public FakeRefs {
+class FakeHostProject : public IHostProject, public CountedRefs {
  public:
   HRESULT openResult = S_OK;
   HRESULT directoryResult = S_OK;
@@ -72,7 +61,7 @@ class FakeHostProject : public IHostProject, public FakeRefs {
   HRESULT AddFile(LPCOLESTR path) override;
 };
 
-class FakeHostDevice : public IHostDevice, public FakeRefs {
+class FakeHostDevice : public IHostDevice, public CountedRefs {
  public:
   explicit FakeHostDevice(std::string name = "") { SetName(std::move(name)); }
   void SetName(std::string name);
@@ -88,7 +77,7 @@ class FakeHostDevice : public IHostDevice, public FakeRefs {
   std::u16string name_;
 };
 
-class FakeMenuSink : public IMenuSink, public FakeRefs {
+class FakeMenuSink : public IMenuSink, public CountedRefs {
  public:
   std::vector<MenuRow> rows;
   std::vector<std::uint32_t> removed;
@@ -102,7 +91,7 @@ class FakeMenuSink : public IMenuSink, public FakeRefs {
 };
 
 // The IDE object: IHostIde, IMenuHost and IDisplayHost on one object.
-class FakeHostIde : public IHostIde, public IMenuHost, public IDisplayHost, public FakeRefs {
+class FakeHostIde : public IHostIde, public IMenuHost, public IDisplayHost, public CountedRefs {
  public:
   FakeHostDevice device;
   FakeHostProject project;
