@@ -1,6 +1,11 @@
-#include "host/WorkspaceCommands.h"
+// The workspace's commands: the palette, placing and removing peripherals,
+// their icons and menus, the icon area's paging, the zoom view, the pins'
+// hints, the document viewers and the picture of the main form. They work
+// the forms as a person would, through the forms' automation only.
+#include <ostream>
 
-#include <cstdlib>
+#include "host/Commands.h"
+#include "host/Session.h"
 
 #include "platform/canvas/Canvas.h"
 #include "platform/forms/Automation.h"
@@ -11,8 +16,6 @@
 #include "platform/forms/StdCtrls.h"
 
 namespace {
-
-using Args = std::vector<std::string>;
 
 TForm* MainForm() { return Screen::FindForm("PXForm"); }
 
@@ -27,8 +30,8 @@ TImage* ChipImage() { return Named<TImage>("SimChipImage"); }
 TControl* PaletteBar() { return Named<TControl>("PXListBar"); }
 TListView* PaletteItems() { return Named<TListView>("PaletteItems"); }
 
-bool Fail(std::string& out, const std::string& why) {
-  out += why + "\n";
+bool Fail(std::string& why, const std::string& reason) {
+  why = reason;
   return false;
 }
 
@@ -83,9 +86,9 @@ std::string StateName(TImage* icon) {
 
 // Where a drop lands: "chip" (the picture's centre), "pin N" (the pin's
 // marker) or "outside" (the chip picture control's corner, off the picture).
-bool DropTarget(const Args& args, size_t at, TControl*& target, int& x, int& y, std::string& out) {
+bool DropTarget(const Args& args, size_t at, TControl*& target, int& x, int& y, std::string& why) {
   TImage* chip = ChipImage();
-  if (!chip) return Fail(out, "no chip picture");
+  if (!chip) return Fail(why, "no chip picture");
   const std::string where = at < args.size() ? args[at] : "chip";
   if (where == "chip") {
     target = chip;
@@ -96,150 +99,148 @@ bool DropTarget(const Args& args, size_t at, TControl*& target, int& x, int& y, 
     x = y = 0;
   } else if (where == "pin" && at + 1 < args.size()) {
     target = Named<TControl>("Pin" + args[at + 1]);
-    if (!target) return Fail(out, "no marker for pin " + args[at + 1]);
+    if (!target) return Fail(why, "no marker for pin " + args[at + 1]);
     x = y = 1;
   } else if (where == "palette") {
     target = PaletteItems();
-    if (!target) return Fail(out, "no palette");
+    if (!target) return Fail(why, "no palette");
     x = y = 1;
   } else {
-    return Fail(out, "unknown drop target: " + where);
+    return Fail(why, "unknown drop target: " + where);
   }
   return true;
 }
 
-bool ListPalette(const Args&, std::string& out) {
+bool ListPalette(Session& s, const Args&, std::string& why) {
   const std::vector<TButton*> headers = PaletteHeaders();
-  if (headers.empty()) return Fail(out, "no palette");
+  if (headers.empty()) return Fail(why, "no palette");
   for (TButton* header : headers) {
     header->UserClick();
-    out += header->Caption + ":";
+    s.out << "  " << header->Caption << ":";
     if (TListView* items = PaletteItems())
-      for (size_t i = 0; i < items->Items.size(); ++i) out += (i ? ", " : " ") + items->Items[i].Caption;
-    out += "\n";
+      for (size_t i = 0; i < items->Items.size(); ++i) s.out << (i ? ", " : " ") << items->Items[i].Caption;
+    s.out << "\n";
   }
   headers.front()->UserClick();
   return true;
 }
 
-bool DragEntry(const Args& args, std::string& out) {
-  if (args.empty()) return Fail(out, "usage: drag ENTRY [chip|pin N|outside]");
+bool DragEntry(Session& s, const Args& args, std::string& why) {
+  if (args.empty()) return Fail(why, "usage: drag ENTRY [chip|pin N|outside]");
   TListView* items = SelectEntry(args[0]);
-  if (!items) return Fail(out, "no palette entry " + args[0]);
+  if (!items) return Fail(why, "no palette entry " + args[0]);
   TControl* target = nullptr;
   int x = 0, y = 0;
-  if (!DropTarget(args, 1, target, x, y, out)) return false;
-  out += Automation::DragAndDrop(items, target, x, y) ? "dropped\n" : "refused\n";
+  if (!DropTarget(args, 1, target, x, y, why)) return false;
+  s.out << "  " << args[0] << (Automation::DragAndDrop(items, target, x, y) ? ": dropped\n" : ": refused\n");
   return true;
 }
 
-bool ListIcons(const Args&, std::string& out) {
+bool ListIcons(Session& s, const Args&, std::string& why) {
   for (TImage* icon : PlacedIcons()) {
-    out += icon->Hint + ": " + StateName(icon) + (icon->Visible ? "" : " (hidden)");
-    out += "\n";
+    s.out << "  " << icon->Hint << ": " << StateName(icon) << (icon->Visible ? "" : " (hidden)") << "\n";
   }
   return true;
 }
 
-bool ClickIcon(const Args& args, std::string& out) {
-  if (args.empty()) return Fail(out, "usage: click ICON");
+bool ClickIcon(Session& s, const Args& args, std::string& why) {
+  if (args.empty()) return Fail(why, "usage: click ICON");
   TImage* icon = Icon(args[0]);
-  if (!icon) return Fail(out, "no icon " + args[0]);
-  if (!icon->UserClick()) return Fail(out, "the icon " + args[0] + " is not shown");
+  if (!icon) return Fail(why, "no icon " + args[0]);
+  if (!icon->UserClick()) return Fail(why, "the icon " + args[0] + " is not shown");
   Automation::ProcessMessages();
   return true;
 }
 
-bool ChooseItem(const Args& args, std::string& out) {
-  if (args.size() < 2) return Fail(out, "usage: popup ICON ITEM");
+bool ChooseItem(Session& s, const Args& args, std::string& why) {
+  if (args.size() < 2) return Fail(why, "usage: popup ICON ITEM");
   TImage* icon = Icon(args[0]);
-  if (!icon) return Fail(out, "no icon " + args[0]);
-  if (!Automation::ChoosePopupItem(icon, args[1])) return Fail(out, "no enabled item " + args[1]);
+  if (!icon) return Fail(why, "no icon " + args[0]);
+  if (!Automation::ChoosePopupItem(icon, args[1])) return Fail(why, "no enabled item " + args[1]);
   return true;
 }
 
-bool ShowPopup(const Args& args, std::string& out) {
-  if (args.empty()) return Fail(out, "usage: menu ICON");
+bool ShowPopup(Session& s, const Args& args, std::string& why) {
+  if (args.empty()) return Fail(why, "usage: menu ICON");
   TImage* icon = Icon(args[0]);
-  if (!icon) return Fail(out, "no icon " + args[0]);
-  for (const std::string& item : Automation::PopupItems(icon)) out += item + "\n";
+  if (!icon) return Fail(why, "no icon " + args[0]);
+  for (const std::string& item : Automation::PopupItems(icon)) s.out << "  " << item << "\n";
   return true;
 }
 
-bool DragIcon(const Args& args, std::string& out) {
-  if (args.empty()) return Fail(out, "usage: drag-icon ICON [palette|outside|chip|pin N]");
+bool DragIcon(Session& s, const Args& args, std::string& why) {
+  if (args.empty()) return Fail(why, "usage: drag-icon ICON [palette|outside|chip|pin N]");
   TImage* icon = Icon(args[0]);
-  if (!icon) return Fail(out, "no icon " + args[0]);
+  if (!icon) return Fail(why, "no icon " + args[0]);
   TControl* target = nullptr;
   int x = 0, y = 0;
   Args where(args.begin() + 1, args.end());
   if (where.empty()) where.push_back("palette");
-  if (!DropTarget(where, 0, target, x, y, out)) return false;
-  out += Automation::DragAndDrop(icon, target, x, y) ? "dropped\n" : "refused\n";
+  if (!DropTarget(where, 0, target, x, y, why)) return false;
+  s.out << "  " << args[0] << (Automation::DragAndDrop(icon, target, x, y) ? ": dropped\n" : ": refused\n");
   return true;
 }
 
-bool Page(const Args& args, std::string& out) {
-  if (args.empty() || (args[0] != "up" && args[0] != "down")) return Fail(out, "usage: page up|down");
+bool Page(Session& s, const Args& args, std::string& why) {
+  if (args.empty() || (args[0] != "up" && args[0] != "down")) return Fail(why, "usage: page up|down");
   auto* button = Named<TButton>(args[0] == "up" ? "PageUpButton" : "PageDownButton");
-  if (!button || !button->UserClick()) return Fail(out, "no page " + args[0] + " button");
+  if (!button || !button->UserClick()) return Fail(why, "no page " + args[0] + " button");
   return true;
 }
 
-bool Zoom(const Args& args, std::string& out) {
-  if (args.empty()) return Fail(out, "usage: zoom ICON | zoom close");
+bool Zoom(Session& s, const Args& args, std::string& why) {
+  if (args.empty()) return Fail(why, "usage: zoom ICON | zoom close");
   if (args[0] == "close") {
     auto* box = Named<TImage>("ZoomBox");
-    if (!box || !box->UserClick()) return Fail(out, "no zoom view is open");
+    if (!box || !box->UserClick()) return Fail(why, "no zoom view is open");
     return true;
   }
-  if (!ChooseItem({args[0], "Zoom"}, out)) return false;
-  if (!Named<TImage>("ZoomBox")) out += "no zoom view for " + args[0] + "\n";
+  if (!ChooseItem(s, {args[0], "Zoom"}, why)) return false;
+  if (!Named<TImage>("ZoomBox")) s.out << "  no zoom view for " << args[0] << "\n";
   return true;
 }
 
-bool PinHint(const Args& args, std::string& out) {
-  if (args.empty()) return Fail(out, "usage: hint PIN");
+bool PinHint(Session& s, const Args& args, std::string& why) {
+  if (args.empty()) return Fail(why, "usage: hint PIN");
   auto* marker = Named<TControl>("Pin" + args[0]);
-  if (!marker) return Fail(out, "no marker for pin " + args[0]);
-  out += marker->Hint + "\n";
+  if (!marker) return Fail(why, "no marker for pin " + args[0]);
+  s.out << "  " << marker->Hint << "\n";
   return true;
 }
 
-bool Render(const Args& args, std::string& out) {
-  if (args.empty()) return Fail(out, "usage: render FILE.png");
+bool Render(Session& s, const Args& args, std::string& why) {
+  if (args.empty()) return Fail(why, "usage: render FILE.png");
   TForm* form = MainForm();
-  if (!form) return Fail(out, "no main form");
-  if (!Automation::Render(*form).SaveToPngFile(args[0])) return Fail(out, "cannot write " + args[0]);
-  out += "rendered " + args[0] + "\n";
+  if (!form) return Fail(why, "no main form");
+  if (!Automation::Render(*form).SaveToPngFile(args[0])) return Fail(why, "cannot write " + args[0]);
+  s.out << "  rendered " << args[0] << "\n";
   return true;
 }
 
-bool Viewers(const Args&, std::string& out) {
+bool Viewers(Session& s, const Args&, std::string& why) {
   for (int i = 0; i < Screen::FormCount(); ++i) {
     TForm* form = Screen::Forms(i);
     if (auto* pdf = dynamic_cast<TPdf*>(Automation::FindByName(form, "Pdf1")); pdf && form->Visible)
-      out += form->Caption + ": " + pdf->Src() + " page " + std::to_string(pdf->Page()) + "\n";
+      s.out << "  " << form->Caption << ": " << pdf->Src() << " page " << pdf->Page() << "\n";
   }
   return true;
 }
 
-}  // namespace
+const CommandGroup kWorkspaceCommands{
+    {"palette", "", "lists the palette's groups and their entries", 0, 0, ListPalette},
+    {"drag", "ENTRY [chip|pin N|outside]", "drags a palette entry onto the chip, a pin or off the chip picture", 1, 3,
+     DragEntry},
+    {"icons", "", "lists the placed icons with their states", 0, 0, ListIcons},
+    {"click", "ICON", "clicks a placed icon", 1, 1, ClickIcon},
+    {"icon-menu", "ICON", "lists the items of an icon's pop-up menu", 1, 1, ShowPopup},
+    {"popup", "ICON ITEM", "chooses an item of an icon's pop-up menu", 2, 2, ChooseItem},
+    {"drag-icon", "ICON [palette|outside|chip|pin N]", "drags a placed icon (default: back onto the palette)", 1, 3,
+     DragIcon},
+    {"page", "up|down", "clicks a page button of the icon area", 1, 1, Page},
+    {"zoom", "ICON|close", "opens an icon's zoom view, or closes it by clicking its box", 1, 1, Zoom},
+    {"hint", "PIN", "prints the hint of a pin's marker", 1, 1, PinHint},
+    {"render", "FILE.png", "writes the main form as it is seen to a PNG file", 1, 1, Render},
+    {"viewers", "", "lists the open document viewers with their documents", 0, 0, Viewers},
+};
 
-const std::vector<WorkspaceCommand>& WorkspaceCommands() {
-  static const std::vector<WorkspaceCommand> commands = {
-      {"palette", "", "list the palette's groups and entries", ListPalette},
-      {"drag", "ENTRY [chip|pin N|outside]", "drag a palette entry onto the chip, a pin or outside", DragEntry},
-      {"icons", "", "list the placed icons with their states", ListIcons},
-      {"click", "ICON", "click a placed icon", ClickIcon},
-      {"menu", "ICON", "list an icon's pop-up items", ShowPopup},
-      {"popup", "ICON ITEM", "choose an item of an icon's pop-up menu", ChooseItem},
-      {"drag-icon", "ICON [palette|outside|chip|pin N]", "drag a placed icon (back onto the palette)", DragIcon},
-      {"page", "up|down", "scroll the icon area by a row", Page},
-      {"zoom", "ICON|close", "open an icon's zoom view, or close it", Zoom},
-      {"hint", "PIN", "show the hint of a pin's marker", PinHint},
-      {"render", "FILE.png", "write the main form as it is seen", Render},
-      {"viewers", "", "list the open document viewers", Viewers},
-  };
-  return commands;
-}
+}  // namespace
