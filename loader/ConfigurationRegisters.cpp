@@ -58,11 +58,11 @@ bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group,
 
 void TXMLContainer::AddBitField(LinkedList<BitField>& list, const AnsiString& name, std::uint32_t mask,
                                 const AnsiString& description) {
+  // Set in place: the same as SetMask with a 32-bit copy, without the copy.
   BitField* field = new BitField(name, 32);
-  RegisterBits bits(32);
-  bits.setFromInteger(mask);
+  field->GetMask().setFromInteger(mask);
+  field->GetMask().Recompute();
   field->SetDescription(description);
-  field->SetMask(bits);
   if (!list.Add(field)) delete field;
 }
 
@@ -93,14 +93,12 @@ bool TXMLContainer::ReadConfigurationRegisters(Repository* repository, const XML
       if (child.HasAttribute("key")) {
         if (!ReadRegister(reader, child, groupName, registers->At(slot++))) return false;
       } else if (child.LocalName() == "UnusedRegs") {
-        AnsiString address;
-        if (!reader.Attribute(child, "addr", address)) return false;
+        if (!reader.Require(child, "addr")) return false;
       }
     }
   }
   for (XMLNode child : configRegisters) {
-    AnsiString unused;
-    if (!reader.Attribute(child, "unused", unused) || !ReadRegister(reader, child, "DCR", registers->At(slot++)))
+    if (!reader.Require(child, "unused") || !ReadRegister(reader, child, "DCR", registers->At(slot++)))
       return false;
   }
   return true;

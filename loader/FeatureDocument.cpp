@@ -66,8 +66,7 @@ bool TXMLContainer::ReadClaims(DocumentReader& reader, XMLNode valueElement, Use
   for (XMLNode child : valueElement.ChildNodes()) {
     AnsiString element = child.LocalName();
     if (element == "codeGen") {
-      AnsiString type;
-      if (!reader.Attribute(child, "type", type)) return false;
+      if (!reader.Require(child, "type")) return false;
       continue;
     }
     if (element != "claimResource") continue;
@@ -125,8 +124,7 @@ bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocumen
                                         const AnsiString& groupCaption, bool optional) {
   DocumentReader reader(document);
   XMLNode root = reader.Root();
-  AnsiString unused;
-  if (!reader.Attribute(root, "name", unused)) return false;
+  if (!reader.Require(root, "name")) return false;
 
   // Everything made below hangs on the feature at once, so a fault part-way
   // frees it all with the feature.
@@ -145,7 +143,7 @@ bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocumen
     if (!reader.Attribute(group, "name", settingGroup)) return false;
     for (XMLNode subGroup : group.ChildNodes()) {
       if (subGroup.LocalName() != "userControlSubGroup") continue;
-      if (!reader.Attribute(subGroup, "name", unused)) return false;
+      if (!reader.Require(subGroup, "name")) return false;
       for (XMLNode control : subGroup.ChildNodes()) {
         if (control.LocalName() != "userControl") continue;
         AnsiString baseName;

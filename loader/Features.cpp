@@ -29,9 +29,9 @@ bool TXMLContainer::ReadFeatures(Repository* repository, const XMLDocument& docu
 
       for (XMLNode entry : group.ChildNodes()) {
         if (entry.LocalName() != "feature") continue;
-        AnsiString name, caption, file, unused, image;
+        AnsiString name, caption, file, image;
         if (!reader.Trimmed(entry, "name", name) || !reader.Trimmed(entry, "caption", caption) ||
-            !reader.Trimmed(entry, "file", file) || !reader.Attribute(entry, "feature", unused) ||
+            !reader.Trimmed(entry, "file", file) || !reader.Require(entry, "feature") ||
             !reader.Trimmed(entry, "image", image))
           return false;
         AnsiString instance = Trim(entry.GetAttribute("instance").value_or(AnsiString()));

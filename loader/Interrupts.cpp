@@ -13,8 +13,8 @@ bool TXMLContainer::ReadInterrupts(Repository* repository, const XMLDocument& do
 
   for (std::uint32_t i = 0; i < count; ++i) {
     XMLNode entry = entries.Get(static_cast<std::int32_t>(i));
-    AnsiString vector, source, name, address, instance;
-    if (!reader.Attribute(entry, "vectorNumber", vector) || !reader.Trimmed(entry, "source", source) ||
+    AnsiString source, name, address, instance;
+    if (!reader.Require(entry, "vectorNumber") || !reader.Trimmed(entry, "source", source) ||
         !reader.Trimmed(entry, "ISRName", name) || !reader.Trimmed(entry, "initAddress", address) ||
         !reader.Trimmed(entry, "instance", instance))
       return false;

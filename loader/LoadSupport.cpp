@@ -22,6 +22,11 @@ bool DocumentReader::Fail(XMLNode node, const AnsiString& problem) {
   return false;
 }
 
+bool DocumentReader::Require(XMLNode node, const char* name) {
+  if (failed_) return false;
+  return node.HasAttribute(name) || Fail(node, AnsiString("attribute \"") + name + "\" is missing");
+}
+
 bool DocumentReader::Attribute(XMLNode node, const char* name, AnsiString& out) {
   if (failed_) return false;
   std::optional<AnsiString> value = node.GetAttribute(name);

@@ -20,6 +20,8 @@ class DocumentReader {
   explicit DocumentReader(const XMLDocument& document) : document_(document) {}
 
   XMLNode Root() const { return document_.DocumentElement(); }
+  // A required attribute whose text is not used.
+  bool Require(XMLNode node, const char* name);
   // A required attribute's text, as written.
   bool Attribute(XMLNode node, const char* name, AnsiString& out);
   // A required attribute's text, trimmed.

@@ -112,9 +112,9 @@ bool TXMLContainer::ReadPinDefinitions(Repository* repository, const XMLDocument
     AnsiString port;
     std::int32_t bit = 0;
     for (XMLNode function : pinNode.ChildNodes()) {
-      AnsiString unused, alias;
-      if (!reader.Attribute(function, "type", unused) || !reader.Trimmed(function, "name", alias) ||
-          !reader.Attribute(function, "desc", unused) || !reader.Attribute(function, "polarity", unused))
+      AnsiString alias;
+      if (!reader.Require(function, "type") || !reader.Trimmed(function, "name", alias) ||
+          !reader.Require(function, "desc") || !reader.Require(function, "polarity"))
         return false;
       if (std::optional<AnsiString> p = function.GetAttribute("port")) port = *p;
       if (function.HasAttribute("pin") && !reader.Integer32(function, "pin", bit)) return false;

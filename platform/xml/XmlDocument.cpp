@@ -156,12 +156,20 @@ bool XMLDocument::LoadFromFile(const std::string& hostPath) {
     error_ = "cannot open the file";
     return false;
   }
+  // Read whole: sized from the file's length, then grown if it was longer.
   std::string buffer;
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    long size = std::ftell(f);
+    std::rewind(f);
+    if (size > 0) {
+      buffer.resize(static_cast<std::size_t>(size));
+      buffer.resize(std::fread(buffer.data(), 1, buffer.size(), f));
+    }
+  }
   char chunk[65536];
   std::size_t n;
-  bool failed = false;
   while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) buffer.append(chunk, n);
-  if (std::ferror(f)) failed = true;
+  bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed) {
     fileName_ = hostPath;
