@@ -4,6 +4,7 @@
 #   ./pelorin.sh test   install what is missing, build normal and sanitizer
 #                       builds, run the whole test suite in both
 #   ./pelorin.sh build  install what is missing and build the normal build
+#   ./pelorin.sh fuzz   build and run the configuration-load fuzzer (30 s)
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -37,6 +38,19 @@ run_tests() {
   ctest --test-dir "$dir" --output-on-failure -j "$JOBS"
 }
 
+# The configuration-load fuzzer: a clang build of its own, run for a bounded
+# time over the saved configurations kept in the repository (new inputs go
+# to a corpus folder in the build, never into the repository).
+fuzz() {
+  local dir=build/fuzz
+  CC=clang CXX=clang++ cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPX_FUZZ=ON -DPX_SANITIZE=ON \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+  cmake --build "$dir" -j "$JOBS" --target reposload_fuzz
+  mkdir -p "$dir/corpus"
+  "$dir/shell/reposload_fuzz" -max_total_time="${PX_FUZZ_SECONDS:-30}" -print_final_stats=1 \
+    "$dir/corpus" shell/testdata/reposload_corpus
+}
+
 cmd=${1:-}
 case "$cmd" in
   build)
@@ -54,9 +68,14 @@ case "$cmd" in
     run_tests build/normal
     build build/asan -DPX_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build/asan
+    fuzz
+    ;;
+  fuzz)
+    install_packages
+    fuzz
     ;;
   *)
-    echo "usage: ./pelorin.sh demo|test|build" >&2
+    echo "usage: ./pelorin.sh demo|test|build|fuzz" >&2
     exit 2
     ;;
 esac
