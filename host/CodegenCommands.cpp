@@ -1,0 +1,138 @@
+// Commands for the generated start-up code: run the Tools menu's code
+// generation, print the code window's text, and save it as a person would:
+// press the save button and answer the save dialog, then close the window.
+// Everything goes through the forms' automation and the Tools menu.
+#include <filesystem>
+#include <ostream>
+
+#include "host/Commands.h"
+#include "host/Session.h"
+#include "platform/forms/Automation.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/StdCtrls.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Works the code window while the menu command shows it; other modal forms
+// and save dialogs go to the session's driver.
+class CodeWindowDriver : public ModalDriver {
+ public:
+  // save: press the save button (the code is then only counted); folder:
+  // where to save (empty: where the save dialog's preset file name points);
+  // name: the file name to give (empty: the preset's).
+  CodeWindowDriver(Session& session, bool save, std::string folder, std::string name)
+      : session_(session),
+        save_(save),
+        folder_(std::move(folder)),
+        name_(std::move(name)),
+        previous_(SetModalDriver(this)) {}
+  ~CodeWindowDriver() override { SetModalDriver(previous_); }
+  CodeWindowDriver(const CodeWindowDriver&) = delete;
+  CodeWindowDriver& operator=(const CodeWindowDriver&) = delete;
+
+  bool Shown() const { return shown_; }
+  const std::string& SavedPath() const { return savedPath_; }
+  // Why the save dialog was cancelled, when it was.
+  const std::string& Problem() const { return problem_; }
+
+  void RunModal(TForm& form) override {
+    if (form.Name != "CodeDisplayFrm") {
+      Previous().RunModal(form);
+      return;
+    }
+    shown_ = true;
+    auto* code = dynamic_cast<TMemo*>(Automation::FindByName(&form, "CodeRE"));
+    auto* saveButton = dynamic_cast<TButton*>(Automation::FindByName(&form, "SaveB"));
+    auto* closeButton = dynamic_cast<TButton*>(Automation::FindByName(&form, "CloseB"));
+    if (code && save_) {
+      session_.out << "  code window: " << code->Lines.Count() << " lines\n";
+    } else if (code) {
+      session_.out << "  --- code window (" << code->Lines.Count() << " lines) ---\n";
+      for (const std::string& line : code->Lines.Lines()) session_.out << line << "\n";
+      session_.out << "  ---\n";
+    }
+    if (save_ && saveButton) {
+      session_.out << "  pressing \"" << saveButton->Caption << "\"\n";
+      saveButton->UserClick();
+    }
+    if (closeButton) closeButton->UserClick();
+  }
+
+  bool RunSaveDialog(TSaveDialog& dialog) override {
+    if (!save_ || !shown_) return Previous().RunSaveDialog(dialog);
+    const fs::path preset(dialog.FileName);
+    const fs::path name = name_.empty() ? preset.filename() : fs::path(name_);
+    if (name.empty()) {
+      problem_ = "the save dialog offers no file name (no project); give one";
+      return false;
+    }
+    dialog.FileName = folder_.empty() && name_.empty() ? preset.string() : (fs::path(folder_) / name).string();
+    savedPath_ = dialog.FileName;
+    session_.out << "  save dialog \"" << dialog.Title << "\": " << savedPath_ << "\n";
+    return true;
+  }
+
+ private:
+  ModalDriver& Previous() { return previous_ ? *previous_ : session_.modal; }
+
+  Session& session_;
+  bool save_;
+  std::string folder_;
+  std::string name_;
+  ModalDriver* previous_;
+  bool shown_ = false;
+  std::string savedPath_;
+  std::string problem_;
+};
+
+bool RunCodeGeneration(Session& s, bool save, const std::string& folder, const std::string& name,
+                       std::string& why) {
+  CodeWindowDriver driver(s, save, folder, name);
+  HRESULT hr = S_OK;
+  if (!s.ide.RunMenuItem("Code Generation", hr)) {
+    why = "the Tools menu has no Code Generation item (start the plug-in first)";
+    return false;
+  }
+  s.lastResult = hr;
+  if (!driver.Shown()) {
+    s.out << "  no code window opened\n";
+    return true;
+  }
+  if (!driver.Problem().empty()) {
+    why = driver.Problem();
+    return false;
+  }
+  if (save && !driver.SavedPath().empty()) {
+    // The files the save wrote: the code file and its companions beside it.
+    const fs::path code(driver.SavedPath());
+    for (const fs::path& file : {code, code.parent_path() / "init_px.h", code.parent_path() / "init_px.inc"}) {
+      std::error_code error;
+      const auto size = fs::file_size(file, error);
+      s.out << "  " << file.string() << ": " << (error ? "not written" : std::to_string(size) + " bytes") << "\n";
+    }
+  }
+  return true;
+}
+
+bool CodeShow(Session& s, const Args&, std::string& why) { return RunCodeGeneration(s, false, "", "", why); }
+
+bool CodeSave(Session& s, const Args& a, std::string& why) {
+  const std::string folder = a.empty() ? "" : a[0];
+  if (!folder.empty()) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+  }
+  return RunCodeGeneration(s, true, folder, a.size() > 1 ? a[1] : "", why);
+}
+
+const CommandGroup kCodegenCommands = {
+    {"code-show", "", "runs Tools > Code Generation, prints the code window and closes it", 0, 0, CodeShow},
+    {"code-save", "[FOLDER [NAME]]",
+     "runs Tools > Code Generation and saves the code as NAME (default: the save dialog's preset name) in "
+     "FOLDER (made when missing; default: where the preset points), lists the files and closes the window",
+     0, 2, CodeSave},
+};
+
+}  // namespace
