@@ -14,6 +14,9 @@ namespace {
 // The largest "range" of a setting or of its values: the copies and the
 // generated values multiply, so a larger one is a fault of the document.
 constexpr std::int64_t kMaxRange = 255;
+// The most values one feature document may make: the ranges multiply what
+// the text holds, so a small document could otherwise exhaust memory.
+constexpr std::int64_t kMaxValues = 65536;
 
 const char* const kIndexControl = "%indexControl%";
 const char* const kIndex = "%index%";
@@ -136,6 +139,7 @@ bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocumen
   feature->SetOptional(optional);
   const std::int32_t highest = GetHighestInterruptPriority();
   const std::int32_t defaultPriority = GetDefaultInterruptPriority();
+  std::int64_t made = 0;
 
   for (XMLNode group : root.ChildNodes()) {
     if (group.LocalName() != "userControlGroup") continue;
@@ -175,6 +179,10 @@ bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocumen
         if (typeText == "CB" && options.Count() < (generated ? 1 : count))
           return reader.Fail(config, "the choice has " + IntToAnsiString(options.Count()) + " options for " +
                                          IntToAnsiString(count) + " values");
+
+        made += static_cast<std::int64_t>(copies) * count;
+        if (made > kMaxValues)
+          return reader.Fail(control, "the document makes more than " + IntToAnsiString(kMaxValues) + " values");
 
         for (std::int32_t k = 0; k < copies; ++k) {
           AnsiString name = copied ? ReplaceIndexToken(baseName, kIndexControl, k) : baseName;

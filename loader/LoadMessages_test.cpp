@@ -194,6 +194,11 @@ std::vector<Case> Cases() {
        {{"Error", timerError + "element \"userControl\" at line 31: attribute \"range\" is out of range (0 to 255): \"-1\"."}}},
       {"huge copy range", {{kTimer, "range=\"1\"", "range=\"1000000\""}}, false,
        {{"Error", timerError + "element \"userControl\" at line 31: attribute \"range\" is out of range (0 to 255): \"1000000\"."}}},
+      {"ranges that multiply beyond the document's limit",
+       {{kTimer, "<userControl name=\"clockPin%indexControl%\" range=\"1\">",
+         "<userControl name=\"many\" range=\"255\"><dialogConfig type=\"CK\" range=\"255\"/><userAction/></userControl>"
+         "<userControl name=\"clockPin%indexControl%\" range=\"1\">"}},
+       false, {{"Error", timerError + "element \"userControl\" at line 31: the document makes more than 65536 values."}}},
       {"value range not a number", {{kTimer, "range=\"3\"", "range=\"three\""}}, false,
        {{"Error", timerError + "element \"dialogConfig\" at line 26: attribute \"range\" is not a number: \"three\"."}}},
       {"claim without type", {{kTimer, "<claimResource type=\"register\" registerField=\"TON\" value=\"0\"/>",
