@@ -1,0 +1,100 @@
+// The workspace commands played in a session as a user runs them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include "host/Commands.h"
+#include "host/Session.h"
+#include "platform/canvas/Canvas.h"
+
+namespace {
+
+struct WorkspaceCase {
+  const char* name;
+  std::vector<std::string> lines;  // after the first load
+  bool succeeds;                   // every line succeeds
+  const char* output;              // a part of what the session prints
+};
+
+void PrintTo(const WorkspaceCase& c, std::ostream* os) { *os << c.name; }
+
+class WorkspaceSession : public ::testing::TestWithParam<WorkspaceCase> {};
+
+// Starts the plug-in on the bundled DSP device, plays the lines, stops.
+std::string Play(const std::vector<std::string>& lines, bool& allSucceeded) {
+  std::ostringstream out;
+  {
+    Session s(out);
+    s.quiet = true;
+    std::vector<std::string> script = {"install-dir " + DefaultInstallDir(), "register", "create",
+                                       "device sxTEQ41F7250", "project none", "sethost", "start", "tick"};
+    script.insert(script.end(), lines.begin(), lines.end());
+    allSucceeded = true;
+    for (const std::string& line : script) {
+      std::string why;
+      if (!RunLine(s, line, why)) {
+        out << "FAILED " << line << ": " << why << "\n";
+        allSucceeded = false;
+      }
+    }
+    std::string why;
+    RunLine(s, "stop", why);
+    RunLine(s, "release", why);
+  }
+  return out.str();
+}
+
+}  // namespace
+
+TEST_P(WorkspaceSession, PlaysAsExpected) {
+  const WorkspaceCase& c = GetParam();
+  bool succeeded = false;
+  const std::string output = Play(c.lines, succeeded);
+  EXPECT_EQ(succeeded, c.succeeds) << output;
+  EXPECT_NE(output.find(c.output), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, WorkspaceSession,
+    ::testing::Values(
+        WorkspaceCase{"palette", {"palette"}, true, "  UART: UART1, UART2\n"},
+        WorkspaceCase{"builtins", {"icons"}, true, "  Oscillator: not configured\n  Interrupts and Traps:"},
+        WorkspaceCase{"drop_on_pin", {"drag UART1 pin 30", "icons"}, true, "  UART1: dropped\n"},
+        WorkspaceCase{"drop_outside", {"drag UART1 outside"}, true, "  UART1: refused\n"},
+        WorkspaceCase{"placed_twice", {"drag UART1", "drag UART1"}, true, "  UART1: dropped\n  UART1: refused\n"},
+        WorkspaceCase{"unknown_entry", {"drag Nothing"}, false, "no palette entry Nothing"},
+        WorkspaceCase{"not_configurable", {"hint 9"}, true, "  Pin 9 (MCLR) - Not Configurable\n"},
+        WorkspaceCase{"free_pin", {"hint 1"}, true, ") - Not Assigned\n"},
+        WorkspaceCase{"applied_pin", {"drag SPI1", "answer yes", "popup SPI1 Configure", "hint 41"}, true,
+                      "  Pin 41 (SDO1/RF8) - Claimed by SPI1-SDO1\n"},
+        WorkspaceCase{"icon_menu", {"icon-menu Oscillator"}, true,
+                      "  Configure\n  Error (disabled)\n  Zoom\n  Help (disabled)\n"},
+        WorkspaceCase{"no_icon", {"popup Nothing Configure"}, false, "no icon Nothing"},
+        WorkspaceCase{"zoom_unconfigured", {"drag UART1", "zoom UART1"}, true, "no zoom view for UART1"},
+        WorkspaceCase{"zoom_close_without_zoom", {"zoom close"}, false, "no zoom view is open"},
+        WorkspaceCase{"conflict",
+                      {"drag \"32-bit Timer 2/3\"", "drag \"16-bit Timer 2\"", "answer yes",
+                       "popup \"32-bit Timer 2/3\" Configure", "answer yes", "popup \"16-bit Timer 2\" Configure",
+                       "icons", "output"},
+                      true, "Conflict:\nSFR:  T2CON\nClaimer #1:  16bitTimer2 [i2_T32]\nClaimer #2:  32bitTimer2 [i2_T32]\n"},
+        WorkspaceCase{"removed_on_next_tick",
+                      {"drag UART1", "drag-icon UART1", "tick", "icons", "echo end"}, true,
+                      "  Interrupts and Traps: not configured\n  end\n"},
+        WorkspaceCase{"no_page_button", {"page down"}, false, "no page down button"},
+        WorkspaceCase{"viewer", {"menu-run 8", "viewers"}, true,
+                      "  PDF Documentation View: "},
+        WorkspaceCase{"render_to_nowhere", {"render /nonexistent/dir/x.png"}, false, "cannot write"}));
+
+TEST(WorkspaceRender, TheChipViewIsWrittenAsAPicture) {
+  const std::string path = ::testing::TempDir() + "workspace_render.png";
+  std::remove(path.c_str());
+  bool succeeded = false;
+  const std::string output = Play({"render " + path}, succeeded);
+  EXPECT_TRUE(succeeded) << output;
+  TBitmap picture;
+  ASSERT_TRUE(picture.LoadFromFile(path));
+  EXPECT_EQ(picture.Width(), 754);
+  EXPECT_EQ(picture.Height(), 618);
+  std::remove(path.c_str());
+}
