@@ -70,6 +70,9 @@ class CodeWindowDriver : public ModalDriver {
     }
     dialog.FileName = folder_.empty() && name_.empty() ? preset.string() : (fs::path(folder_) / name).string();
     savedPath_ = dialog.FileName;
+    // The folder stands for the project's, which exists in the IDE.
+    std::error_code error;
+    if (fs::path(savedPath_).has_parent_path()) fs::create_directories(fs::path(savedPath_).parent_path(), error);
     session_.out << "  save dialog \"" << dialog.Title << "\": " << savedPath_ << "\n";
     return true;
   }
@@ -119,19 +122,15 @@ bool RunCodeGeneration(Session& s, bool save, const std::string& folder, const s
 bool CodeShow(Session& s, const Args&, std::string& why) { return RunCodeGeneration(s, false, "", "", why); }
 
 bool CodeSave(Session& s, const Args& a, std::string& why) {
-  const std::string folder = a.empty() ? "" : a[0];
-  if (!folder.empty()) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-  }
-  return RunCodeGeneration(s, true, folder, a.size() > 1 ? a[1] : "", why);
+  return RunCodeGeneration(s, true, a.empty() ? "" : a[0], a.size() > 1 ? a[1] : "", why);
 }
 
 const CommandGroup kCodegenCommands = {
     {"code-show", "", "runs Tools > Code Generation, prints the code window and closes it", 0, 0, CodeShow},
     {"code-save", "[FOLDER [NAME]]",
      "runs Tools > Code Generation and saves the code as NAME (default: the save dialog's preset name) in "
-     "FOLDER (made when missing; default: where the preset points), lists the files and closes the window",
+     "FOLDER (default: where the preset points; the folder is made when missing), lists the files and closes "
+     "the window",
      0, 2, CodeSave},
 };
 
