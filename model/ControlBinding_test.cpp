@@ -186,12 +186,16 @@ TEST_F(BindingTest, ValuesThatCannotBeShownAreReported) {
   associateControl(o1, other);
   updateValueFromControl(o1->FindUserControl("strange"));
   setEnumerationValue(o1->FindUserControl("strange"), "x");
+  // A check box value that is neither "enable" nor "disable" is not selected.
+  setEnumerationValue(o1->FindUserControl("flag"), "on");
+  EXPECT_FALSE(box->Checked);
   EXPECT_EQ(fixture.MessageTexts(),
             (std::vector<std::string>{"ERROR: Invalid current value found in control flag, value found is 'on'",
                                       "ERROR: Current value of control empty is NULL.",
                                       "ERROR: UNSUPPORTED COMPONENT/CONTROL TYPE",
                                       "Error Found: Unhandled component type in strange",
-                                      "Error: Unsupported control type 7 called for in setEnumerationValue()"}));
+                                      "Error: Unsupported control type 7 called for in setEnumerationValue()",
+                                      "Error: Unknown checkbox value 'on' passed in setEnumerationValue()"}));
 }
 
 TEST_F(BindingTest, LoadingAnInstanceShowsTheValuesInTheBoundControls) {
