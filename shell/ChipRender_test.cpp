@@ -98,3 +98,14 @@ TEST_F(ChipRenderTest, TheThirtyTwoBitTimerConflictsWithTheSixteenBitTimerItIsMa
   EXPECT_EQ(timer32->iconState, 0);
   EXPECT_EQ(ide.output.content, "");
 }
+
+TEST_F(ChipRenderTest, TheChipMenuSaysWhenTheSystemParametersDialogIsMissing) {
+  EXPECT_EQ(Automation::PopupItems(Ws().SimChipImage),
+            (std::vector<std::string>{"System Parameters", "Change Package", "Help"}));
+  ASSERT_TRUE(Automation::ChoosePopupItem(Ws().SimChipImage, "Change Package"));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "No configuration dialog exists for System Parameters.");
+  EXPECT_EQ(Form().requestCode, kRequestNone);  // no package chosen: no reload
+  ASSERT_TRUE(Automation::ChoosePopupItem(Ws().SimChipImage, "Help"));  // does nothing
+  EXPECT_EQ(messages.Messages().size(), 1u);
+}

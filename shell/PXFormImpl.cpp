@@ -6,6 +6,7 @@
 #include "platform/files/Paths.h"
 #include "shell/DeviceLoad.h"
 #include "shell/Genmsg.h"
+#include "shell/Pxpdfviewer.h"
 #include "shell/PXForm.h"
 #include "shell/Project.h"
 #include "shell/Pxforum.h"
@@ -215,6 +216,16 @@ bool TPXFormImpl::ApplyFeature(PlacedPeripheral* node, bool readControls) {
 }
 
 void TPXFormImpl::ReapplyInstance(PlacedPeripheral* node) { form_->Workspace().ReapplyInstance(node); }
+
+void TPXFormImpl::UpdateErrorState(PlacedPeripheral* node) { form_->Workspace().UpdateErrorState(node); }
+
+void TPXFormImpl::SetIconState(int state, PlacedPeripheral* node) { form_->Workspace().SetIconState(state, node); }
+
+bool TPXFormImpl::RedrawPins(PlacedPeripheral* node) { return form_->Workspace().RedrawPins(node); }
+
+void TPXFormImpl::SetPendingPackage(const AnsiString& package) { form_->pendingPackage = package; }
+
+void TPXFormImpl::ShowPdf(const AnsiString& path) { OpenPdfViewer(path); }
 
 HRESULT TPXFormImpl::GetSizeMax(std::uint64_t*) { return E_NOTIMPL; }
 

@@ -67,6 +67,16 @@ class TPXFormImpl final : public IPlugin, public IDisplay, public IPersistStream
   bool ApplyFeature(PlacedPeripheral* node, bool readControls = true);
   // Re-applies a restored peripheral's instance when it was saved in use.
   void ReapplyInstance(PlacedPeripheral* node);
+  // The icon state of a peripheral from its instance's conflicts, an icon
+  // state set directly, and the repainting of its pins (false when the pins
+  // cannot be shown).
+  void UpdateErrorState(PlacedPeripheral* node);
+  void SetIconState(int state, PlacedPeripheral* node);
+  bool RedrawPins(PlacedPeripheral* node);
+  // The package chosen in the system parameters, for the next device load.
+  void SetPendingPackage(const AnsiString& package);
+  // Opens the document in another viewer.
+  void ShowPdf(const AnsiString& path);
 
  private:
   ~TPXFormImpl();

@@ -3,6 +3,7 @@
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
 #include "platform/files/Paths.h"
+#include "shell/PXFormImpl.h"
 
 TPDFDocumentViewer::TPDFDocumentViewer(TComponent* owner) : TForm(owner) {
   Name = "PDFDocumentViewer";
@@ -55,7 +56,8 @@ void ViewDocument(const AnsiString& path, const char* unnamed, const AnsiString&
     ShowMessageBox(MessageKind::Plain, missing, "Warning");
     return;
   }
-  OpenPdfViewer(path);
+  if (ActiveFormImpl) ActiveFormImpl->ShowPdf(path);
+  else OpenPdfViewer(path);
 }
 
 }  // namespace
