@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "codegen/DeviceFamily.h"
 #include "model/FeatureInstance.h"
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
@@ -266,7 +267,7 @@ void TPXForm::SetupCodeFileName() {
   TavroProject* project = control_->NewProjectWrapper();
   repository->SetProject(project);
   const AnsiString& device = repository->GetDeviceInfo().GetPackageInfo().deviceName;
-  AnsiString file = "init_" + device + (device.find("sxTEQ") != AnsiString::npos ? ".s" : ".asm");
+  AnsiString file = "init_" + device + (IsDspDevice(device) ? ".s" : ".asm");
   CodeGenSaveDlg->FileName = project->IsOpen() ? project->GetString() + file : file;
 }
 

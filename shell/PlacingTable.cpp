@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "codegen/DeviceFamily.h"
+
 namespace {
 
 bool Contains(const AnsiString& text, const char* part) { return text.find(part) != AnsiString::npos; }
@@ -119,7 +121,7 @@ PlacingRow GroupRow(std::int32_t group, const AnsiString& caption, const AnsiStr
       return Row("TDCICfgForm", "", "", "Images\\DCI.bmp", true);
     case 14:
       if (Contains(caption, "10")) {
-        if (Contains(deviceName, "sxTEQ")) return Row("TAToD10BitForm", "", "", "Images\\ADC.bmp", true);
+        if (IsDspDevice(deviceName)) return Row("TAToD10BitForm", "", "", "Images\\ADC.bmp", true);
         return Row("TAToD10BitTEQ27Form", "", "", "Images\\ADC.bmp", true);
       }
       return Row("TAToD12BitForm", "", "", "Images\\ADC.bmp", true);
