@@ -7,9 +7,8 @@ CCP compare registers) are one 16-bit register whose bytes the code template
 writes as name + "L" and name + "H"."""
 
 from pxgen import (F, Register, Interrupt, PackagePin, FeatureDoc, Group, O, R, Pin, Extra,
-                   Element, CB, CK, TB, GEN, APPLY, PRIO, RANGE_CB, feature_entry_maker, interrupt_pair, lvd_doc, wdt_doc)
+                   CB, CK, TB, GEN, APPLY, PRIO, RANGE_CB, feature_entry_maker, interrupt_pair, lvd_doc, wdt_doc)
 
-FAMILY = "TEQ27"
 PREFIX = "TEQ27_"
 WORD = "TEQ27x452"  # leading word of the shared pin definitions and documents
 

@@ -4,7 +4,6 @@ interrupts and feature documents."""
 from pxgen import (F, Register, Interrupt, PackagePin, FeatureDoc, Group, O, R, Pin, Extra,
                    Element, CB, CK, TB, GEN, APPLY, PRIO, RANGE_CB, feature_entry_maker, interrupt_pair, lvd_doc, wdt_doc)
 
-FAMILY = "sxTEQ41F"
 PREFIX = "sxTEQ41F_"  # feature documents shared by the family
 
 # ------------------------------------------------------------------ pins

@@ -14,7 +14,6 @@ import dev_dsp  # noqa: E402
 import make_assets  # noqa: E402
 import make_devices  # noqa: E402
 import templates  # noqa: E402
-from pxgen import RegClaim  # noqa: E402
 
 ROOT = make_devices.ROOT
 FAMILIES = [("DSP family (sxTEQ41F7250)", dev_dsp, templates.DSP),
@@ -255,8 +254,6 @@ def main():
     out += ["## Installers and calculators", ""]
     rows = []
     for label, fam, _ in FAMILIES:
-        ch = make_devices.Checker()
-        ch.fields = {}
         insts = {i[0]: i for i in instances(fam)}
         for iname, name, inst, *_ in insts.values():
             t = inst or "1"
