@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import dev_8bit  # noqa: E402
 import dev_dsp  # noqa: E402
+import make_assets  # noqa: E402
 import templates  # noqa: E402
 from pxgen import Element, RegClaim, PinClaim, document_text, register_element  # noqa: E402
 
@@ -230,6 +231,12 @@ class Checker:
                 for name, inst, _, _, _ in feats:
                     instances[name + inst] = (docs[name], inst)
         self.instances = instances
+        icons = {name for name, _, _ in make_assets.ICONS}
+        for _, groups in fam.FEATURE_SECTIONS:
+            for _, _, _, feats in groups:
+                for name, inst, _, _, image in feats:
+                    if image not in icons:
+                        self.error(f"{name + inst}: image {image} is drawn by no icon")
         for iname, (doc, inst) in instances.items():
             self.check_instance(iname, doc, inst, packages, prio_count)
         for irq in fam.INTERRUPTS:
