@@ -14,6 +14,7 @@
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
 #include "platform/registry/Registry.h"
+#include "platform/xml/XmlDocument.h"
 #include "testsupport/DiskFixture.h"
 
 namespace {
@@ -73,6 +74,17 @@ void Parse(benchmark::State& state, DeviceSet set) {
   state.counters["documents"] = static_cast<double>(files.size());
 }
 
+// The same documents through the platform's DOM (its checks included).
+void ParseDom(benchmark::State& state, DeviceSet set) {
+  std::vector<std::string> files = DocumentsOf(set);
+  for (auto _ : state) {
+    for (const std::string& file : files) {
+      XMLDocument doc;
+      benchmark::DoNotOptimize(doc.LoadFromFile(file));
+    }
+  }
+}
+
 void Load(benchmark::State& state, DeviceSet set) {
   UseInstallDir(set.installDir);
   RecordingMessageSink quiet;
@@ -93,8 +105,10 @@ const bool registered = [] {
                                   std::pair<std::string, DeviceSet>{"generated x1", Generated(1)},
                                   std::pair<std::string, DeviceSet>{"generated x10", Generated(10)}}) {
     benchmark::RegisterBenchmark(("Parse/" + name).c_str(), Parse, set)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("ParseDom/" + name).c_str(), ParseDom, set)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Load/" + name).c_str(), Load, set)->Unit(benchmark::kMillisecond);
     RegisterRatio("load / parse, " + name, "Load/" + name, "Parse/" + name, 2);
+    RegisterRatio("DOM parse / parse, " + name, "ParseDom/" + name, "Parse/" + name);
   }
   RegisterRatio("load x10 / load x1 (generated)", "Load/generated x10", "Load/generated x1", 11);
   RegisterRatio("load x10 / load bundled DSP", "Load/generated x10", "Load/bundled DSP", 11);
