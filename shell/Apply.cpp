@@ -23,7 +23,7 @@ void PXWorkspace::UpdateErrorState(PlacedPeripheral* node) {
 }
 
 void PXWorkspace::SetIconState(int state, PlacedPeripheral* node) {
-  if (!node) return;
+  if (!Owns(node)) return;  // a node of another workspace, or one already gone
   node->iconState = static_cast<std::uint8_t>(state);
   TCanvas* canvas = node->icon ? &node->icon->Canvas() : nullptr;
   switch (state) {

@@ -25,6 +25,19 @@ TBitmap PageGlyph(bool down) {
   return glyph;
 }
 
+// The live workspaces, newest last. The newest one answers the device model
+// about placed peripherals; the host that was installed before the first
+// one comes back when the last one goes.
+struct LiveWorkspaces {
+  std::vector<PXWorkspace*> all;
+  PlacedPeripheralHost* before = nullptr;
+};
+
+LiveWorkspaces& Live() {
+  static LiveWorkspaces live;
+  return live;
+}
+
 }  // namespace
 
 WorkspaceParts CreateWorkspaceParts(TForm& form) {
@@ -72,14 +85,25 @@ PXWorkspace::PXWorkspace(TForm& form, WorkspaceHost& host, const WorkspaceParts&
   MiscImageList->Clear();
   MiscImageList->Add(PageGlyph(false));
   MiscImageList->Add(PageGlyph(true));
-  previousHost_ = SetPlacedPeripheralHost(this);
+  LiveWorkspaces& live = Live();
+  PlacedPeripheralHost* before = SetPlacedPeripheralHost(this);
+  if (live.all.empty()) live.before = before;
+  live.all.push_back(this);
 }
 
 PXWorkspace::~PXWorkspace() {
-  // The nodes go without touching their instances: the Repository they
-  // belong to may already be gone (the teardown releases them first).
+  // The teardown has normally released every node's instance. Nodes left
+  // over are unlinked from instances of the current Repository; the
+  // Repository an instance belonged to may already be gone.
+  Repository* repo = Repo();
+  const FeatureInstances* instances = repo ? repo->GetFeatureInstances() : nullptr;
   while (head_) {
     PlacedPeripheral* next = head_->next;
+    if (head_->fi && instances) {
+      const auto& list = instances->GetInstances();
+      for (std::uint32_t i = 0; i < list.Size(); ++i)
+        if (list[i] == head_->fi && head_->fi->GetPlacedPeripheral() == head_) head_->fi->SetPlacedPeripheral(nullptr);
+    }
     DeleteNodeControls(head_);
     delete head_->dialog;
     delete head_;
@@ -87,13 +111,22 @@ PXWorkspace::~PXWorkspace() {
   }
   RemovePageButton(chip_.pageDownButton);
   RemovePageButton(chip_.pageUpButton);
-  SetPlacedPeripheralHost(previousHost_);
+  LiveWorkspaces& live = Live();
+  live.all.erase(std::remove(live.all.begin(), live.all.end(), this), live.all.end());
+  if (GetPlacedPeripheralHost() == this)
+    SetPlacedPeripheralHost(live.all.empty() ? live.before : static_cast<PlacedPeripheralHost*>(live.all.back()));
+}
+
+bool PXWorkspace::Owns(const PlacedPeripheral* node) const {
+  for (const PlacedPeripheral* n = head_; n; n = n->next)
+    if (n == node) return true;
+  return false;
 }
 
 Repository* PXWorkspace::Repo() const { return GetRepository(); }
 
 void PXWorkspace::GetPaletteIds(const PlacedPeripheral* node, int& group, int& item) {
-  if (!node) return;
+  if (!Owns(node)) return;
   group = node->group;
   item = node->item;
 }

@@ -243,6 +243,7 @@ class PXWorkspace : private PlacedPeripheralHost {
   PinEntry* EntryOf(int pinNumber);
   void FillPin(const PinEntry& entry, TColor color);
   void ShowPinState(PinResource* pin, int shown);
+  bool Owns(const PlacedPeripheral* node) const;
   // Deletes the node's icon, caption labels, pop-up menu and zoom box.
   void DeleteNodeControls(PlacedPeripheral* node);
   // Resets the node's instance and unlinks it from the node.
@@ -256,7 +257,6 @@ class PXWorkspace : private PlacedPeripheralHost {
 
   TForm& form_;
   WorkspaceHost& host_;
-  PlacedPeripheralHost* previousHost_;
   KRBListBar* listBar_ = nullptr;
   s_px_chip_properties chip_;
   std::uint8_t dragAllowed_ = 0;

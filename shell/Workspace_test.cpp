@@ -439,3 +439,21 @@ TEST_F(WorkspaceFixture, ResizingTheChipPanelMovesMarkersAndIcons) {
   EXPECT_FALSE(ws->IsOutsideChipPicture(500, 500));
   EXPECT_TRUE(ws->IsOutsideChipPicture(500, 501));
 }
+
+TEST_F(WorkspaceFixture, AnotherWorkspaceComingAndGoingLeavesIconUpdatesWithThisOne) {
+  Load(kFourSided);
+  ASSERT_TRUE(DragEntry(11, "UART1", ws->SimChipImage, 250, 250));
+  ASSERT_TRUE(DragEntry(11, "UART2", ws->SimChipImage, 250, 250));
+  {
+    TForm other(nullptr);
+    PXWorkspace second(other, *host, CreateWorkspaceParts(other));
+  }
+  PlacedPeripheral* n1 = Node("UART1");
+  ws->ApplyFeature(n1, false);
+  ws->ApplyFeature(Node("UART2"), false);
+  EXPECT_EQ(n1->iconState, 1);  // told of the conflict its pin is now in
+  // A node this workspace does not hold is not touched.
+  PlacedPeripheral stranger;
+  ws->SetIconState(1, &stranger);
+  EXPECT_EQ(stranger.iconState, 0);
+}
