@@ -167,6 +167,9 @@ TEST_F(WorkspaceFixture, MarkersRunCounterClockwiseOnFourSides) {
     EXPECT_EQ(Marker(n)->Hint, "Pin " + std::to_string(n) + " (RP" + std::to_string(n) + ") - Not Assigned");
   }
   EXPECT_EQ(At({100, 200}), clWhite);  // the chip body is not filled
+  // The device text stands right, lower down, when the top has pins.
+  EXPECT_EQ(At({200, 33}), clWhite);
+  EXPECT_EQ(At({400 - 50 - 2, 57}), clBlack);
   // The marker lies over its pin: picture origin (50, 50) in the control.
   EXPECT_EQ(Marker(1)->Left, 51);
   EXPECT_EQ(Marker(1)->Top, 111);
@@ -183,6 +186,9 @@ TEST_F(WorkspaceFixture, ATwoSidedPackageHasLeftAndRightMarkersOnly) {
     EXPECT_EQ(table[static_cast<size_t>(n - 1)].side, n <= 3 ? 0 : 2) << n;
     EXPECT_EQ(At(kTwoSided.fillPoints[static_cast<size_t>(n - 1)]), kFree) << n;
   }
+  // The device text is centred at the top, on its black box.
+  EXPECT_EQ(At({200, 33}), clBlack);
+  EXPECT_EQ(At({200, 57}), clWhite);
 }
 
 TEST_F(WorkspaceFixture, PlccPackagesShowPinNumbersFromSeven) {
@@ -456,4 +462,27 @@ TEST_F(WorkspaceFixture, AnotherWorkspaceComingAndGoingLeavesIconUpdatesWithThis
   PlacedPeripheral stranger;
   ws->SetIconState(1, &stranger);
   EXPECT_EQ(stranger.iconState, 0);
+}
+
+TEST_F(WorkspaceFixture, TheDefaultGeometryGivesSixColumnsAndFiveRows) {
+  Load(kFourSided);
+  ws->SimChipImage->Picture.SetSize(557, 554);
+  ws->Chip().leftTopY = 75;
+  ws->Chip().pinHeight = 20;
+  EXPECT_EQ(ws->IconsPerRow(), 6);
+  EXPECT_EQ(ws->IconsPerPage(), 30);
+  ws->SimChipImage->Picture.SetSize(167, 554);  // one pixel short of one column
+  EXPECT_EQ(ws->IconsPerRow(), 1);
+}
+
+TEST_F(WorkspaceFixture, TheZoomBoxOfAPeripheralWithoutPinsShowsItsNameOnly) {
+  Load(kFourSided, 1);
+  ASSERT_TRUE(DragEntry(3, "16-bit Timer 1", ws->SimChipImage, 250, 250));
+  PlacedPeripheral* node = Node("16-bit Timer 1");
+  ASSERT_NE(node->fi, nullptr);
+  ws->ApplyFeature(node, false);
+  ASSERT_TRUE(Automation::ChoosePopupItem(node->icon, "Zoom"));
+  ASSERT_NE(node->zoomImage, nullptr);
+  EXPECT_EQ(node->zoomImage->Height, 44);
+  EXPECT_EQ(node->zoomImage->Picture.Pixel(2, 2), clSilver);
 }
