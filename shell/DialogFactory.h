@@ -6,7 +6,8 @@
 
 struct PlacedPeripheral;
 
-// Creates the dialog of that class for the node, handing it the instance
-// name when one is given (the dialog's constructor stores the node's
-// instance). Null when no dialog of that class exists.
-TForm* CreateConfigDialog(const AnsiString& dialogClass, PlacedPeripheral* node, const AnsiString& instanceName);
+// Creates the dialog of that class with the owner given, for the node,
+// handing it the instance name when one is given (the dialog's constructor
+// stores the node's instance). Null when no dialog of that class exists.
+TForm* CreateConfigDialog(const AnsiString& dialogClass, TComponent* owner, PlacedPeripheral* node,
+                          const AnsiString& instanceName);

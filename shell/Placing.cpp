@@ -100,7 +100,7 @@ void PXWorkspace::PlacePeripheral() {
   const AnsiString deviceName = repo ? repo->GetDeviceInfo().GetPackageInfo().deviceName : AnsiString();
   const PlacingRow row = ChoosePlacing(node->group, node->item, caption, deviceName);
   if (row.matched) {
-    if (!row.dialogClass.empty()) node->dialog = CreateConfigDialog(row.dialogClass, node, row.instanceName);
+    if (!row.dialogClass.empty()) node->dialog = CreateConfigDialog(row.dialogClass, nullptr, node, row.instanceName);
     // Without its dialog the node still configures its instance.
     if (!node->dialog) node->fi = FallbackInstance(node, row.instanceName);
     FinishPlacedPeripheral(node, icon, popup, caption, row.title, row.iconFile, row.helpEnabled);

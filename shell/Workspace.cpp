@@ -429,7 +429,7 @@ bool PXWorkspace::IsOutsideChipPicture(int x, int y) const {
 }
 
 void PXWorkspace::ShowSystemParameters(bool focusOnPackage) {
-  TForm* dialog = CreateConfigDialog("TSysParamForm", nullptr, "");
+  TForm* dialog = CreateConfigDialog("TSysParamForm", &form_, nullptr, "");
   if (!dialog) {
     ShowMessageBox(MessageKind::Warning, "No configuration dialog exists for System Parameters.", "Warning");
     return;
