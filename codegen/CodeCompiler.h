@@ -31,8 +31,6 @@ class CodeCompiler {
   // A device of neither family gives a compiler that emits nothing.
   CodeCompiler(CodeLines& output, Repository& repository);
 
-  DeviceFamily GetFamily() const { return family; }
-
   // Appends the whole source: the header lines, then every block.
   void Generate(const CodeTemplate& codeTemplate);
 

@@ -1,9 +1,9 @@
 #include "codegen/CodeGenerator.h"
 
 namespace {
-constexpr std::size_t kCommentColumn = 40;     // the semicolon stands just after this
-constexpr std::size_t kShortComment = 36;      // longest comment kept on the line
-constexpr std::size_t kOwnLineIndent = 20;
+constexpr std::size_t kCommentColumn = 40;  // short comments' semicolon stands in the next column
+constexpr std::size_t kShortComment = 36;   // the longest comment kept on its instruction's line
+constexpr std::size_t kOwnLineIndent = 20;  // blanks before a long comment on its own line
 }  // namespace
 
 void CodeGenerator::SetComment(const AnsiString& text) { comment = text.substr(0, kMaxComment); }

@@ -1,6 +1,7 @@
 #include "codegen/CodeSave.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "codegen/DeviceFamily.h"
 #include "model/Repository.h"
@@ -15,30 +16,6 @@ void ShowError(const AnsiString& text) { ShowMessageBox(MessageKind::Plain, text
 AnsiString FolderOf(const AnsiString& path) {
   const std::size_t slash = path.find_last_of("/\\");
   return slash == AnsiString::npos ? AnsiString() : path.substr(0, slash + 1);
-}
-
-// Writes the lines to a temporary file beside the target, then renames it
-// over the target. Any failure removes the temporary file and leaves the
-// target untouched.
-bool WriteFileReplacing(const CodeLines& lines, const AnsiString& path) {
-  const AnsiString target = ToHostPath(path);
-  const AnsiString temporary = target + ".pxsave";
-  const bool namesAFile = !target.empty() && target.back() != '/';
-  FileStream file(namesAFile ? temporary : AnsiString(), FileStream::Mode::Write);
-  if (!namesAFile || !file.IsOpen()) {
-    ShowError("Error opening file '" + path + "' for saving.\n");
-    return false;
-  }
-  bool ok = WriteLines(lines, file);
-  if (ok && (FAILED(file.Close()) || std::rename(temporary.c_str(), target.c_str()) != 0)) {
-    ShowError("Error saving file.");
-    ok = false;
-  }
-  if (!ok) {
-    file.Close();
-    std::remove(temporary.c_str());
-  }
-  return ok;
 }
 
 void AddToProject(CodeGenerationHost& host, bool projectOpen, const AnsiString& path) {
@@ -59,7 +36,31 @@ bool WriteLines(const CodeLines& lines, Stream& file) {
   return true;
 }
 
-bool SaveToFile(const CodeLines& lines, const AnsiString& path) { return WriteFileReplacing(lines, path); }
+// The lines go to a temporary file beside the target, which is renamed over
+// the target once every byte reached it. Any failure removes the temporary
+// file and leaves the target untouched.
+bool SaveToFile(const CodeLines& lines, const AnsiString& path) {
+  const AnsiString target = ToHostPath(path);
+  const AnsiString temporary = target + ".pxsave";
+  // A path that names a folder, not a file, cannot be opened either.
+  const bool namesAFile = !target.empty() && target.back() != '/';
+  std::optional<FileStream> file;
+  if (namesAFile) file.emplace(temporary, FileStream::Mode::Write);
+  if (!file || !file->IsOpen()) {
+    ShowError("Error opening file '" + path + "' for saving.\n");
+    return false;
+  }
+  bool ok = WriteLines(lines, *file);
+  if (ok && (FAILED(file->Close()) || std::rename(temporary.c_str(), target.c_str()) != 0)) {
+    ShowError("Error saving file.");
+    ok = false;
+  }
+  if (!ok) {
+    file->Close();
+    std::remove(temporary.c_str());
+  }
+  return ok;
+}
 
 AnsiString MakeHeaderFileName(const AnsiString& codePath) { return FolderOf(codePath) + "init_px.h"; }
 
