@@ -55,17 +55,21 @@ std::optional<std::int32_t> ReadBase2(const AnsiString& text) {
   return static_cast<std::int32_t>(value);
 }
 
-}  // namespace
+// One claim of a value element, read once and made for every copy and
+// value index the element serves.
+struct ClaimSpec {
+  XMLNode node;
+  bool pin = false;
+  AnsiString name;  // the pin, or the register field, placeholders kept
+  std::uint8_t direction = kPinShared;
+  AnsiString prefix;  // "i" + instance + "_" of a register claim
+  AnsiString indexedValue;  // a value text holding "%index%"
+  bool valueFromIndex = false;  // "%index%" in the value, or a 3Bit/4Bit method
+  std::int64_t constant = 0;
+};
 
-AnsiString TXMLContainer::ReplaceIndexToken(const AnsiString& text, const AnsiString& token, std::int32_t number) {
-  std::size_t at = text.find(token);
-  if (at == AnsiString::npos) return text;
-  return text.substr(0, at) + IntToAnsiString(number) + text.substr(at + token.size());
-}
-
-bool TXMLContainer::ReadClaims(DocumentReader& reader, XMLNode valueElement, UserAction* value,
-                               std::int32_t copyIndex, std::int32_t valueIndex) {
-  LinkedList<FeatureConstraint>& constraints = value->GetConstraints();
+// Reads the claims among the children of a value element.
+bool ReadClaimSpecs(DocumentReader& reader, XMLNode valueElement, std::vector<ClaimSpec>& specs) {
   for (XMLNode child : valueElement.ChildNodes()) {
     AnsiString element = child.LocalName();
     if (element == "codeGen") {
@@ -75,50 +79,77 @@ bool TXMLContainer::ReadClaims(DocumentReader& reader, XMLNode valueElement, Use
     if (element != "claimResource") continue;
     AnsiString type;
     if (!reader.Trimmed(child, "type", type)) return false;
-
+    ClaimSpec spec;
+    spec.node = child;
     if (type == "pin") {
-      AnsiString pin, polarity;
-      if (!reader.Trimmed(child, "pin", pin) || !reader.Trimmed(child, "polarity", polarity)) return false;
-      pin = ReplaceIfPresent(ReplaceIfPresent(pin, kIndexControl, copyIndex), kIndex, valueIndex);
+      AnsiString polarity;
+      if (!reader.Trimmed(child, "pin", spec.name) || !reader.Trimmed(child, "polarity", polarity)) return false;
+      // A flagged pin claims nothing.
       if (child.HasAttribute("flag")) continue;
-      std::uint8_t direction = polarity.find("Inp") != AnsiString::npos   ? kPinInput
-                               : polarity.find("Out") != AnsiString::npos ? kPinOutput
-                                                                          : kPinShared;
-      constraints.Add(MakePinClaim(pin, direction));
+      spec.pin = true;
+      spec.direction = polarity.find("Inp") != AnsiString::npos   ? kPinInput
+                       : polarity.find("Out") != AnsiString::npos ? kPinOutput
+                                                                  : kPinShared;
     } else if (type == "register") {
-      AnsiString field;
-      if (!reader.Trimmed(child, "registerField", field)) return false;
-      field = ReplaceIfPresent(ReplaceIfPresent(field, kIndexControl, copyIndex), kIndex, valueIndex);
+      if (!reader.Trimmed(child, "registerField", spec.name)) return false;
       std::optional<AnsiString> instance = child.GetAttribute("instance");
-      AnsiString name = "i";
-      name += instance ? Trim(*instance) : AnsiString("%instance%");
-      name += '_';
-      name += field;
-      name = Trim(name);
-
-      std::int64_t number = 0;
+      spec.prefix = "i";
+      spec.prefix += instance ? Trim(*instance) : AnsiString("%instance%");
+      spec.prefix += '_';
       if (std::optional<AnsiString> text = child.GetAttribute("value")) {
         AnsiString trimmed = Trim(*text);
         if (trimmed.find(kIndex) != AnsiString::npos) {
-          if (!reader.Number(child, "value", Trim(ReplaceIndexToken(trimmed, kIndex, valueIndex)), INT32_MIN,
-                             INT32_MAX, number))
-            return false;
+          spec.valueFromIndex = true;
+          spec.indexedValue = trimmed;
         } else if (trimmed == "1") {
-          number = 1;
+          spec.constant = 1;
         } else if (std::optional<std::int32_t> bits = ReadBase2(trimmed)) {
-          number = *bits;
-        } else if (!reader.Number(child, "value", trimmed, INT32_MIN, INT32_MAX, number)) {
+          spec.constant = *bits;
+        } else if (!reader.Number(child, "value", trimmed, INT32_MIN, INT32_MAX, spec.constant)) {
           return false;
         }
       } else {
         std::optional<AnsiString> method = child.GetAttribute("method");
-        bool indexed = method && (method->find("3Bit") != AnsiString::npos || method->find("4Bit") != AnsiString::npos);
-        number = indexed ? valueIndex : 0;
+        spec.valueFromIndex =
+            method && (method->find("3Bit") != AnsiString::npos || method->find("4Bit") != AnsiString::npos);
       }
-      constraints.Add(MakeRegisterClaim(name, static_cast<std::uint32_t>(number)));
+    } else {
+      continue;
     }
+    specs.push_back(std::move(spec));
   }
   return true;
+}
+
+// Adds the value's claims for copy index k and value index v.
+bool MakeClaims(DocumentReader& reader, const std::vector<ClaimSpec>& specs, UserAction* value, std::int32_t k,
+                std::int32_t v) {
+  LinkedList<FeatureConstraint>& constraints = value->GetConstraints();
+  for (const ClaimSpec& spec : specs) {
+    AnsiString name = ReplaceIfPresent(ReplaceIfPresent(spec.name, kIndexControl, k), kIndex, v);
+    if (spec.pin) {
+      constraints.Add(MakePinClaim(name, spec.direction));
+      continue;
+    }
+    std::int64_t number = spec.constant;
+    if (!spec.indexedValue.empty()) {
+      if (!reader.Number(spec.node, "value", Trim(TXMLContainer::ReplaceIndexToken(spec.indexedValue, kIndex, v)),
+                         INT32_MIN, INT32_MAX, number))
+        return false;
+    } else if (spec.valueFromIndex) {
+      number = v;
+    }
+    constraints.Add(MakeRegisterClaim(Trim(spec.prefix + name), static_cast<std::uint32_t>(number)));
+  }
+  return true;
+}
+
+}  // namespace
+
+AnsiString TXMLContainer::ReplaceIndexToken(const AnsiString& text, const AnsiString& token, std::int32_t number) {
+  std::size_t at = text.find(token);
+  if (at == AnsiString::npos) return text;
+  return text.substr(0, at) + IntToAnsiString(number) + text.substr(at + token.size());
 }
 
 bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocument& document,
@@ -184,6 +215,11 @@ bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocumen
         if (made > kMaxValues)
           return reader.Fail(control, "the document makes more than " + IntToAnsiString(kMaxValues) + " values");
 
+        // The claims of each value element, read once for all copies.
+        std::vector<std::vector<ClaimSpec>> claims(static_cast<std::size_t>(generated ? 1 : count));
+        for (std::size_t e = 0; e < claims.size(); ++e)
+          if (!ReadClaimSpecs(reader, children.Get(first + static_cast<std::int32_t>(e)), claims[e])) return false;
+
         for (std::int32_t k = 0; k < copies; ++k) {
           AnsiString name = copied ? ReplaceIndexToken(baseName, kIndexControl, k) : baseName;
           AnsiString settingCaption = copied ? ReplaceIndexToken(baseCaption, kIndexControl, k) : baseCaption;
@@ -224,7 +260,7 @@ bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocumen
               edit->SetText("0");
               edit->SetAction(value);
             }
-            if (!ReadClaims(reader, valueElement, value, k, v)) return false;
+            if (!MakeClaims(reader, claims[generated ? 0 : static_cast<std::size_t>(t)], value, k, v)) return false;
             if (priority && v == defaultPriority) remembered = value;
           }
           // A priority setting starts at the family's default priority; one

@@ -12,10 +12,6 @@
 
 class BitField;
 class Repository;
-class UserAction;
-namespace pxloader {
-class DocumentReader;
-}
 
 // The interrupt-priority defaults that the last load set for the device
 // family: 4 and 7 for the DSP family, 1 and 1 otherwise.
@@ -79,7 +75,4 @@ class TXMLContainer {
   // The pin definitions file for the package selected before the load, or
   // the linked one when none was; sets the package in use.
   AnsiString ChoosePinDefinitionsFile(Repository* repository, const AnsiString& linkName);
-  // Reads the claims of one value element into the value's constraints.
-  bool ReadClaims(pxloader::DocumentReader& reader, XMLNode valueElement, UserAction* value,
-                  std::int32_t copyIndex, std::int32_t valueIndex);
 };

@@ -12,10 +12,12 @@ namespace {
 // text is 8-bit. ASCII passes unchanged; other characters become their
 // Latin-1 code, or '?' when they have none.
 AnsiString ToAnsi(const char* text) {
+  // One pass finds the length and the first character beyond ASCII.
+  const char* p = text;
+  while (*p && static_cast<unsigned char>(*p) < 0x80) ++p;
+  if (!*p) return AnsiString(text, static_cast<std::size_t>(p - text));
   AnsiString out(text);
-  std::size_t i = 0;
-  while (i < out.size() && static_cast<unsigned char>(out[i]) < 0x80) ++i;
-  if (i == out.size()) return out;
+  std::size_t i = static_cast<std::size_t>(p - text);
   // Decode the rest: each UTF-8 sequence becomes one 8-bit character.
   std::size_t w = i;
   while (i < out.size()) {
@@ -123,6 +125,7 @@ std::optional<AnsiString> XMLNode::GetAttribute(const char* name) const {
 
 XMLNodeList XMLNode::ChildNodes() const {
   std::vector<XMLNode> children;
+  children.reserve(8);  // one allocation for most lists
   if (node_)
     for (pugi::xml_node c = pugi::xml_node(node_).first_child(); c; c = c.next_sibling())
       if (c.type() == pugi::node_element) children.emplace_back(c.internal_object());
