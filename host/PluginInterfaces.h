@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/com/Com.h"
+#include "platform/com/Dispatch.h"
 
 class IHostDevice;
 class IHostProject;
@@ -86,6 +87,96 @@ class IPXDiagnostics : public IUnknown {
 
  protected:
   ~IPXDiagnostics() = default;
+};
+
+// The form's font as an object of its own: name, size in points, bold.
+inline constexpr IID IID_IPXFont = MakeGuid("{2A6C4E11-8B3D-4F7A-9C52-6E1D0B7F3A24}");
+class IPXFont : public IUnknown {
+ public:
+  virtual HRESULT get_Name(BSTR* name) = 0;
+  virtual HRESULT put_Name(BSTR name) = 0;
+  virtual HRESULT get_Size(std::int32_t* points) = 0;
+  virtual HRESULT put_Size(std::int32_t points) = 0;
+  virtual HRESULT get_Bold(std::int16_t* bold) = 0;
+  virtual HRESULT put_Bold(std::int16_t bold) = 0;
+
+ protected:
+  ~IPXFont() = default;
+};
+
+// The control's dual interface: the form's published properties. Flags are
+// the 16-bit values 0 and 1 (a put takes any non-zero value as 1). A put
+// first asks the connected property-notification sinks whether the
+// property may change; when one refuses, S_FALSE and nothing changes.
+inline constexpr IID IID_IPXForm = MakeGuid("{54343021-CFB8-4FBF-8CF2-35752B72B28D}");
+class IPXForm : public IDispatch {
+ public:
+  virtual HRESULT get_Visible(std::int16_t* value) = 0;
+  virtual HRESULT put_Visible(std::int16_t value) = 0;
+  virtual HRESULT get_AutoScroll(std::int16_t* value) = 0;
+  virtual HRESULT put_AutoScroll(std::int16_t value) = 0;
+  virtual HRESULT get_AutoSize(std::int16_t* value) = 0;
+  virtual HRESULT put_AutoSize(std::int16_t value) = 0;
+  virtual HRESULT get_AxBorderStyle(std::int32_t* value) = 0;  // TxActiveFormBorderStyle
+  virtual HRESULT put_AxBorderStyle(std::int32_t value) = 0;
+  virtual HRESULT get_BorderWidth(std::int32_t* value) = 0;
+  virtual HRESULT put_BorderWidth(std::int32_t value) = 0;
+  virtual HRESULT get_Caption(BSTR* value) = 0;
+  virtual HRESULT put_Caption(BSTR value) = 0;
+  virtual HRESULT get_Color(std::int32_t* value) = 0;
+  virtual HRESULT put_Color(std::int32_t value) = 0;
+  virtual HRESULT get_Font(IPXFont** value) = 0;
+  virtual HRESULT put_Font(IPXFont* value) = 0;
+  virtual HRESULT putref_Font(IPXFont* value) = 0;
+  virtual HRESULT get_KeyPreview(std::int16_t* value) = 0;
+  virtual HRESULT put_KeyPreview(std::int16_t value) = 0;
+  virtual HRESULT get_PixelsPerInch(std::int32_t* value) = 0;
+  virtual HRESULT put_PixelsPerInch(std::int32_t value) = 0;
+  virtual HRESULT get_PrintScale(std::int32_t* value) = 0;  // TxPrintScale
+  virtual HRESULT put_PrintScale(std::int32_t value) = 0;
+  virtual HRESULT get_Scaled(std::int16_t* value) = 0;
+  virtual HRESULT put_Scaled(std::int16_t value) = 0;
+  virtual HRESULT get_Active(std::int16_t* value) = 0;
+  virtual HRESULT get_DropTarget(std::int16_t* value) = 0;
+  virtual HRESULT put_DropTarget(std::int16_t value) = 0;
+  virtual HRESULT get_HelpFile(BSTR* value) = 0;
+  virtual HRESULT put_HelpFile(BSTR value) = 0;
+  virtual HRESULT get_DoubleBuffered(std::int16_t* value) = 0;
+  virtual HRESULT put_DoubleBuffered(std::int16_t value) = 0;
+  virtual HRESULT get_AlignDisabled(std::int16_t* value) = 0;
+  virtual HRESULT get_VisibleDockClientCount(std::int32_t* value) = 0;
+  virtual HRESULT get_Enabled(std::int16_t* value) = 0;
+  virtual HRESULT put_Enabled(std::int16_t value) = 0;
+
+ protected:
+  ~IPXForm() = default;
+};
+
+// Property DISPIDs of IPXForm.
+enum : DISPID {
+  kDispVisible = 1, kDispAutoScroll = 2, kDispAutoSize = 3, kDispAxBorderStyle = 4, kDispBorderWidth = 5,
+  kDispCaption = -517, kDispColor = -501, kDispFont = -512, kDispKeyPreview = 6, kDispPixelsPerInch = 7,
+  kDispPrintScale = 8, kDispScaled = 9, kDispActive = 10, kDispDropTarget = 11, kDispHelpFile = 12,
+  kDispDoubleBuffered = 13, kDispAlignDisabled = 14, kDispVisibleDockClientCount = 15, kDispEnabled = -514,
+};
+
+// The form's events, fired to every sink connected at the control's
+// connection point for this interface. OnKeyPress passes the key by
+// reference; the value a sink leaves becomes the form's key.
+inline constexpr IID IID_IPXFormEvents = MakeGuid("{840721DD-7FC5-42DF-A9D2-B2232829FE65}");
+class IPXFormEvents : public IUnknown {
+ public:
+  virtual HRESULT OnActivate() = 0;
+  virtual HRESULT OnClick() = 0;
+  virtual HRESULT OnCreate() = 0;
+  virtual HRESULT OnDblClick() = 0;
+  virtual HRESULT OnDestroy() = 0;
+  virtual HRESULT OnDeactivate() = 0;
+  virtual HRESULT OnKeyPress(std::int16_t* key) = 0;
+  virtual HRESULT OnPaint() = 0;
+
+ protected:
+  ~IPXFormEvents() = default;
 };
 
 // ---- Implemented by the host ----

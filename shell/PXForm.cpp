@@ -102,6 +102,7 @@ TPXForm::TPXForm(TComponent* owner, TPXFormImpl* control) : TForm(owner), contro
 }
 
 TPXForm::~TPXForm() {
+  if (OnDestroy) OnDestroy(this);
   DropRestoreList();
   workspace_.reset();  // before the components it works with go
 }
@@ -179,7 +180,7 @@ void TPXForm::FirstLoad() {
   StoreDeviceName(name);
   if (!IsDeviceSupported(repository)) return;
   workspace_->CreatePalette();
-  Show();
+  Activate();
   SetPluginRunning(true);
   if (!LoadDeviceDescription()) return;
   SetupCodeFileName();
@@ -194,7 +195,7 @@ void TPXForm::Rebuild() {
   requestCode = kRequestNone;
   if (!workspace_->ListBar()) {
     workspace_->CreatePalette();
-    Show();
+    Activate();
   }
   SetPluginRunning(true);
   SetupCodeFileName();
@@ -283,6 +284,24 @@ void TPXForm::Teardown(int mode) {
 void TPXForm::DropRestoreList() {
   delete restoreList;
   restoreList = nullptr;
+}
+
+void TPXForm::Activate() {
+  Show();
+  if (OnActivate) OnActivate(this);
+}
+
+void TPXForm::Deactivate() {
+  if (OnDeactivate) OnDeactivate(this);
+}
+
+char TPXForm::UserKeyPress(char key) {
+  if (OnKeyPress) OnKeyPress(this, key);
+  return key;
+}
+
+void TPXForm::UserDblClick() {
+  if (OnDblClick) OnDblClick(this);
 }
 
 void TPXForm::SysParamMenuClick(TObject*) { workspace_->ShowSystemParameters(false); }

@@ -52,6 +52,27 @@ class TPXForm : public TForm, private WorkspaceHost {
   TSaveDialog* CodeGenSaveDlg;
   TImageList* ImageList1;
 
+  // The published properties of the control's form beside every form's own.
+  bool AutoScroll = false;
+  bool AutoSize = false;
+  std::int32_t AxBorderStyle = 0;  // afbNone
+  std::int32_t BorderWidth = 0;
+  bool KeyPreview = false;
+  std::int32_t PixelsPerInch = 96;
+  std::int32_t PrintScale = 1;  // poProportional
+  bool Scaled = false;
+  bool DropTarget = false;
+  AnsiString HelpFile;
+  // The form's events besides OnClick (the control forwards them to its sinks).
+  TNotifyEvent OnActivate, OnCreate, OnDblClick, OnDestroy, OnDeactivate, OnPaint;
+  TKeyPressEvent OnKeyPress;
+  // Shows the form and makes it the active one.
+  void Activate();
+  void Deactivate();
+  // A user's key press: OnKeyPress may change the key; returns the key.
+  char UserKeyPress(char key);
+  void UserDblClick();
+
   std::uint8_t requestCode = kRequestNone;
   // The package chosen in the system parameters dialog, for the next load.
   AnsiString pendingPackage;

@@ -35,6 +35,7 @@ TPXFormImpl::TPXFormImpl() {
   ModuleLock();
   ActiveFormImpl = this;
   form_ = std::make_unique<TPXForm>(nullptr, this);
+  InitializeControl();
 }
 
 TPXFormImpl::~TPXFormImpl() {
@@ -56,6 +57,10 @@ HRESULT TPXFormImpl::QueryInterface(REFIID iid, void** out) {
     *out = static_cast<IPersistStreamInit*>(this);
   else if (iid == IID_IPXDiagnostics)
     *out = static_cast<IPXDiagnostics*>(this);
+  else if (iid == IID_IPXForm || iid == IID_IDispatch)
+    *out = static_cast<IPXForm*>(this);
+  else if (iid == IID_IConnectionPointContainer)
+    *out = static_cast<IConnectionPointContainer*>(this);
   if (!*out) return E_NOINTERFACE;
   AddRef();
   return S_OK;

@@ -19,14 +19,20 @@ class CountedRefs {
   std::uint32_t refs_ = 0;
 };
 
-// Answers IUnknown with the object itself (adding a reference), any other
-// interface with E_NOINTERFACE.
+// Answers IUnknown and the object's one interface own with the object
+// itself (adding a reference), any other interface with E_NOINTERFACE.
 template <class I>
-HRESULT AnswerIUnknown(I* self, REFIID iid, void** out) {
+HRESULT AnswerInterface(I* self, REFIID iid, REFIID own, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  if (!(iid == IID_IUnknown)) return E_NOINTERFACE;
+  if (!(iid == IID_IUnknown || iid == own)) return E_NOINTERFACE;
   *out = self;
   self->AddRef();
   return S_OK;
+}
+
+// The same for an object that answers IUnknown only.
+template <class I>
+HRESULT AnswerIUnknown(I* self, REFIID iid, void** out) {
+  return AnswerInterface(self, iid, IID_IUnknown, out);
 }
