@@ -1,5 +1,6 @@
 // The control's diagnostics for the host's check: a device loaded as the
 // first load loads it, and the report of what was loaded.
+#include "builtins/DerivedReport.h"
 #include "loader/DeviceReport.h"
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
@@ -52,7 +53,9 @@ HRESULT TPXFormImpl::LoadDeviceReport(LPCOLESTR device, BSTR* report) {
     InstallBuiltInFeatures();
     loaded = true;
   }
-  std::u16string text = WideFromAnsi(RenderDeviceReport(*repository, recorder.Messages()));
+  AnsiString text8 = RenderDeviceReport(*repository, recorder.Messages());
+  if (loaded) text8 += RenderDerivedReport(*repository);
+  std::u16string text = WideFromAnsi(text8);
   *report = SysAllocStringLen(text.data(), static_cast<std::uint32_t>(text.size()));
   if (!*report) return E_OUTOFMEMORY;
   return loaded ? S_OK : S_FALSE;
