@@ -24,7 +24,7 @@ std::string ReadFile(const fs::path& path) {
 struct CodegenCase {
   const char* name;
   const char* device;
-  bool project;          // a project folder is open (and receives the files)
+  const char* project;   // "open" (it receives the files), "closed" or "none"
   const char* codeFile;  // the code file's name
   const char* include;   // the assembler include's line
   const char* button;    // the save button's caption
@@ -55,15 +55,21 @@ class CodegenSession : public ::testing::TestWithParam<CodegenCase> {
 
 TEST_P(CodegenSession, SavesTheThreeFiles) {
   const CodegenCase& c = GetParam();
-  const fs::path folder = c.project ? root_ / "project" : root_ / "out";
+  const std::string mode = c.project;
+  const fs::path folder = mode == "open" ? root_ / "project" : root_ / "out";
+  // Open, the dialog's preset points into the project; closed, it is the bare
+  // file name; without a project there is no preset and the name is given.
+  const std::string save = mode == "open"     ? "code-save"
+                           : mode == "closed" ? "code-save " + folder.string()
+                                              : "code-save " + folder.string() + " " + c.codeFile;
   Session s(out_);
   Run(s, {"install-dir " + DefaultInstallDir(), "register", "create", std::string("device ") + c.device,
-          c.project ? "project " + (root_ / "project").string() : "project none", "sethost", "start", "tick",
-          "expect no-messages", "code-show",
-          c.project ? "code-save" : "code-save " + folder.string() + " " + c.codeFile, "expect no-messages"});
-  if (c.project)
-    Run(s, {"expect project-file " + std::string(c.codeFile), "expect project-file init_px.h",
-            "expect project-file init_px.inc"});
+          mode == "open" ? "project " + (root_ / "project").string() : "project " + mode, "sethost", "start",
+          "tick", "expect no-messages", "code-show", save, "expect no-messages"});
+  std::vector<std::string> added;
+  for (const std::string& file : s.ide.project.files) added.push_back(fs::path(file).filename().string());
+  const std::vector<std::string> all = {c.codeFile, "init_px.h", "init_px.inc"};
+  EXPECT_EQ(added, mode == "open" ? all : std::vector<std::string>());
   Run(s, {"stop", "release"});
 
   const std::string output = out_.str();
@@ -76,12 +82,14 @@ TEST_P(CodegenSession, SavesTheThreeFiles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, CodegenSession,
-    ::testing::Values(CodegenCase{"dsp_project", "sxTEQ41F7250", true, "init_sxTEQ41F7250.s",
+    ::testing::Values(CodegenCase{"dsp_project", "sxTEQ41F7250", "open", "init_sxTEQ41F7250.s",
                                   ".GLOBAL _PelorinStartup", "Save to Project"},
-                      CodegenCase{"eightbit_folder", "TEQ27F452", false, "init_TEQ27F452.asm",
+                      CodegenCase{"eightbit_folder", "TEQ27F452", "none", "init_TEQ27F452.asm",
                                   "EXTERN PelorinStartup", "Save File"},
-                      CodegenCase{"eightbit_c_project", "TEQ27C452", true, "init_TEQ27C452.asm",
-                                  "EXTERN PelorinStartup", "Save to Project"}),
+                      CodegenCase{"eightbit_c_project", "TEQ27C452", "open", "init_TEQ27C452.asm",
+                                  "EXTERN PelorinStartup", "Save to Project"},
+                      CodegenCase{"dsp_closed_project", "sxTEQ41F7250", "closed", "init_sxTEQ41F7250.s",
+                                  ".GLOBAL _PelorinStartup", "Save File"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without a project the save dialog offers no name, and the command says so.
