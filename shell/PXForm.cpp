@@ -97,12 +97,14 @@ TPXForm::TPXForm(TComponent* owner, TPXFormImpl* control) : TForm(owner), contro
   parts.MiscImageList = MiscImageList;
   workspace_ = std::make_unique<PXWorkspace>(*this, static_cast<WorkspaceHost&>(*this), parts);
   SimChipImage->PopupMenu = ChipMenu;
+  TApplication::Instance().AddShowHintHandler(this, [this](THintInfo& hint) { PXAppEventsShowHint(hint); });
 
   Initialise();
 }
 
 TPXForm::~TPXForm() {
   if (OnDestroy) OnDestroy(this);
+  TApplication::Instance().RemoveShowHintHandlers(this);
   DropRestoreList();
   workspace_.reset();  // before the components it works with go
 }
@@ -302,6 +304,11 @@ char TPXForm::UserKeyPress(char key) {
 
 void TPXForm::UserDblClick() {
   if (OnDblClick) OnDblClick(this);
+}
+
+void TPXForm::PXAppEventsShowHint(THintInfo& hint) {
+  hint.maxWidth = 160;
+  hint.reshowTimeout = 500;
 }
 
 void TPXForm::SysParamMenuClick(TObject*) { workspace_->ShowSystemParameters(false); }

@@ -12,6 +12,7 @@
 
 #include "model/Vector.h"
 #include "platform/core/Text.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Menus.h"
@@ -101,6 +102,10 @@ class TPXForm : public TForm, private WorkspaceHost {
   // Leaves a request for the next tick; a request left while another is
   // pending waits for its turn.
   void PostRequest(std::uint8_t code) override;
+
+  // Every hint the application shows: at most 160 pixels wide, shown
+  // again after 500 ms.
+  void PXAppEventsShowHint(THintInfo& hint);
 
   void SysParamMenuClick(TObject* sender);
   void ChgPkgMenuClick(TObject* sender);

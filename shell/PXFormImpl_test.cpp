@@ -52,6 +52,15 @@ TEST_F(ControlTest, ConstructionPublishesTheControlAndSchedulesTheFirstLoad) {
   EXPECT_EQ(std::vector<std::int32_t>(rect, rect + 4), (std::vector<std::int32_t>{3, 4, 754, 618}));
 }
 
+TEST_F(ControlTest, HintsAreNarrowAndReshownSoonWhileTheFormLives) {
+  Create();
+  THintInfo hint = TApplication::Instance().ShowHint("RB3");
+  EXPECT_EQ(hint.maxWidth, 160);
+  EXPECT_EQ(hint.reshowTimeout, 500);
+  ReleaseControl();
+  EXPECT_EQ(TApplication::Instance().ShowHint("RB3").maxWidth, 0);
+}
+
 TEST_F(ControlTest, FirstTickLoadsTheHostsDevice) {
   CreateAndStart();
   EXPECT_FALSE(IsPluginRunning()) << "nothing loads before the first tick";

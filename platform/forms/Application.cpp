@@ -41,3 +41,20 @@ int TApplication::AdvanceClock(std::uint64_t ms) {
   now_ = target_;
   return fired;
 }
+
+void TApplication::AddShowHintHandler(const void* owner, TShowHintEvent handler) {
+  hintHandlers_.emplace_back(owner, std::move(handler));
+}
+
+void TApplication::RemoveShowHintHandlers(const void* owner) {
+  hintHandlers_.erase(std::remove_if(hintHandlers_.begin(), hintHandlers_.end(),
+                                     [owner](const auto& h) { return h.first == owner; }),
+                      hintHandlers_.end());
+}
+
+THintInfo TApplication::ShowHint(const std::string& text) {
+  THintInfo hint{text};
+  auto handlers = hintHandlers_;  // a handler may remove itself
+  for (auto& [owner, handler] : handlers) handler(hint);
+  return hint;
+}

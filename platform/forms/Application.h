@@ -5,9 +5,20 @@
 // never fires inside another timer's tick: time advanced from within a tick
 // only moves the clock, and the ticks it made due fire after the running one.
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class TTimer;
+
+// A hint about to be shown, as the application's hint event sees it.
+struct THintInfo {
+  std::string text;
+  int maxWidth = 0;        // pixels; 0: the default
+  int reshowTimeout = 0;   // milliseconds; 0: the default
+};
+using TShowHintEvent = std::function<void(THintInfo& hint)>;
 
 class TApplication {
  public:
@@ -23,6 +34,13 @@ class TApplication {
   void Beep() { ++beeps_; }
   int BeepCount() const { return beeps_; }
 
+  // Application events: every handler sees each hint before it is shown.
+  // A handler is added under an owner, which removes it before it goes.
+  void AddShowHintHandler(const void* owner, TShowHintEvent handler);
+  void RemoveShowHintHandlers(const void* owner);
+  // The hint as the handlers leave it.
+  THintInfo ShowHint(const std::string& text);
+
   // Timers register themselves for their lifetime.
   void AddTimer(TTimer* timer);
   void RemoveTimer(TTimer* timer);
@@ -32,6 +50,7 @@ class TApplication {
   TTimer* NextDue(std::uint64_t until) const;
 
   std::vector<TTimer*> timers_;
+  std::vector<std::pair<const void*, TShowHintEvent>> hintHandlers_;
   std::uint64_t now_ = 0;
   std::uint64_t target_ = 0;
   bool inTick_ = false;
