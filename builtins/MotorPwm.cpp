@@ -20,8 +20,9 @@ double DesiredOrOne(UserControl* setting) {
 }
 
 // A prescale read from a "1:n" text; below 1 it is reported and taken as 1.
-double UsablePrescale(int n) {
-  if (n >= 1) return n;
+// Checked after the typed time has been read, so its message comes second.
+double UsablePrescale(double n) {
+  if (n >= 1.0) return n;
   pxcalc::Message(kZeroPrescale, "Error");
   return 1.0;
 }
@@ -40,7 +41,7 @@ TimeBasePeriod ComputeTimeBasePeriod(UserControl* periodSetting) {
   TimeBasePeriod tb;
   tb.upDown = IsUpDown(periodSetting);
   if (UserControl* prescale = pxcalc::FindSibling(periodSetting, "timebasePwmICPrescale")) {
-    tb.prescale = UsablePrescale(pxcalc::ReadScale(pxcalc::CurrentText(prescale)));
+    tb.prescale = pxcalc::ReadScale(pxcalc::CurrentText(prescale));
   } else {
     pxcalc::Message("Can't find timebasePwmICPrescale control.", "Error");
   }
@@ -48,6 +49,7 @@ TimeBasePeriod ComputeTimeBasePeriod(UserControl* periodSetting) {
   double desired = 1.0;
   if (auto v = pxcalc::ParseFloat(text)) desired = tb.upDown ? *v / 2.0 : *v;
   else pxcalc::Message("Unable to convert '" + text + kNotAFloat, "Error");
+  tb.prescale = UsablePrescale(tb.prescale);
 
   tb.desired = desired * 0.001;
   tb.tcy = GetTcy() * 0.000001;
@@ -88,11 +90,12 @@ std::uint32_t PWMDesiredDutyCSM::GetValue(UserControl* setting) {
 std::uint32_t PWMDeadTimeCSM::GetValue(UserControl* setting) {
   double prescale = 1.0;
   if (UserControl* p = pxcalc::FindSibling(setting, prescaleSetting_)) {
-    prescale = UsablePrescale(pxcalc::ReadScale(pxcalc::CurrentText(p)));
+    prescale = pxcalc::ReadScale(pxcalc::CurrentText(p));
   } else {
     pxcalc::Message("Can't find " + prescaleSetting_ + " control.", "Error");
   }
   const double desired = DesiredOrOne(setting) * 0.001;
+  prescale = UsablePrescale(prescale);
   const double tcy = GetTcy() * 0.000001;
   double deadTime = pxcalc::SnapCount(desired / (tcy * prescale));
   if (deadTime > 63.0) {

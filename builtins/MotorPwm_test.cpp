@@ -74,6 +74,8 @@ TEST(MotorPwm, TimeBasePeriod) {
       {20.0, "freeRunning", "p1", "-1", 0, "2000100.00", {kPeriodShort}},
       {20.0, "freeRunning", "p1", "abc", 19999, "0.00", {NotAFloat("abc")}},
       {20.0, "freeRunning", "bad", "0.05", 999, "0.00", {kZeroPrescale}},
+      // the typed period is read before the prescale is checked
+      {20.0, "freeRunning", "bad", "abc", 19999, "0.00", {NotAFloat("abc"), kZeroPrescale}},
   };
   for (const auto& c : cases) {
     PwmFixture f(c.fcy);
@@ -126,6 +128,7 @@ TEST(MotorPwm, DeadTime) {
       {"p1", "-0.001", 0, "100.00", {kDeadShort}},
       {"p1", "x", 63, "-31646.03", {NotAFloat("x"), kDeadCap}},
       {"bad", "0.001", 20, "0.00", {kZeroPrescale}},
+      {"bad", "x", 63, "-31646.03", {NotAFloat("x"), kZeroPrescale, kDeadCap}},
   };
   for (const auto& c : cases) {
     PwmFixture f(20.0);
