@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include <pugixml.hpp>
 
 namespace {
@@ -159,15 +161,14 @@ bool XMLDocument::LoadFromFile(const std::string& hostPath) {
     error_ = "cannot open the file";
     return false;
   }
-  // Read whole: sized from the file's length, then grown if it was longer.
-  std::string buffer;
-  if (std::fseek(f, 0, SEEK_END) == 0) {
-    long size = std::ftell(f);
-    std::rewind(f);
-    if (size > 0) {
-      buffer.resize(static_cast<std::size_t>(size));
-      buffer.resize(std::fread(buffer.data(), 1, buffer.size(), f));
-    }
+  // Read whole into the document's own buffer (its room is kept from one
+  // document to the next): sized from the file's length, then grown if the
+  // file was longer.
+  std::string& buffer = impl_->buffer;
+  struct stat st;
+  if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0) {
+    buffer.resize(static_cast<std::size_t>(st.st_size));
+    buffer.resize(std::fread(buffer.data(), 1, buffer.size(), f));
   }
   char chunk[65536];
   std::size_t n;
@@ -179,7 +180,6 @@ bool XMLDocument::LoadFromFile(const std::string& hostPath) {
     error_ = "cannot read the file";
     return false;
   }
-  impl_->buffer = std::move(buffer);
   return Parse(hostPath);
 }
 
@@ -224,7 +224,6 @@ bool XMLDocument::Parse(const std::string& name) {
 void XMLDocument::Close() {
   impl_->doc.reset();
   impl_->buffer.clear();
-  impl_->buffer.shrink_to_fit();
   active_ = false;
   error_.clear();
 }
