@@ -95,7 +95,9 @@ TEST(MotorPwm, DutyCycleOfTheTimeBase) {
     const char* error;
   } cases[] = {
       {"50", 499, "-0.10"}, {"100", 999, "0.00"},  {"150", 1498, "-0.03"}, {"0", 0, "0.00"},
-      {"0.05", 0, "-100.00"}, {"abc", 0, ""},      {"-10", 0, "-100.00"},
+      // a duty too small (or negative) for one count: no count, 100 % off
+      {"0.05", 0, "100.00"}, {"0.1", 0, "100.00"}, {"abc", 0, ""},      {"-10", 0, "100.00"},
+      {"0.11", 1, "-9.00"},
   };
   for (const auto& c : cases) {
     PwmFixture f(20.0);
