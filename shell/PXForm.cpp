@@ -276,6 +276,10 @@ void TPXForm::SetupCodeFileName() {
 
 void TPXForm::Teardown(int mode) {
   SystemTimer->SetEnabled(false);
+  // Requests and a restore list left for this Repository go with it.
+  requestCode = kRequestNone;
+  waiting_.clear();
+  DropRestoreList();
   workspace_->DestroyPlaced(mode == 1);
   if (mode == 0) UnregisterMenu();
   DeleteRepository();

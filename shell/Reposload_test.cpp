@@ -108,6 +108,17 @@ TEST_F(PersistenceTest, SaveAndLoadRoundTripsByteForByte) {
   EXPECT_EQ(control->IsDirty(), S_FALSE) << "what was restored is what the project holds";
 }
 
+TEST_F(PersistenceTest, StopWhileARestoreIsPendingDropsItCleanly) {
+  LoadAndConfigure();
+  ASSERT_EQ(Restore(SaveBytes()), S_OK);
+  ASSERT_NE(Form().restoreList, nullptr);
+  EXPECT_EQ(control->Stop(), S_OK);
+  EXPECT_EQ(Form().restoreList, nullptr);
+  EXPECT_EQ(Form().requestCode, kRequestNone) << "no request is left after the teardown";
+  Tick(3);
+  EXPECT_FALSE(Form().HasDevice());
+}
+
 TEST_F(PersistenceTest, SaveClearsTheDirtyStateOnlyWhenAsked) {
   LoadAndConfigure();
   EXPECT_EQ(control->IsDirty(), S_OK);
