@@ -5,24 +5,18 @@
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
 #include "shell/DialogFactory.h"
+#include "shell/FormResources.h"
 
 namespace {
 
-// Pictures of the palette's image list, by image index.
-const char* const kPaletteImageFiles[] = {
-    "Images\\RTC.bmp",     "Images\\Dsp.bmp", "Images\\IOPort.bmp", "Images\\TimerR.bmp",   "Images\\Counter.bmp",
-    "Images\\QEI.bmp",     "Images\\PWM.bmp", "Images\\Capture.bmp", "Images\\Compare.bmp", "Images\\SPI.bmp",
-    "Images\\I2C.bmp",     "Images\\Uart.bmp", "Images\\CAN.bmp",    "Images\\DCI.bmp",     "Images\\ADC.bmp",
-    "Images\\Brownout.bmp", "Images\\LVD.bmp", "Images\\WDT.bmp",    "Images\\EMI.bmp"};
-
-// The 10 x 10 page-button glyphs: 0 a triangle pointing up, 1 down.
-TBitmap PageGlyph(bool down) {
-  TBitmap glyph(10, 10, clBtnFace);
-  for (int row = 0; row < 5; ++row) {
-    const int y = down ? 2 + row : 7 - row;
-    for (int x = 1 + row; x <= 8 - row; ++x) glyph.SetPixel(x, y, clBlack);
+// Fills an image list from the form's resources in a folder, in name order.
+void LoadImageList(TImageList& list, const std::string& folder) {
+  list.Clear();
+  for (const FormResource* resource : FormResourcesIn(folder)) {
+    TBitmap picture;
+    if (!picture.LoadFromMemory(resource->data, resource->size)) picture.SetSize(list.Width, list.Height, clSilver);
+    list.Add(picture);
   }
-  return glyph;
 }
 
 // The live workspaces, newest last. The newest one answers the device model
@@ -82,9 +76,7 @@ PXWorkspace::PXWorkspace(TForm& form, WorkspaceHost& host, const WorkspaceParts&
   SimChipImage->OnDragOver = [this](TObject* s, TObject* src, int x, int y, TDragState st, bool& accept) {
     SimChipImageDragOver(s, src, x, y, st, accept);
   };
-  MiscImageList->Clear();
-  MiscImageList->Add(PageGlyph(false));
-  MiscImageList->Add(PageGlyph(true));
+  LoadImageList(*MiscImageList, "MiscImageList");
   LiveWorkspaces& live = Live();
   PlacedPeripheralHost* before = SetPlacedPeripheralHost(this);
   if (live.all.empty()) live.before = before;
@@ -139,18 +131,9 @@ bool PXWorkspace::LoadPicture(TBitmap& picture, const AnsiString& path, bool rep
 
 // ---- Palette ----
 
-void PXWorkspace::LoadPaletteImages() {
-  ImageList1->Clear();
-  for (const char* file : kPaletteImageFiles) {
-    TBitmap picture;
-    if (!LoadPicture(picture, host_.DataFolder() + file, false)) picture.SetSize(32, 32, clSilver);
-    ImageList1->Add(picture);
-  }
-}
-
 void PXWorkspace::CreatePalette() {
   if (listBar_) return;
-  LoadPaletteImages();
+  LoadImageList(*ImageList1, "ImageList1");
   listBar_ = new KRBListBar(&form_);
   listBar_->Name = "PXListBar";
   listBar_->Color = clGray;

@@ -114,8 +114,8 @@ struct WorkspaceParts {
   TPanel* PalPanel = nullptr;
   TPanel* ChipPanel = nullptr;
   TImage* SimChipImage = nullptr;
-  TImageList* ImageList1 = nullptr;     // 32 x 32 palette pictures
-  TImageList* MiscImageList = nullptr;  // 10 x 10 page-button glyphs
+  TImageList* ImageList1 = nullptr;     // 32 x 32 palette pictures, filled with the palette
+  TImageList* MiscImageList = nullptr;  // 10 x 10 page-button glyphs, filled at once
 };
 
 // Creates the parts on a form laid out as the main form is (for a form that
@@ -125,7 +125,8 @@ WorkspaceParts CreateWorkspaceParts(TForm& form);
 class PXWorkspace : private PlacedPeripheralHost {
  public:
   // Takes over the form's parts: hooks the chip picture's drag events and
-  // the chip panel's resize, fills the page-button glyphs.
+  // the chip panel's resize, fills the page-button glyphs from the form's
+  // resources.
   PXWorkspace(TForm& form, WorkspaceHost& host, const WorkspaceParts& parts);
   ~PXWorkspace() override;
   PXWorkspace(const PXWorkspace&) = delete;
@@ -236,7 +237,6 @@ class PXWorkspace : private PlacedPeripheralHost {
   // Loads a picture file; reports a file that cannot be read when asked.
   bool LoadPicture(TBitmap& picture, const AnsiString& path, bool report);
   void LoadChipPicture();
-  void LoadPaletteImages();
   // m: the pin number shown in hints (PLCC packages count from pin 7).
   int ShownPinNumber(int n) const;
   int PinOffset() const;

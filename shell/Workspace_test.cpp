@@ -296,6 +296,8 @@ TEST_F(WorkspaceFixture, DropsThatTheChipRefuses) {
 
 TEST_F(WorkspaceFixture, BuiltInsArePlacedFirstAndCannotBeDragged) {
   Load(kFourSided);
+  EXPECT_EQ(ws->ImageList1->Count(), 19);  // the palette's pictures
+  EXPECT_EQ(ws->MiscImageList->Count(), 2);  // the page-button glyphs
   PlacedPeripheral* osc = ws->Head();
   ASSERT_NE(osc, nullptr);
   EXPECT_EQ(osc->name, "Oscillator");

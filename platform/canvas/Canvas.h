@@ -3,6 +3,7 @@
 // operations that the forms draw with. Bitmaps are read from BMP (and PNG)
 // files and written as PNG; text is drawn with the DejaVu Sans faces, so text
 // widths, and layouts built on them, are those of a real font.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -123,6 +124,8 @@ class TBitmap {
   // Reads a BMP or PNG file; on failure the bitmap is left empty and false
   // is returned.
   bool LoadFromFile(const std::string& path);
+  // Reads a BMP or PNG picture held in memory; as LoadFromFile otherwise.
+  bool LoadFromMemory(const unsigned char* data, std::size_t size);
   // Writes a PNG file; false when it could not be written.
   bool SaveToPngFile(const std::string& path) const;
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/canvas/FontFaces.h"
@@ -119,6 +120,12 @@ TEST(Canvas, ReadsBmpAndRoundTripsPng) {
   ASSERT_TRUE(back.LoadFromFile(pngPath));
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) EXPECT_EQ(back.Pixel(x, y), bmp.Pixel(x, y));
+  // The same picture read from memory.
+  std::ifstream in(pngPath, std::ios::binary);
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  TBitmap fromMemory;
+  ASSERT_TRUE(fromMemory.LoadFromMemory(bytes.data(), bytes.size()));
+  EXPECT_EQ(fromMemory.Pixel(1, 0), clLime);
   std::remove(bmpPath.c_str());
   std::remove(pngPath.c_str());
 }
@@ -133,5 +140,10 @@ TEST(Canvas, MissingOrBrokenFilesLeaveAnEmptyBitmap) {
     EXPECT_EQ(bmp.Pixel(0, 0), clNone);
   }
   EXPECT_FALSE(TBitmap().SaveToPngFile(::testing::TempDir() + "empty.png"));
+  const unsigned char junkBytes[] = {'B', 'M', 1, 2, 3};
+  TBitmap fromJunk(2, 2);
+  EXPECT_FALSE(fromJunk.LoadFromMemory(junkBytes, sizeof junkBytes));
+  EXPECT_TRUE(fromJunk.Empty());
+  EXPECT_FALSE(fromJunk.LoadFromMemory(nullptr, 0));
   std::remove(junk.c_str());
 }

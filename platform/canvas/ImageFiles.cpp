@@ -23,19 +23,36 @@
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
+namespace {
+
+// Takes over the pixels stb decoded (3 channels), and frees them.
+bool TakePixels(TBitmap& bitmap, std::uint8_t* pixels, int w, int h) {
+  if (!pixels) return false;
+  bitmap.SetSize(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::uint8_t* p = pixels + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
+      bitmap.SetPixel(x, y, RGBColor(p[0], p[1], p[2]));
+    }
+  stbi_image_free(pixels);
+  return true;
+}
+
+}  // namespace
+
 bool TBitmap::LoadFromFile(const std::string& path) {
   Clear();
   int w = 0, h = 0, channels = 0;
   std::uint8_t* pixels = stbi_load(ToHostPath(path).c_str(), &w, &h, &channels, 3);
-  if (!pixels) return false;
-  SetSize(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const std::uint8_t* p = pixels + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
-      SetPixel(x, y, RGBColor(p[0], p[1], p[2]));
-    }
-  stbi_image_free(pixels);
-  return true;
+  return TakePixels(*this, pixels, w, h);
+}
+
+bool TBitmap::LoadFromMemory(const unsigned char* data, std::size_t size) {
+  Clear();
+  if (!data || size == 0 || size > 0x7fffffff) return false;
+  int w = 0, h = 0, channels = 0;
+  std::uint8_t* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 3);
+  return TakePixels(*this, pixels, w, h);
 }
 
 bool TBitmap::SaveToPngFile(const std::string& path) const {
