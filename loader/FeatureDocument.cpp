@@ -144,6 +144,102 @@ bool MakeClaims(DocumentReader& reader, const std::vector<ClaimSpec>& specs, Use
   return true;
 }
 
+// Builds the settings of one "userControl" into the feature: one setting,
+// or one per copy index with "range"; made counts the values so far.
+bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& settingGroup, Feature& feature,
+                     std::int64_t& made) {
+  const std::int32_t highest = GetHighestInterruptPriority();
+  const std::int32_t defaultPriority = GetDefaultInterruptPriority();
+  AnsiString baseName;
+  if (!reader.Trimmed(control, "name", baseName)) return false;
+  std::int64_t range = 0;
+  bool copied = control.HasAttribute("range");
+  if (copied && !reader.Integer(control, "range", 0, kMaxRange, range)) return false;
+  const std::int32_t copies = static_cast<std::int32_t>(range) + 1;
+
+  XMLNodeList children = control.ChildNodes();
+  XMLNode config;
+  if (!reader.Child(control, children, "dialogConfig", config)) return false;
+  const std::int32_t first = children.IndexOf("userAction");
+  AnsiString typeText;
+  if (!reader.Trimmed(config, "type", typeText)) return false;
+  AnsiString baseCaption = Trim(config.GetAttribute("caption").value_or(AnsiString()));
+  const bool priority = baseName.find("nterruptPriority") != AnsiString::npos;
+  const bool generated = config.HasAttribute("range");
+  std::int64_t valueRange = 0;
+  if (generated && !reader.Integer(config, "range", 0, kMaxRange, valueRange)) return false;
+  if (first < 0) return true;  // no values: no setting
+  const SettingType type = TypeOf(typeText);
+  if (type.kind == SettingKind::None) return true;
+
+  const std::int32_t count = !generated ? children.Count() - first
+                             : priority ? highest + 1
+                                        : static_cast<std::int32_t>(valueRange) + 1;
+  XMLNodeList options = config.ChildNodes();
+  if (typeText == "CB" && options.Count() < (generated ? 1 : count))
+    return reader.Fail(config, "the choice has " + IntToAnsiString(options.Count()) + " options for " +
+                                   IntToAnsiString(count) + " values");
+
+  made += static_cast<std::int64_t>(copies) * count;
+  if (made > kMaxValues)
+    return reader.Fail(control, "the document makes more than " + IntToAnsiString(kMaxValues) + " values");
+
+  // The claims of each value element, read once for all copies.
+  std::vector<std::vector<ClaimSpec>> claims(static_cast<std::size_t>(generated ? 1 : count));
+  for (std::size_t e = 0; e < claims.size(); ++e)
+    if (!ReadClaimSpecs(reader, children.Get(first + static_cast<std::int32_t>(e)), claims[e])) return false;
+
+  for (std::int32_t k = 0; k < copies; ++k) {
+    const AnsiString name = copied ? TXMLContainer::ReplaceIndexToken(baseName, kIndexControl, k) : baseName;
+    const AnsiString settingCaption =
+        copied ? TXMLContainer::ReplaceIndexToken(baseCaption, kIndexControl, k) : baseCaption;
+    UserControl* setting = nullptr;
+    UserControlEnumeration* choice = nullptr;
+    UserControlEdit* edit = nullptr;
+    if (type.kind == SettingKind::Enumeration)
+      setting = choice = new UserControlEnumeration(name, settingGroup, type.code);
+    else
+      setting = edit = new UserControlEdit(name, settingGroup, type.code);
+    setting->SetEditable(type.editable);
+    setting->SetVisible(type.visible);
+    setting->SetCaption(settingCaption);
+    feature.GetUserControls().Add(setting);
+
+    UserAction* remembered = nullptr;
+    // Values are made from the highest value index down to 0, so that
+    // each one's place in the setting's list is its value index.
+    for (std::int32_t t = 0; t < count; ++t) {
+      const std::int32_t v = count - 1 - t;
+      XMLNode valueElement = children.Get(generated ? first : first + t);
+      AnsiString valueName = Trim(valueElement.GetAttribute("name").value_or(AnsiString()));
+      AnsiString shown = settingCaption;
+      if (typeText == "CB") {
+        XMLNode option = options.Get(generated ? 0 : v);
+        if (!reader.Trimmed(option, "name", valueName) || !reader.Trimmed(option, "value", shown))
+          return false;
+        if (generated) {
+          valueName = TXMLContainer::ReplaceIndexToken(valueName, kIndex, v);
+          shown = TXMLContainer::ReplaceIndexToken(shown, kIndex, v);
+        }
+      }
+      UserAction* value = new UserAction(valueName);
+      value->SetText(shown);
+      if (choice) {
+        choice->AddValue(value);
+      } else {
+        edit->SetText("0");
+        edit->SetAction(value);
+      }
+      if (!MakeClaims(reader, claims[generated ? 0 : static_cast<std::size_t>(t)], value, k, v)) return false;
+      if (priority && v == defaultPriority) remembered = value;
+    }
+    // A priority setting starts at the family's default priority; one
+    // whose values lack that index starts at index 0, like any other.
+    if (choice) choice->SetValue(remembered ? remembered : choice->GetValueAt(0));
+  }
+  return true;
+}
+
 }  // namespace
 
 AnsiString TXMLContainer::ReplaceIndexToken(const AnsiString& text, const AnsiString& token, std::int32_t number) {
@@ -168,8 +264,6 @@ bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocumen
   feature->SetGroupName(groupName);
   feature->SetGroupCaption(groupCaption);
   feature->SetOptional(optional);
-  const std::int32_t highest = GetHighestInterruptPriority();
-  const std::int32_t defaultPriority = GetDefaultInterruptPriority();
   std::int64_t made = 0;
 
   for (XMLNode group : root.ChildNodes()) {
@@ -181,92 +275,7 @@ bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocumen
       if (!reader.Require(subGroup, "name")) return false;
       for (XMLNode control : subGroup.ChildNodes()) {
         if (control.LocalName() != "userControl") continue;
-        AnsiString baseName;
-        if (!reader.Trimmed(control, "name", baseName)) return false;
-        std::int64_t range = 0;
-        bool copied = control.HasAttribute("range");
-        if (copied && !reader.Integer(control, "range", 0, kMaxRange, range)) return false;
-        const std::int32_t copies = static_cast<std::int32_t>(range) + 1;
-
-        XMLNodeList children = control.ChildNodes();
-        XMLNode config;
-        if (!reader.Child(control, children, "dialogConfig", config)) return false;
-        const std::int32_t first = children.IndexOf("userAction");
-        AnsiString typeText;
-        if (!reader.Trimmed(config, "type", typeText)) return false;
-        AnsiString baseCaption = Trim(config.GetAttribute("caption").value_or(AnsiString()));
-        const bool priority = baseName.find("nterruptPriority") != AnsiString::npos;
-        const bool generated = config.HasAttribute("range");
-        std::int64_t valueRange = 0;
-        if (generated && !reader.Integer(config, "range", 0, kMaxRange, valueRange)) return false;
-        if (first < 0) continue;  // no values: no setting
-        const SettingType type = TypeOf(typeText);
-        if (type.kind == SettingKind::None) continue;
-
-        const std::int32_t count = !generated ? children.Count() - first
-                                   : priority ? highest + 1
-                                              : static_cast<std::int32_t>(valueRange) + 1;
-        XMLNodeList options = config.ChildNodes();
-        if (typeText == "CB" && options.Count() < (generated ? 1 : count))
-          return reader.Fail(config, "the choice has " + IntToAnsiString(options.Count()) + " options for " +
-                                         IntToAnsiString(count) + " values");
-
-        made += static_cast<std::int64_t>(copies) * count;
-        if (made > kMaxValues)
-          return reader.Fail(control, "the document makes more than " + IntToAnsiString(kMaxValues) + " values");
-
-        // The claims of each value element, read once for all copies.
-        std::vector<std::vector<ClaimSpec>> claims(static_cast<std::size_t>(generated ? 1 : count));
-        for (std::size_t e = 0; e < claims.size(); ++e)
-          if (!ReadClaimSpecs(reader, children.Get(first + static_cast<std::int32_t>(e)), claims[e])) return false;
-
-        for (std::int32_t k = 0; k < copies; ++k) {
-          AnsiString name = copied ? ReplaceIndexToken(baseName, kIndexControl, k) : baseName;
-          AnsiString settingCaption = copied ? ReplaceIndexToken(baseCaption, kIndexControl, k) : baseCaption;
-          UserControl* setting = nullptr;
-          UserControlEnumeration* choice = nullptr;
-          UserControlEdit* edit = nullptr;
-          if (type.kind == SettingKind::Enumeration)
-            setting = choice = new UserControlEnumeration(name, settingGroup, type.code);
-          else
-            setting = edit = new UserControlEdit(name, settingGroup, type.code);
-          setting->SetEditable(type.editable);
-          setting->SetVisible(type.visible);
-          setting->SetCaption(settingCaption);
-          feature->GetUserControls().Add(setting);
-
-          UserAction* remembered = nullptr;
-          // Values are made from the highest value index down to 0, so that
-          // each one's place in the setting's list is its value index.
-          for (std::int32_t t = 0; t < count; ++t) {
-            const std::int32_t v = count - 1 - t;
-            XMLNode valueElement = children.Get(generated ? first : first + t);
-            AnsiString valueName = Trim(valueElement.GetAttribute("name").value_or(AnsiString()));
-            AnsiString shown = settingCaption;
-            if (typeText == "CB") {
-              XMLNode option = options.Get(generated ? 0 : v);
-              if (!reader.Trimmed(option, "name", valueName) || !reader.Trimmed(option, "value", shown))
-                return false;
-              if (generated) {
-                valueName = ReplaceIndexToken(valueName, kIndex, v);
-                shown = ReplaceIndexToken(shown, kIndex, v);
-              }
-            }
-            UserAction* value = new UserAction(valueName);
-            value->SetText(shown);
-            if (choice) {
-              choice->AddValue(value);
-            } else {
-              edit->SetText("0");
-              edit->SetAction(value);
-            }
-            if (!MakeClaims(reader, claims[generated ? 0 : static_cast<std::size_t>(t)], value, k, v)) return false;
-            if (priority && v == defaultPriority) remembered = value;
-          }
-          // A priority setting starts at the family's default priority; one
-          // whose values lack that index starts at index 0, like any other.
-          if (choice) choice->SetValue(remembered ? remembered : choice->GetValueAt(0));
-        }
+        if (!ReadUserControl(reader, control, settingGroup, *feature, made)) return false;
       }
     }
   }
