@@ -74,13 +74,16 @@ TListView* SelectEntry(const std::string& caption) {
   return nullptr;
 }
 
-// The state an icon shows by the colour of its status region; an icon in
-// conflict also offers its Error item.
+// The state an icon shows by the colour of its status region, and whether
+// it offers its Error item (an icon in conflict does).
 std::string StateName(TImage* icon) {
   const TColor c = icon->Picture.Pixel(icon->Width - 2, icon->Height - 2);
-  std::string state = c == clLime ? "configured" : c == clRed ? "conflict" : "not configured";
+  std::string state = c == clLime                    ? "configured"
+                      : c == clRed                   ? "in conflict"
+                      : c == clWhite || c == clSilver ? "not configured"
+                                                     : "no status colour";
   for (const std::string& item : Automation::PopupItems(icon))
-    if (item == "Error" && state != "conflict") state += ", in conflict";
+    if (item == "Error") state += ", Error item enabled";
   return state;
 }
 

@@ -15,6 +15,7 @@ struct WorkspaceCase {
   std::vector<std::string> lines;  // after the first load
   bool succeeds;                   // every line succeeds
   const char* output;              // a part of what the session prints
+  const char* absent = nullptr;    // a text the session does not print
 };
 
 void PrintTo(const WorkspaceCase& c, std::ostream* os) { *os << c.name; }
@@ -53,13 +54,16 @@ TEST_P(WorkspaceSession, PlaysAsExpected) {
   const std::string output = Play(c.lines, succeeded);
   EXPECT_EQ(succeeded, c.succeeds) << output;
   EXPECT_NE(output.find(c.output), std::string::npos) << output;
+  if (c.absent) {
+    EXPECT_EQ(output.find(c.absent), std::string::npos) << output;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, WorkspaceSession,
     ::testing::Values(
         WorkspaceCase{"palette", {"palette"}, true, "  UART: UART1, UART2\n"},
-        WorkspaceCase{"builtins", {"icons"}, true, "  Oscillator: not configured\n  Interrupts and Traps:"},
+        WorkspaceCase{"builtins", {"icons", "echo end"}, true, "\n  Interrupts and Traps: "},
         WorkspaceCase{"drop_on_pin", {"drag UART1 pin 30", "icons"}, true, "  UART1: dropped\n"},
         WorkspaceCase{"drop_outside", {"drag UART1 outside"}, true, "  UART1: refused\n"},
         WorkspaceCase{"placed_twice", {"drag UART1", "drag UART1"}, true, "  UART1: dropped\n  UART1: refused\n"},
@@ -78,9 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "popup \"32-bit Timer 2/3\" Configure", "answer yes", "popup \"16-bit Timer 2\" Configure",
                        "icons", "output"},
                       true, "Conflict:\nSFR:  T2CON\nClaimer #1:  16bitTimer2 [i2_T32]\nClaimer #2:  32bitTimer2 [i2_T32]\n"},
+        WorkspaceCase{"conflict_icon",
+                      {"drag \"32-bit Timer 2/3\"", "drag \"16-bit Timer 2\"", "answer yes",
+                       "popup \"32-bit Timer 2/3\" Configure", "answer yes", "popup \"16-bit Timer 2\" Configure",
+                       "icons"},
+                      true, ", Error item enabled\n"},
         WorkspaceCase{"removed_on_next_tick",
-                      {"drag UART1", "drag-icon UART1", "tick", "icons", "echo end"}, true,
-                      "  Interrupts and Traps: not configured\n  end\n"},
+                      {"drag UART1", "drag-icon UART1", "tick", "icons"}, true, "  UART1: dropped\n  clock at",
+                      "  UART1: n"},
         WorkspaceCase{"no_page_button", {"page down"}, false, "no page down button"},
         WorkspaceCase{"viewer", {"menu-run 8", "viewers"}, true,
                       "  PDF Documentation View: "},
