@@ -102,6 +102,9 @@ CcpPwmDuty CcpPwmDutyCount(UserControl* dutySetting) {
     timer = repository->FindFeatureInstance("8bitTimer" + timerNumber);
   }
 
+  // A missing timer is told once for the timer and once more for its
+  // prescale setting, which it then lacks as well.
+  if (!timer) pxcalc::Message("Can't find prescale control.", "Error");
   UserControl* prescale = timer ? timer->FindUserControl("prescale") : nullptr;
   if (prescale) r.prescale = pxcalc::ReadScale(pxcalc::CurrentText(prescale));
   else pxcalc::Message("Can't find prescale control.", "Error");

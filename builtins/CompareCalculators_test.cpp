@@ -153,11 +153,11 @@ TEST(CcpTimeBase, TheInstallerMakesEveryValueClaimBothBits) {
 // module whose duty claims are installed.
 class CcpPwmFixture {
  public:
-  explicit CcpPwmFixture(bool withTimer4 = true, bool withDutyError = true) {
+  explicit CcpPwmFixture(bool withTimer4 = true, bool withDutyError = true, bool withPrescale = true) {
     fixture.SetRegisters({Register16("PR2", {{"i2_PR", 0xFF}}, "0000000011111111"), Register16("PR4", {{"i4_PR", 0xFF}}),
                           Register16("CCPR1L", {{"i1_CCPR1L", 0xFF}}), Register16("CCP1CON", {{"i1_DC1B10", 0x30}})});
     Feature* timer = fixture.AddFeature("8bitTimer");
-    fixture.AddChoice(timer, "prescale", 1, {{"p1", "1:1", {}}, {"p4", "1:4", {}}});
+    fixture.AddChoice(timer, withPrescale ? "prescale" : "other", 1, {{"p1", "1:1", {}}, {"p4", "1:4", {}}});
     fixture.AddInstance(timer, "2");
     if (withTimer4) fixture.AddInstance(timer, "4");
     Feature* ccp = fixture.AddFeature("CCPPWM");
@@ -216,9 +216,18 @@ TEST(CcpPwm, DutyOfTheSelectedTimersPeriod) {
 
 TEST(CcpPwm, MissingPiecesAreReportedAndTheDutyIsStillGiven) {
   {
+    // No Timer 4: told for the timer and for its prescale, by each of the
+    // two calculators.
     CcpPwmFixture f(false);
     Select(f.ccp1, "timeBase", "timer4");
     EXPECT_EQ(f.Apply("50"), 2u);
+    EXPECT_EQ(f.fixture.MessageTexts(),
+              std::vector<std::string>(4, "Error: Can't find prescale control."));
+  }
+  {
+    // Timer 2 without a prescale setting: told once by each calculator.
+    CcpPwmFixture f(true, true, false);
+    EXPECT_EQ(f.Apply("50"), 510u);
     EXPECT_EQ(f.fixture.MessageTexts(),
               std::vector<std::string>(2, "Error: Can't find prescale control."));
   }
