@@ -38,6 +38,30 @@ TEST(FormStreamingTest, PropertiesRoundTripAndTheStreamEndsRightAfter) {
   EXPECT_EQ(next, "after");
 }
 
+TEST(FormStreamingTest, TheLayoutIsFixedByteForByte) {
+  TForm f(nullptr);
+  f.Name = "PXForm";
+  f.Left = 1;
+  f.Top = 2;
+  f.Width = 3;
+  f.Height = 4;
+  f.Caption = "C";
+  f.Color = 5;
+  f.Visible = true;
+  f.Enabled = false;
+  MemoryStream mem;
+  ASSERT_EQ(WriteFormProperties(mem, f, "TPXForm"), S_OK);
+  std::string expected = "TPF0";
+  auto str = [&expected](const std::string& t) {
+    for (int i = 0; i < 4; ++i) expected.push_back(static_cast<char>((t.size() >> (8 * i)) & 0xFF));
+    expected += t;
+  };
+  for (const char* t : {"TPXForm", "PXForm", "Left", "1", "Top", "2", "Width", "3", "Height", "4", "Caption", "C",
+                        "Color", "5", "Visible", "True", "Enabled", "False", ""})
+    str(t);
+  EXPECT_EQ(std::string(mem.Data().begin(), mem.Data().end()), expected);
+}
+
 TEST(FormStreamingTest, MalformedPartsFailAndChangeNothing) {
   auto part = [](std::vector<std::string> strings, const char* signature = "TPF0") {
     MemoryStream mem;
