@@ -127,14 +127,16 @@ CcpPwmDuty CcpPwmDutyCount(UserControl* dutySetting) {
   }
   r.tcy *= 0.000001;
 
-  double x = r.periodCount * r.duty * 4.0;
+  // Taken as the count it stands for before the bound is checked, so that a
+  // product just below 1024 is capped instead of wrapping to 0.
+  double x = pxcalc::SnapCount(r.periodCount * r.duty * 4.0);
   if (x >= 1024.0) {
     // The largest duty in percent that the 10-bit register holds.
     const double limit = 1024.0 / (r.periodCount * 4.0) * 100.0;
     pxcalc::Message("Calculated period too large for register, try < " + pxcalc::Fixed2(limit), "Error");
     x = 1023.0;
   }
-  r.value = pxcalc::SaturateU32(pxcalc::TruncCount(x)) & 0x3FFu;
+  r.value = pxcalc::SaturateU32(std::trunc(x)) & 0x3FFu;
   return r;
 }
 

@@ -196,6 +196,8 @@ TEST(CcpPwm, DutyOfTheSelectedTimersPeriod) {
       {"timer2", "0", 0, "0.00", {}},
       {"timer2", "-5", 0, "100.00", {}},
       {"timer2", "101", 1023, "0.70", {tooLarge + "100.39"}},
+      // 1024 counts but for binary rounding: capped, not wrapped to 0
+      {"timer2", "100.39215686274", 1023, "0.10", {tooLarge + "100.39"}},
       {"timer2", "abc", 1020, "0.00", {notAFloat}},
       // the instance's own choice of time base: PR4 is 0, one count
       {"timer4", "50", 2, "0.00", {}},
