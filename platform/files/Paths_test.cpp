@@ -45,6 +45,9 @@ TEST_F(PathsTest, WindowsPathsFindFilesWithoutRegardToCase) {
   for (const Case& c : cases) EXPECT_EQ(FileExists(c.path), c.exists) << c.path;
   EXPECT_EQ(ToHostPath(base + "images\\UART.bmp"), root_.string() + "/dlls/Images/uart.BMP");
   EXPECT_EQ(ToHostPath("C:\\Program Files\\X"), "C:/Program Files/X");
+  EXPECT_EQ(FindFile(base + "xml\\DEV.xml").value(), root_.string() + "/dlls/XML/Dev.xml");
+  EXPECT_FALSE(FindFile(base + "XML").has_value());
+  EXPECT_FALSE(FindFile(base + "XML\\Twin.xml").has_value());
 }
 
 TEST(Paths, NamesFromOutsideStayInsideTheFolder) {
