@@ -27,10 +27,17 @@ BaudRateResult CalculateBaudRate(double clockHz, std::uint32_t desired, std::uin
     r.registerValue = 0;
     r.actual = static_cast<double>(r.bound);
   } else if (D < rateMin) {
+    // The largest register value. Its error is measured against the rate of
+    // the count the request falls on when that rate still reaches the bound
+    // shown to the user (a request just below the slowest rate), else
+    // against that bound.
     r.outOfBounds = true;
     r.bound = static_cast<std::int64_t>(std::trunc(rateMin));
     r.registerValue = static_cast<std::uint32_t>(counts - 1.0);
-    r.actual = static_cast<double>(r.bound);
+    const double bound = static_cast<double>(r.bound);
+    const double n = pxcalc::TruncCount(clockHz / (D * ks) - 1.0);
+    const double a1 = std::fmax(clockHz / ((n + 1.0) * ks), bound);
+    r.actual = std::fabs(std::trunc(a1 - D)) > std::fabs(std::trunc(D - bound)) ? bound : a1;
   } else {
     // The two register values around the request; the closer rate wins, a
     // tie keeps the faster one.

@@ -64,6 +64,10 @@ TEST(BaudRate, ChoosesTheClosestReachableRate) {
       // below the slowest rate the register reaches
       {false, 10.0, HighBaud::On, "bps", "9600", 255, "1.72", "Error: Baud Rate out of bounds.\nActual value = 9765"},
       {false, 10.0, HighBaud::Off, "bps", "2000", 255, "22.05", "Error: Baud Rate out of bounds.\nActual value = 2441"},
+      // within one count of the slowest rate: the error is of that rate
+      {false, 10.0, HighBaud::Off, "bps", "2435", 255, "0.26", "Error: Baud Rate out of bounds.\nActual value = 2441"},
+      {false, 10.0, HighBaud::Off, "bps", "2441", 255, "0.02", "Error: Baud Rate out of bounds.\nActual value = 2441"},
+      {false, 10.0, HighBaud::Off, "bps", "2431", 255, "0.41", "Error: Baud Rate out of bounds.\nActual value = 2441"},
       {true, 7.3728, HighBaud::None, "bps", "5", 65535, "40.00", "Error: Baud Rate out of bounds.\nActual value = 7"},
       // the second candidate is closer
       {true, 20.0, HighBaud::None, "kbps", "115.2", 10, "1.36", ""},
