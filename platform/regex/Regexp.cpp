@@ -42,7 +42,7 @@ bool Translate(std::string_view p, std::string& out) {
       out += c;
       canRepeat = false;
     } else if (c == '.') {
-      out += '.';
+      out += "[\\s\\S]";  // any character, a line break included
       canRepeat = true;
     } else if (c == '\\') {
       if (++i == p.size()) return false;
