@@ -19,6 +19,7 @@ class ResourceList {
   };
 
   explicit ResourceList(std::uint32_t n) {
+    if (n == 0) return;
     items_ = new (std::nothrow) T*[n]();
     if (!items_) return;
     for (std::uint32_t i = 0; i < n; ++i) {
