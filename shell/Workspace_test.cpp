@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "platform/forms/Automation.h"
 #include "platform/forms/DragDrop.h"
@@ -94,10 +95,10 @@ struct WorkspaceFixture : ::testing::Test {
     std::vector<PinSpec> pins;
     for (int n = 1; n <= count; ++n) {
       PinSpec pin{"RP" + std::to_string(n), {}, n};
-      if (n == 2) pin.aliases = {"U1TX"};
-      if (n == count - 1) pin.aliases = {"U2RX"};
-      if (n == 4) pin.aliases = {"B4"};
-      if (n == 5 || n == 6) pin.aliases = {"R" + std::to_string(n)};
+      if (n == 2) pin.aliases.push_back("U1TX");
+      if (n == count - 1) pin.aliases.push_back("U2RX");
+      if (n == 4) pin.aliases.push_back("B4");
+      if (n == 5 || n == 6) pin.aliases.push_back("R" + std::to_string(n));
       pins.push_back(pin);
     }
     fx.SetPins(pins);
@@ -488,3 +489,48 @@ TEST_F(WorkspaceFixture, TheZoomBoxOfAPeripheralWithoutPinsShowsItsNameOnly) {
   EXPECT_EQ(node->zoomImage->Height, 44);
   EXPECT_EQ(node->zoomImage->Picture.Pixel(2, 2), clSilver);
 }
+
+namespace {
+class PackageColours : public WorkspaceFixture, public ::testing::WithParamInterface<const PackageCase*> {};
+void PrintTo(const PackageCase* c, std::ostream* os) { *os << c->name; }
+}  // namespace
+
+// On every kind of package the pins UART1 claims turn green, red when UART2
+// claims them too, and back when the claims go.
+TEST_P(PackageColours, FillPointsFollowClaimsConflictsAndReleases) {
+  const PackageCase& package = *GetParam();
+  Load(package);
+  const int count = static_cast<int>(package.fillPoints.size());
+  const TPoint pinA = package.fillPoints[1], pinB = package.fillPoints[static_cast<size_t>(count - 2)];
+  const TPoint other = package.fillPoints[0];
+  ASSERT_TRUE(DragEntry(11, "UART1", ws->SimChipImage, 250, 250));
+  ASSERT_TRUE(DragEntry(11, "UART2", ws->SimChipImage, 250, 250));
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    TColor expected;
+  } steps[] = {
+      {"claim", [&] { ws->ApplyFeature(Node("UART1"), false); }, clLime},
+      {"conflict", [&] { ws->ApplyFeature(Node("UART2"), false); }, clRed},
+      {"one claim left",
+       [&] {
+         Node("UART2")->state = kNodeMarked;
+         ws->RemoveMarkedPeripherals();
+       },
+       clLime},
+      {"release",
+       [&] {
+         Node("UART1")->state = kNodeMarked;
+         ws->RemoveMarkedPeripherals();
+       },
+       kFree},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(At(pinA), step.expected) << step.what;
+    EXPECT_EQ(At(pinB), step.expected) << step.what;
+    EXPECT_EQ(At(other), kFree) << step.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, PackageColours, ::testing::Values(&kFourSided, &kTwoSided, &kPlcc));
