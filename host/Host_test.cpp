@@ -118,6 +118,14 @@ TEST(HostProgram, UsageAndCheck) {
   }
 }
 
+TEST(HostProgram, ShellReadsCommandsAndGoesOnAfterAFailure) {
+  std::string input = WriteScript("shell_input.txt", "register\ncreate\nbogus\ngetname\nrelease\n");
+  RunResult r = RunPelorin("shell < " + input);
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("failed: unknown command \"bogus\""), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("name: Pelorin"), std::string::npos) << r.output;
+}
+
 TEST(HostProgram, DemoSessionRuns) {
   RunResult r = RunPelorin("run " + std::string(PX_SOURCE_DIR) + "/data/demo/session.pxs");
   EXPECT_EQ(r.exitCode, 0) << r.output;

@@ -45,6 +45,35 @@ std::vector<std::uint8_t> Bytes(std::initializer_list<std::string> strings, bool
   return mem.Data();
 }
 
+TEST(PaletteIdsTest, OnlyPlainDecimalNumbersAreRead) {
+  struct Case {
+    const char* group;
+    const char* item;
+    HRESULT expected;
+  };
+  const Case cases[] = {
+      {"0", "0", S_OK},        {"-1", "-1", S_OK},     {"50", "2", S_OK},       {"1x", "0", E_FAIL},
+      {" 1", "0", E_FAIL},     {"1 ", "0", E_FAIL},    {"+1", "0", E_FAIL},     {"", "0", E_FAIL},
+      {"0", "", E_FAIL},       {"0x10", "0", E_FAIL},  {"2147483648", "0", E_FAIL}, {"1.0", "0", E_FAIL},
+  };
+  for (const Case& c : cases) {
+    MemoryStream mem;
+    WriteString(mem, c.group);
+    WriteString(mem, c.item);
+    mem.Rewind();
+    std::int32_t group = 99, item = 99;
+    EXPECT_EQ(readPaletteIds(mem, group, item), c.expected) << c.group << "/" << c.item;
+    if (c.expected == S_OK) {
+      EXPECT_EQ(Format("%i/%i", group, item), std::string(c.group) + "/" + c.item);
+    }
+  }
+  MemoryStream shortStream;
+  WriteString(shortStream, "3");
+  shortStream.Rewind();
+  std::int32_t group = 0, item = 0;
+  EXPECT_NE(readPaletteIds(shortStream, group, item), S_OK) << "a stream that ends after the group";
+}
+
 class PersistenceTest : public ControlTest {
  protected:
   // A first load of the DSP device, with UART1 placed beside the built-ins
