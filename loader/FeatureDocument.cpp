@@ -57,7 +57,7 @@ std::optional<std::int32_t> ReadBase2(const AnsiString& text) {
 
 // One claim of a value element, read once and made for every copy and
 // value index the element serves.
-struct ClaimSpec {
+struct ClaimRule {
   XMLNode node;
   bool pin = false;
   AnsiString name;  // the pin, or the register field, placeholders kept
@@ -69,7 +69,7 @@ struct ClaimSpec {
 };
 
 // Reads the claims among the children of a value element.
-bool ReadClaimSpecs(DocumentReader& reader, XMLNode valueElement, std::vector<ClaimSpec>& specs) {
+bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<ClaimRule>& rules) {
   for (XMLNode child : valueElement.ChildNodes()) {
     AnsiString element = child.LocalName();
     if (element == "codeGen") {
@@ -79,67 +79,67 @@ bool ReadClaimSpecs(DocumentReader& reader, XMLNode valueElement, std::vector<Cl
     if (element != "claimResource") continue;
     AnsiString type;
     if (!reader.Trimmed(child, "type", type)) return false;
-    ClaimSpec spec;
-    spec.node = child;
+    ClaimRule rule;
+    rule.node = child;
     if (type == "pin") {
       AnsiString polarity;
-      if (!reader.Trimmed(child, "pin", spec.name) || !reader.Trimmed(child, "polarity", polarity)) return false;
+      if (!reader.Trimmed(child, "pin", rule.name) || !reader.Trimmed(child, "polarity", polarity)) return false;
       // A flagged pin claims nothing.
       if (child.HasAttribute("flag")) continue;
-      spec.pin = true;
-      spec.direction = polarity.find("Inp") != AnsiString::npos   ? kPinInput
+      rule.pin = true;
+      rule.direction = polarity.find("Inp") != AnsiString::npos   ? kPinInput
                        : polarity.find("Out") != AnsiString::npos ? kPinOutput
                                                                   : kPinShared;
     } else if (type == "register") {
-      if (!reader.Trimmed(child, "registerField", spec.name)) return false;
+      if (!reader.Trimmed(child, "registerField", rule.name)) return false;
       std::optional<AnsiString> instance = child.GetAttribute("instance");
-      spec.prefix = "i";
-      spec.prefix += instance ? Trim(*instance) : AnsiString("%instance%");
-      spec.prefix += '_';
+      rule.prefix = "i";
+      rule.prefix += instance ? Trim(*instance) : AnsiString("%instance%");
+      rule.prefix += '_';
       if (std::optional<AnsiString> text = child.GetAttribute("value")) {
         AnsiString trimmed = Trim(*text);
         if (trimmed.find(kIndex) != AnsiString::npos) {
-          spec.valueFromIndex = true;
-          spec.indexedValue = trimmed;
+          rule.valueFromIndex = true;
+          rule.indexedValue = trimmed;
         } else if (trimmed == "1") {
-          spec.constant = 1;
+          rule.constant = 1;
         } else if (std::optional<std::int32_t> bits = ReadBase2(trimmed)) {
-          spec.constant = *bits;
-        } else if (!reader.Number(child, "value", trimmed, INT32_MIN, INT32_MAX, spec.constant)) {
+          rule.constant = *bits;
+        } else if (!reader.Number(child, "value", trimmed, INT32_MIN, INT32_MAX, rule.constant)) {
           return false;
         }
       } else {
         std::optional<AnsiString> method = child.GetAttribute("method");
-        spec.valueFromIndex =
+        rule.valueFromIndex =
             method && (method->find("3Bit") != AnsiString::npos || method->find("4Bit") != AnsiString::npos);
       }
     } else {
       continue;
     }
-    specs.push_back(std::move(spec));
+    rules.push_back(std::move(rule));
   }
   return true;
 }
 
 // Adds the value's claims for copy index k and value index v.
-bool MakeClaims(DocumentReader& reader, const std::vector<ClaimSpec>& specs, UserAction* value, std::int32_t k,
+bool MakeClaims(DocumentReader& reader, const std::vector<ClaimRule>& rules, UserAction* value, std::int32_t k,
                 std::int32_t v) {
   LinkedList<FeatureConstraint>& constraints = value->GetConstraints();
-  for (const ClaimSpec& spec : specs) {
-    AnsiString name = ReplaceIfPresent(ReplaceIfPresent(spec.name, kIndexControl, k), kIndex, v);
-    if (spec.pin) {
-      constraints.Add(MakePinClaim(name, spec.direction));
+  for (const ClaimRule& rule : rules) {
+    AnsiString name = ReplaceIfPresent(ReplaceIfPresent(rule.name, kIndexControl, k), kIndex, v);
+    if (rule.pin) {
+      constraints.Add(MakePinClaim(name, rule.direction));
       continue;
     }
-    std::int64_t number = spec.constant;
-    if (!spec.indexedValue.empty()) {
-      if (!reader.Number(spec.node, "value", Trim(TXMLContainer::ReplaceIndexToken(spec.indexedValue, kIndex, v)),
+    std::int64_t number = rule.constant;
+    if (!rule.indexedValue.empty()) {
+      if (!reader.Number(rule.node, "value", Trim(TXMLContainer::ReplaceIndexToken(rule.indexedValue, kIndex, v)),
                          INT32_MIN, INT32_MAX, number))
         return false;
-    } else if (spec.valueFromIndex) {
+    } else if (rule.valueFromIndex) {
       number = v;
     }
-    constraints.Add(MakeRegisterClaim(Trim(spec.prefix + name), static_cast<std::uint32_t>(number)));
+    constraints.Add(MakeRegisterClaim(Trim(rule.prefix + name), static_cast<std::uint32_t>(number)));
   }
   return true;
 }
@@ -185,9 +185,9 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
     return reader.Fail(control, "the document makes more than " + IntToAnsiString(kMaxValues) + " values");
 
   // The claims of each value element, read once for all copies.
-  std::vector<std::vector<ClaimSpec>> claims(static_cast<std::size_t>(generated ? 1 : count));
+  std::vector<std::vector<ClaimRule>> claims(static_cast<std::size_t>(generated ? 1 : count));
   for (std::size_t e = 0; e < claims.size(); ++e)
-    if (!ReadClaimSpecs(reader, children.Get(first + static_cast<std::int32_t>(e)), claims[e])) return false;
+    if (!ReadClaimRules(reader, children.Get(first + static_cast<std::int32_t>(e)), claims[e])) return false;
 
   for (std::int32_t k = 0; k < copies; ++k) {
     const AnsiString name = copied ? TXMLContainer::ReplaceIndexToken(baseName, kIndexControl, k) : baseName;
