@@ -534,3 +534,22 @@ TEST_P(PackageColours, FillPointsFollowClaimsConflictsAndReleases) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packages, PackageColours, ::testing::Values(&kFourSided, &kTwoSided, &kPlcc));
+
+TEST_F(WorkspaceFixture, ABottomPinUnderTheCentreGetsTheDiscrepancyWarning) {
+  Load(kFourSided);
+  ws->Chip().topLeftX = 178;  // pin 4, the second of the bottom side, now lies at x = 200, the centre
+  ws->PlacePinMarker(3, 1);
+  ASSERT_EQ(ws->Chip().pinTable[3].x, 200);
+  ASSERT_TRUE(DragEntry(9, "SPI1", ws->SimChipImage, 250, 250));
+  PlacedPeripheral* node = Node("SPI1");
+  ws->ApplyFeature(node, false);
+  fx.Messages().Clear();
+  ASSERT_TRUE(Automation::ChoosePopupItem(node->icon, "Zoom"));
+  EXPECT_EQ(fx.MessageTexts(), std::vector<std::string>{"Warning: Triangle position discrepency detected"});
+  ASSERT_NE(node->zoomImage, nullptr);
+  // Drawing goes on: the row of the bottom pin (row 1) has its left-pointing
+  // blue arrow, filled from its middle.
+  EXPECT_EQ(node->zoomImage->Picture.Pixel(88, 16 + 12), clBlue);
+  EXPECT_EQ(node->zoomImage->Picture.Pixel(98, 16 + 12), clBlue);
+  EXPECT_EQ(node->zoomImage->Picture.Pixel(76, 16 + 12), clNavy);  // its point, on the left
+}
