@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "codegen/DeviceFamily.h"
+#include "loader/SystemPath.h"
 #include "model/FeatureInstance.h"
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
@@ -11,7 +12,6 @@
 #include "shell/OscillatorClock.h"
 #include "shell/PXFormImpl.h"
 #include "shell/Project.h"
-#include "loader/SystemPath.h"
 #include "shell/Pxforum.h"
 #include "shell/Pxmenus.h"
 
