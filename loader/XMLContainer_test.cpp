@@ -99,6 +99,44 @@ TEST_F(LoaderTest, SmallDeviceLoadsCleanly) {
   EXPECT_EQ(package.pinWidth, 6);
 }
 
+TEST_F(LoaderTest, DocumentLinksAndTheirPaths) {
+  struct Case {
+    const char* name;
+    const char* find;
+    const char* replacement;
+    const char* dataSheet;  // below the data folder; null: empty
+    const char* errata;
+    const char* programRef;
+  };
+  const Case cases[] = {
+      {"all links", "", "", "PDF\\sxTEQ41F0001DataSheet.pdf", "PDF\\sxTEQ41F0001Errata.pdf", "PDF\\ProgRef.pdf"},
+      {"data sheet without name", "<dataSheet name=\"sxTEQ41F0001DataSheet\"/>", "<dataSheet/>", "PDF\\.pdf",
+       "PDF\\sxTEQ41F0001Errata.pdf", "PDF\\ProgRef.pdf"},
+      {"errata without name", "<errata name=\"sxTEQ41F0001Errata\"/>", "<errata/>", "PDF\\sxTEQ41F0001DataSheet.pdf",
+       nullptr, "PDF\\ProgRef.pdf"},
+      {"no family reference", "<familyRef ", "<reference ", "PDF\\sxTEQ41F0001DataSheet.pdf",
+       "PDF\\sxTEQ41F0001Errata.pdf", nullptr},
+      {"no errata stops the links", "<errata ", "<erratum ", "PDF\\sxTEQ41F0001DataSheet.pdf", nullptr, nullptr},
+      {"data sheet name leaving the data folder", "name=\"sxTEQ41F0001DataSheet\"", "name=\"..\\..\\x\"",
+       "PDF\\.pdf", "PDF\\sxTEQ41F0001Errata.pdf", "PDF\\ProgRef.pdf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    disk_.WriteAll(SmallDeviceDocuments(kDevice));
+    if (*c.find) {
+      ASSERT_TRUE(disk_.Replace(kDeviceFile, c.find, c.replacement));
+    }
+    Repository repository;
+    TXMLContainer container;
+    ASSERT_TRUE(container.LoadDevice(&repository, kDevice));
+    const PackageInfo& p = repository.GetDeviceInfo().GetPackageInfo();
+    auto expected = [&](const char* tail) { return tail ? disk_.DataFolder() + tail : std::string(); };
+    EXPECT_EQ(p.dataSheetPath, expected(c.dataSheet));
+    EXPECT_EQ(p.errataPath, expected(c.errata));
+    EXPECT_EQ(p.programRefPath, expected(c.programRef));
+  }
+}
+
 TEST_F(LoaderTest, RegistersTakeSlotsInDocumentOrder) {
   ASSERT_TRUE(Load());
   ResourceList<RegisterResource>* regs = repository_.GetRegisters();
