@@ -289,10 +289,6 @@ void PXWorkspace::RemoveMarkedPeripherals() {
   PlacedPeripheral* node = head_;
   while (node) {
     if (node->state == kNodeMarked) {
-      if (node->index == chip_.firstVisible) {
-        if (node->index + 1 < placedCount_) chip_.firstVisible = static_cast<std::int16_t>(node->index + 1);
-        else if (node->index != 0) chip_.firstVisible = static_cast<std::int16_t>(node->index - 1);
-      }
       ReleaseNodeInstance(node);
       UpdatePinDisplay(node);
       DeleteNodeControls(node);
@@ -306,19 +302,38 @@ void PXWorkspace::RemoveMarkedPeripherals() {
       else tail_ = prev;
       if (!prev && head_) head_->index = 0;
       --placedCount_;
-      if (placedCount_ <= iconsPerPage && chip_.pageDownButton) RemovePageDownButton();
       delete node;
       node = next;
       continue;
     }
     PlacedPeripheral* prev = node->prev;
     if (prev && prev->index + 1 != node->index) node->index = prev->index + 1;
-    if (prev && prev->state == kNodeShown && prev->slot + 1 != node->slot) {
-      LayOutIcon(node->index, prev->slot + 1);
-      if (prev->slot + 1 < iconsPerPage) ShowIcon(node->index);
-    }
     node = node->next;
   }
+  LayOutPage();
+}
+
+void PXWorkspace::LayOutPage() {
+  // The page starts at a row and shows at least the last icon: a removed
+  // icon's successor takes its index, and a page emptied by the removal
+  // goes back by the rows it lost.
+  int first = std::min<int>(chip_.firstVisible, std::max(0, placedCount_ - 1));
+  first = first / iconsPerRow * iconsPerRow;
+  chip_.firstVisible = static_cast<std::int16_t>(first);
+  for (PlacedPeripheral* n = head_; n; n = n->next) {
+    if (n->state != kNodeShown && n->state != kNodeHidden) continue;
+    if (first <= n->index && n->index < first + iconsPerPage) {
+      ShowIcon(n->index);
+      LayOutIcon(n->index, n->index - first);
+    } else {
+      n->slot = n->index - first;
+      HideIcon(n->index);
+    }
+  }
+  if (first > 0) CreatePageUpButton();
+  else RemovePageUpButton();
+  if (first + iconsPerPage < placedCount_) CreatePageDownButton();
+  else RemovePageDownButton();
 }
 
 void PXWorkspace::DestroyPlaced(bool clearPalette) {

@@ -174,6 +174,9 @@ class PXWorkspace : private PlacedPeripheralHost {
   std::int32_t PlacedCount() const { return placedCount_; }
   // Request 2: removes the nodes marked for removal and lays out again.
   void RemoveMarkedPeripherals();
+  // Shows the icons of the page that starts at the first visible row, hides
+  // the others, and keeps exactly the page buttons that can scroll.
+  void LayOutPage();
   // The teardown's part: every node's instance reset and released, every
   // node destroyed, the pin table deleted and the page buttons removed;
   // with clearPalette the list bar is emptied too.

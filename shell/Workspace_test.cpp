@@ -553,3 +553,40 @@ TEST_F(WorkspaceFixture, ABottomPinUnderTheCentreGetsTheDiscrepancyWarning) {
   EXPECT_EQ(node->zoomImage->Picture.Pixel(98, 16 + 12), clBlue);
   EXPECT_EQ(node->zoomImage->Picture.Pixel(76, 16 + 12), clNavy);  // its point, on the left
 }
+
+TEST_F(WorkspaceFixture, RemovingTheFirstVisibleIconKeepsThePageOnItsRow) {
+  Feature* port = fx.AddFeature("IOPort");
+  for (const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H"}) fx.AddInstance(port, letter);
+  Load(kFourSided, 5);  // four columns of four rows: 16 slots
+  ASSERT_EQ(ws->iconsPerRow, 4);
+  ASSERT_EQ(ws->iconsPerPage, 16);
+  for (const char* entry : {"Port A", "Port B", "Port C", "Port D", "Port E", "Port F", "Port G", "Port H"})
+    ASSERT_TRUE(DragEntry(2, entry, ws->SimChipImage, 250, 250)) << entry;
+  for (int n = 1; n <= 5; ++n) ASSERT_TRUE(DragEntry(3, "16-bit Timer " + std::to_string(n), ws->SimChipImage, 250, 250));
+  ASSERT_TRUE(DragEntry(11, "UART1", ws->SimChipImage, 250, 250));
+  ASSERT_TRUE(DragEntry(11, "UART2", ws->SimChipImage, 250, 250));
+  ASSERT_EQ(ws->PlacedCount(), 17);
+  ASSERT_NE(ws->Chip().pageDownButton, nullptr);
+  EXPECT_FALSE(Node("UART2")->icon->Visible);
+
+  ws->Chip().pageDownButton->UserClick();
+  ASSERT_EQ(ws->Chip().firstVisible, 4);
+  EXPECT_TRUE(Node("UART2")->icon->Visible);
+  // The first visible icon goes: its successor takes its place and the page
+  // still starts at the second row.
+  PlacedPeripheral* first = ws->FindPlacedPeripheral(4);
+  PlacedPeripheral* next = ws->FindPlacedPeripheral(5);
+  const int left = first->icon->Left, top = first->icon->Top;
+  ASSERT_TRUE(Automation::DragAndDrop(first->icon, ws->SimChipImage, 0, 0));
+  ws->RemoveMarkedPeripherals();
+  EXPECT_EQ(ws->Chip().firstVisible, 4);
+  EXPECT_EQ(next->index, 4);
+  EXPECT_EQ(next->icon->Left, left);
+  EXPECT_EQ(next->icon->Top, top);
+  EXPECT_EQ(ws->Chip().pageDownButton, nullptr);  // all 16 now fit from the first row
+  // Back to the top, every icon is reachable again.
+  ws->Chip().pageUpButton->UserClick();
+  EXPECT_EQ(ws->Chip().firstVisible, 0);
+  EXPECT_TRUE(ws->Head()->icon->Visible);
+  EXPECT_EQ(host->requests.back(), kRequestRemovePageUp);
+}
