@@ -155,7 +155,6 @@ class PXWorkspace : private PlacedPeripheralHost {
   void ShowSystemParameters(bool focusOnPackage);
   void ChipPanelResize();
   s_px_chip_properties& Chip() { return chip_; }
-  bool PinsLaidOut() const { return pinsLaidOut_ != 0; }
 
   // Placed peripherals.
   void PlacePeripheral();
