@@ -590,3 +590,16 @@ TEST_F(WorkspaceFixture, RemovingTheFirstVisibleIconKeepsThePageOnItsRow) {
   EXPECT_TRUE(ws->Head()->icon->Visible);
   EXPECT_EQ(host->requests.back(), kRequestRemovePageUp);
 }
+
+TEST_F(WorkspaceFixture, AnOpenZoomViewStaysCentredWhenTheChipPanelIsResized) {
+  Load(kFourSided);
+  ASSERT_TRUE(DragEntry(11, "UART1", ws->SimChipImage, 250, 250));
+  PlacedPeripheral* node = Node("UART1");
+  ws->ApplyFeature(node, false);
+  ASSERT_TRUE(Automation::ChoosePopupItem(node->icon, "Zoom"));
+  form->SetBounds(0, 0, 705, 600);  // a 600 x 600 chip picture control
+  ASSERT_NE(node->zoomImage, nullptr);
+  EXPECT_EQ(node->zoomImage->Left, 300 - 62);
+  EXPECT_EQ(node->zoomImage->Top, 300 - 54);
+  EXPECT_FALSE(node->icon->Visible);  // hidden icons are not laid out again
+}
