@@ -241,7 +241,7 @@ const CommandGroup kWorkspaceCommands{
      DragIcon},
     {"page", "up|down", "clicks a page button of the icon area", 1, 1, Page},
     {"zoom", "ICON|close", "opens an icon's zoom view, or closes it by clicking its box", 1, 1, Zoom},
-    {"hint", "PIN", "prints the hint of a pin's marker", 1, 1, PinHint},
+    {"hint", "PIN", "prints the hint of a pin's marker (PIN: the pin's number in the device data)", 1, 1, PinHint},
     {"render", "FILE.png", "writes the main form as it is seen to a PNG file", 1, 1, Render},
     {"viewers", "", "lists the open document viewers with their documents", 0, 0, Viewers},
 };
