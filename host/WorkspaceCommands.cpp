@@ -8,6 +8,7 @@
 #include "host/Session.h"
 
 #include "platform/canvas/Canvas.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Automation.h"
 #include "platform/forms/DragDrop.h"
 #include "platform/forms/ExtCtrls.h"
@@ -207,7 +208,11 @@ bool PinHint(Session& s, const Args& args, std::string& why) {
   if (args.empty()) return Fail(why, "usage: hint PIN");
   auto* marker = Named<TControl>("Pin" + args[0]);
   if (!marker) return Fail(why, "no marker for pin " + args[0]);
-  s.out << "  " << marker->Hint << "\n";
+  // The pointer rests on the marker: the application shows its hint.
+  const THintInfo hint = TApplication::Instance().ShowHint(marker->Hint);
+  s.out << "  " << hint.text;
+  if (hint.maxWidth > 0) s.out << "  (hint window at most " << hint.maxWidth << " pixels wide)";
+  s.out << "\n";
   return true;
 }
 
