@@ -49,7 +49,9 @@ void ShowGeneratedCode(CodeGenerationHost& host) {
                    "File not Found Error");
     return;
   }
-  if (!CheckDeviceFamily(repository->GetDeviceInfo().GetName())) return;
+  // The family is decided by the name the device was loaded under, as the
+  // generator decides it.
+  if (!CheckDeviceFamily(repository->GetDeviceInfo().GetPackageInfo().deviceName)) return;
 
   TCodeDisplayFrm form(nullptr, host);
   form.CodeRE->Lines.Clear();

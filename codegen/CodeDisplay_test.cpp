@@ -149,4 +149,39 @@ TEST_F(CodeDisplayTest, OpenProjectCaptionsTheSaveButton) {
   EXPECT_EQ(caption, "Save to Project");
 }
 
+struct LoadedNameCase {
+  const char* name;
+  const char* describedAs;  // the device description's own name
+  const char* loadedAs;     // the name the device was loaded under
+  bool window;
+};
+
+// Whether there is code to show is decided on the name the device was loaded
+// under, the name the generator picks the family by.
+class CodeDisplayLoadedName : public CodeDisplayTest, public ::testing::WithParamInterface<LoadedNameCase> {};
+
+TEST_P(CodeDisplayLoadedName, DecidesWhetherTheWindowOpens) {
+  const LoadedNameCase& p = GetParam();
+  MakeDevice(p.loadedAs, kTemplate);
+  GetRepository()->GetDeviceInfo().SetIdentity(p.describedAs, "A1", "Test", "Flash");
+  RecordingMessageSink messages;
+  ScriptedModalDriver driver;
+  std::vector<std::string> shown;
+  driver.QueueModal([&](TForm& form) {
+    shown = dynamic_cast<TRichEdit*>(Automation::FindByName(&form, "CodeRE"))->Lines.Lines();
+  });
+
+  ShowGeneratedCode(host_);
+
+  EXPECT_EQ(driver.ModalCaptions.size(), p.window ? 1u : 0u);
+  EXPECT_EQ(!shown.empty(), p.window);
+  EXPECT_EQ(messages.Messages().size(), p.window ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CodeDisplayLoadedName,
+                         ::testing::Values(LoadedNameCase{"LoadedNeither", "sxTEQ41F7250", "XQ100", false},
+                                           LoadedNameCase{"DescribedNeither", "XQ100", "sxTEQ41F7250", true},
+                                           LoadedNameCase{"DescriptionUnnamed", "<<not set>>", "TEQ27F452", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

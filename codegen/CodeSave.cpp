@@ -79,8 +79,11 @@ bool CheckDeviceFamily(const AnsiString& deviceName) {
 }
 
 void SaveCode(const CodeLines& lines, Repository& repository, CodeGenerationHost& host) {
+  // Nothing is generated for a device of neither family (decided, as by the
+  // generator, on the name the device was loaded under), so nothing is saved.
+  if (!CheckDeviceFamily(repository.GetDeviceInfo().GetPackageInfo().deviceName)) return;
+  // The include's family follows the name the device description gives.
   const AnsiString& deviceName = repository.GetDeviceInfo().GetName();
-  if (!CheckDeviceFamily(deviceName)) return;
   AnsiString path;
   if (!host.ExecuteCodeSaveDialog("Save Code", path)) return;
   if (!SaveToFile(lines, path)) return;

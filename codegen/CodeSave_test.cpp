@@ -173,6 +173,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Error: No code can be generated for the device XQ100: it belongs to no supported family."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NameSourceCase {
+  const char* describedAs;  // the device description's own name
+  const char* loadedAs;     // the name the device was loaded under
+  std::vector<std::string> files;
+  const char* include;
+};
+
+// Whether anything is saved follows the loaded name, as the generated code
+// does; the include's family follows the description's name.
+TEST(SaveCode, LoadedNameDecidesWhetherItSaves) {
+  const NameSourceCase cases[] = {
+      {"sxTEQ41F7250", "XQ100", {}, ""},
+      {"XQ100", "sxTEQ41F7250", kThree, "EXTERN PelorinStartup"},
+      {"sxTEQ41F7250", "TEQ27F452", kThree, ".GLOBAL _PelorinStartup"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.describedAs) + " loaded as " + c.loadedAs);
+    TempFolder folder;
+    RecordingMessageSink messages;
+    auto repository = codegen_test::MakeRepository({c.loadedAs});
+    repository->GetDeviceInfo().SetIdentity(c.describedAs, "A1", "Test", "Flash");
+    FakeHost host;
+    host.answer = folder.File("start.s");
+    SaveCode({"x"}, *repository, host);
+    EXPECT_EQ(folder.Entries(), c.files);
+    EXPECT_EQ(messages.Messages().size(), c.files.empty() ? 1u : 0u);
+    if (!c.files.empty()) {
+      EXPECT_EQ(ReadFile(folder.File("init_px.inc")), std::string(c.include) + "\n");
+    }
+  }
+}
+
 TEST(SaveCode, CancelledDialogWritesNothing) {
   TempFolder folder;
   auto repository = codegen_test::MakeRepository({"sxTEQ41F7250"});
