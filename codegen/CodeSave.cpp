@@ -1,6 +1,10 @@
 #include "codegen/CodeSave.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "codegen/DeviceFamily.h"
@@ -16,6 +20,37 @@ void ShowError(const AnsiString& text) { ShowMessageBox(MessageKind::Plain, text
 AnsiString FolderOf(const AnsiString& path) {
   const std::size_t slash = path.find_last_of("/\\");
   return slash == AnsiString::npos ? AnsiString() : path.substr(0, slash + 1);
+}
+
+namespace fs = std::filesystem;
+
+// The file a save replaces, and the permissions its replacement takes.
+struct SaveTarget {
+  AnsiString path;
+  std::optional<fs::perms> permissions;  // none: no file there yet
+};
+
+// Where a save to the host path goes. An existing file is reached through a
+// symbolic link to it and must be a regular file that could be opened for
+// writing, as writing it in place would need: a folder, a device, a pipe or
+// a write-protected file is refused rather than replaced by the rename.
+std::optional<SaveTarget> FindSaveTarget(const AnsiString& hostPath) {
+  if (hostPath.empty() || hostPath.back() == '/') return std::nullopt;  // names a folder, not a file
+  std::error_code error;
+  fs::path path(hostPath);
+  const fs::file_status link = fs::symlink_status(path, error);
+  if (link.type() == fs::file_type::not_found) return SaveTarget{hostPath, std::nullopt};
+  if (error) return std::nullopt;
+  if (fs::is_symlink(link)) {
+    path = fs::canonical(path, error);
+    if (error) return std::nullopt;
+  }
+  const fs::file_status status = fs::status(path, error);
+  if (error || !fs::is_regular_file(status)) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  ::close(fd);
+  return SaveTarget{path.string(), status.permissions()};
 }
 
 void AddToProject(CodeGenerationHost& host, bool projectOpen, const AnsiString& path) {
@@ -37,23 +72,24 @@ bool WriteLines(const CodeLines& lines, Stream& file) {
 }
 
 // The lines go to a temporary file beside the target, which is renamed over
-// the target once every byte reached it. Any failure removes the temporary
-// file and leaves the target untouched.
+// the target once every byte reached it; a replaced file keeps its
+// permissions. Any failure removes the temporary file and leaves the target
+// untouched.
 bool SaveToFile(const CodeLines& lines, const AnsiString& path) {
-  const AnsiString target = ToHostPath(path);
-  const AnsiString temporary = target + ".pxsave";
-  // A path that names a folder, not a file, cannot be opened either.
-  const bool namesAFile = !target.empty() && target.back() != '/';
+  const std::optional<SaveTarget> target = FindSaveTarget(ToHostPath(path));
+  const AnsiString temporary = target ? target->path + ".pxsave" : AnsiString();
   std::optional<FileStream> file;
-  if (namesAFile) file.emplace(temporary, FileStream::Mode::Write);
+  if (target) file.emplace(temporary, FileStream::Mode::Write);
   if (!file || !file->IsOpen()) {
     ShowError("Error opening file '" + path + "' for saving.\n");
     return false;
   }
-  bool ok = WriteLines(lines, *file);
-  if (ok && (FAILED(file->Close()) || std::rename(temporary.c_str(), target.c_str()) != 0)) {
-    ShowError("Error saving file.");
-    ok = false;
+  bool ok = WriteLines(lines, *file);  // tells a failed write itself
+  if (ok) {
+    std::error_code error;
+    if (target->permissions) fs::permissions(temporary, *target->permissions, error);
+    ok = !error && SUCCEEDED(file->Close()) && std::rename(temporary.c_str(), target->path.c_str()) == 0;
+    if (!ok) ShowError("Error saving file.");
   }
   if (!ok) {
     file->Close();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -240,7 +242,8 @@ TEST(SaveCode, FailingCompanionDoesNotStopTheSave) {
   host.projectOpen = true;
   host.answer = folder.File("start.s");
   SaveCode({"x"}, *repository, host);
-  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file."});
+  EXPECT_EQ(Texts(messages),
+            std::vector<std::string>{"Error: Error opening file '" + folder.File("init_px.h") + "' for saving.\n"});
   EXPECT_EQ(folder.Entries(), kThree);
   EXPECT_TRUE(fs::is_directory(folder.Path() / "init_px.h"));
   EXPECT_EQ(host.added, (std::vector<std::string>{folder.File("start.s"), folder.File("init_px.inc")}));
@@ -290,6 +293,77 @@ TEST(SaveToFile, ReplacesAnOldFileWhole) {
   EXPECT_TRUE(SaveToFile({"new"}, path));
   EXPECT_EQ(ReadFile(path), "new\n");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"start.s"});
+}
+
+enum class Existing { Folder, Pipe, WriteProtected, LinkToFile, PrivateFile };
+
+struct ExistingCase {
+  const char* name;
+  Existing kind;
+  bool saves;
+};
+
+// What already stands at the chosen path: only a file that could be written
+// in place is replaced (through a link to it, keeping its permissions);
+// anything else is refused as a file that cannot be opened, and left alone.
+TEST(SaveToFile, WhatStandsAtThePath) {
+  const ExistingCase cases[] = {
+      {"Folder", Existing::Folder, false},
+      {"Pipe", Existing::Pipe, false},
+      {"WriteProtected", Existing::WriteProtected, false},
+      {"LinkToFile", Existing::LinkToFile, true},
+      {"PrivateFile", Existing::PrivateFile, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Permissions do not hold the super-user back.
+    if (c.kind == Existing::WriteProtected && ::geteuid() == 0) continue;
+    TempFolder folder;
+    const std::string path = folder.File("start.s");
+    const std::string elsewhere = folder.File("elsewhere.s");
+    switch (c.kind) {
+      case Existing::Folder:
+        fs::create_directory(path);
+        break;
+      case Existing::Pipe:
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        break;
+      case Existing::WriteProtected:
+        std::ofstream(path) << "old\n";
+        fs::permissions(path, fs::perms::owner_read);
+        break;
+      case Existing::LinkToFile:
+        std::ofstream(elsewhere) << "old\n";
+        fs::create_symlink(elsewhere, path);
+        break;
+      case Existing::PrivateFile:
+        std::ofstream(path) << "old\n";
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        break;
+    }
+    const fs::file_type before = fs::symlink_status(path).type();
+    RecordingMessageSink messages;
+
+    EXPECT_EQ(SaveToFile({"new"}, path), c.saves);
+
+    EXPECT_EQ(fs::symlink_status(path).type(), before);
+    for (const auto& name : folder.Entries()) EXPECT_EQ(name.find(".pxsave"), std::string::npos) << name;
+    if (!c.saves) {
+      EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\n"});
+      if (c.kind == Existing::WriteProtected) {
+        EXPECT_EQ(ReadFile(path), "old\n");
+      }
+      continue;
+    }
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(ReadFile(path), "new\n");
+    if (c.kind == Existing::LinkToFile) {
+      EXPECT_EQ(ReadFile(elsewhere), "new\n");
+    }
+    if (c.kind == Existing::PrivateFile) {
+      EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+  }
 }
 
 TEST(SaveToFile, PathWithoutFileNameIsAnOpenError) {
