@@ -1,10 +1,18 @@
 #include "model/RegisterBits.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
 
 const RegisterBits DefaultRegisterBits(16);
+
+namespace {
+
+// The bits of a word below `n` (n from 0 to 64).
+std::uint64_t LowBits(std::uint32_t n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
+
+}  // namespace
 
 RegisterBits::RegisterBits(std::uint32_t n) { Allocate(n, 0); }
 
@@ -16,7 +24,7 @@ RegisterBits& RegisterBits::operator=(const RegisterBits& other) {
   if (this == &other) return *this;
   Allocate(other.size_, 0);
   if (size_ == other.size_) {
-    if (size_) std::memcpy(bits_.get(), other.bits_.get(), size_);
+    if (size_) std::memcpy(words_, other.words_, WordsFor(size_) * sizeof(std::uint64_t));
     lowest_ = other.lowest_;
     highest_ = other.highest_;
   }
@@ -26,9 +34,20 @@ RegisterBits& RegisterBits::operator=(const RegisterBits& other) {
 RegisterBits::~RegisterBits() = default;
 
 void RegisterBits::Allocate(std::uint32_t n, std::uint8_t v) {
-  bits_.reset(n ? new (std::nothrow) std::uint8_t[n] : nullptr);
-  size_ = bits_ ? n : 0;
-  if (size_) std::memset(bits_.get(), v, size_);
+  const std::uint32_t words = WordsFor(n);
+  if (words <= kInlineWords) {
+    heap_.reset();
+    words_ = inline_;
+    size_ = n;
+  } else {
+    heap_.reset(new (std::nothrow) std::uint64_t[words]);
+    words_ = heap_ ? heap_.get() : inline_;
+    size_ = heap_ ? n : 0;
+  }
+  std::fill(inline_, inline_ + kInlineWords, 0);
+  const std::uint32_t used = WordsFor(size_);
+  std::fill(words_, words_ + used, v ? ~std::uint64_t{0} : 0);
+  if (v && used) words_[used - 1] &= LowBits(size_ - (used - 1) * 64);
   if (v && size_) {
     lowest_ = 0;
     highest_ = size_ - 1;
@@ -37,21 +56,42 @@ void RegisterBits::Allocate(std::uint32_t n, std::uint8_t v) {
   }
 }
 
-std::uint8_t RegisterBits::Get(std::uint32_t i) const { return i < size_ ? bits_[i] : 0; }
+std::uint32_t RegisterBits::FirstSetFrom(std::uint32_t from) const {
+  if (from >= size_) return size_;
+  std::uint32_t w = from >> 6;
+  std::uint64_t word = words_[w] & ~LowBits(from & 63);
+  const std::uint32_t used = WordsFor(size_);
+  while (!word) {
+    if (++w >= used) return size_;
+    word = words_[w];
+  }
+  return w * 64 + static_cast<std::uint32_t>(std::countr_zero(word));
+}
+
+std::int64_t RegisterBits::LastSetUpTo(std::int64_t to) const {
+  if (to < 0) return -1;
+  std::int64_t w = to >> 6;
+  std::uint64_t word = words_[w] & LowBits(static_cast<std::uint32_t>(to & 63) + 1);
+  while (!word) {
+    if (--w < 0) return -1;
+    word = words_[w];
+  }
+  return w * 64 + 63 - std::countl_zero(word);
+}
 
 void RegisterBits::Set(std::uint32_t i, std::uint8_t v) {
   if (i >= size_) return;
-  v = v ? 1 : 0;
-  bits_[i] = v;
+  const std::uint64_t bit = std::uint64_t{1} << (i & 63);
   if (v) {
+    words_[i >> 6] |= bit;
     if (i < lowest_) lowest_ = i;
     if (i > highest_ || highest_ == size_) highest_ = i;
     return;
   }
+  words_[i >> 6] &= ~bit;
   if (i != lowest_ && i != highest_) return;
-  while (lowest_ < size_ && bits_[lowest_] == 0) ++lowest_;
-  std::int64_t h = highest_ == size_ ? static_cast<std::int64_t>(size_) - 1 : highest_;
-  while (h >= 0 && bits_[h] == 0) --h;
+  lowest_ = FirstSetFrom(lowest_);
+  std::int64_t h = LastSetUpTo(highest_ == size_ ? static_cast<std::int64_t>(size_) - 1 : highest_);
   highest_ = h < 0 ? size_ : static_cast<std::uint32_t>(h);
 }
 
@@ -66,53 +106,75 @@ void RegisterBits::ClearAll() {
 void RegisterBits::Resize(std::uint32_t n) { Allocate(n, 0); }
 
 void RegisterBits::OrWith(const RegisterBits& other) {
-  std::uint32_t n = std::min(size_, other.size_);
-  for (std::uint32_t i = 0; i < n; ++i)
-    if (other.bits_[i]) Set(i, 1);
+  // Setting each of the other's 1s in turn: the lowest can only fall, the
+  // highest only rise (or leave the all-zero state).
+  const std::uint32_t n = std::min(size_, other.size_);
+  const std::uint32_t words = WordsFor(n);
+  std::uint32_t first = n, last = n;
+  for (std::uint32_t w = 0; w < words; ++w) {
+    std::uint64_t add = other.words_[w];
+    if (w == words - 1) add &= LowBits(n - w * 64);
+    if (!add) continue;
+    words_[w] |= add;
+    if (first == n) first = w * 64 + static_cast<std::uint32_t>(std::countr_zero(add));
+    last = w * 64 + 63 - static_cast<std::uint32_t>(std::countl_zero(add));
+  }
+  if (first == n) return;
+  if (first < lowest_) lowest_ = first;
+  if (last > highest_ || highest_ == size_) highest_ = last;
 }
 
 void RegisterBits::And(RegisterBits& result, const RegisterBits& b) const {
   std::uint32_t n = std::min({size_, b.size_, result.size_});
-  for (std::uint32_t i = 0; i < n; ++i) result.Set(i, bits_[i] & b.bits_[i]);
+  for (std::uint32_t i = 0; i < n; ++i) result.Set(i, Get(i) & b.Get(i));
 }
 
 bool RegisterBits::EqualUnderMask(const RegisterBits& a, const RegisterBits& b, const RegisterBits& mask) {
   if (a.size_ != b.size_) return false;
-  std::uint32_t n = std::min(a.size_, mask.size_);
-  for (std::uint32_t i = 0; i < n; ++i)
-    if (mask.bits_[i] && a.bits_[i] != b.bits_[i]) return false;
+  // Bits above a size are 0, so the words below both sizes say it all.
+  const std::uint32_t words = WordsFor(std::min(a.size_, mask.size_));
+  for (std::uint32_t w = 0; w < words; ++w)
+    if ((a.words_[w] ^ b.words_[w]) & mask.words_[w]) return false;
   return true;
 }
 
 bool RegisterBits::operator==(const RegisterBits& other) const {
-  return size_ == other.size_ && (size_ == 0 || std::memcmp(bits_.get(), other.bits_.get(), size_) == 0);
+  return size_ == other.size_ &&
+         (size_ == 0 || std::memcmp(words_, other.words_, WordsFor(size_) * sizeof(std::uint64_t)) == 0);
 }
 
 std::uint32_t RegisterBits::GetField(std::uint32_t from, std::uint32_t to) const {
   if (from >= size_ || to < from) return 0;
   std::uint64_t last = std::min<std::uint64_t>({to, static_cast<std::uint64_t>(from) + 31, size_ - 1});
-  std::uint32_t value = 0;
-  for (std::uint64_t i = from; i <= last; ++i)
-    if (bits_[i]) value |= 1u << (i - from);
-  return value;
+  const std::uint32_t width = static_cast<std::uint32_t>(last - from + 1);
+  const std::uint32_t w = from >> 6, shift = from & 63;
+  std::uint64_t value = words_[w] >> shift;
+  if (shift && shift + width > 64) value |= words_[w + 1] << (64 - shift);
+  return static_cast<std::uint32_t>(value & LowBits(width));
 }
 
 void RegisterBits::setFromInteger(std::uint32_t value) {
-  std::uint32_t n = std::min<std::uint32_t>(32, size_);
-  for (std::uint32_t i = 0; i < n; ++i) Set(i, (value >> i) & 1u);
+  const std::uint32_t n = std::min<std::uint32_t>(32, size_);
+  if (highest_ != size_ || n == 0) {
+    // Some bit is 1: set bit by bit, keeping lowest and highest as Set does.
+    for (std::uint32_t i = 0; i < n; ++i) Set(i, (value >> i) & 1u);
+    return;
+  }
+  // All bits 0: the 1s written give lowest and highest exactly; none leaves
+  // the empty state (a clear of bit 0 ends the state Recompute leaves).
+  const std::uint64_t bits = value & LowBits(n);
+  words_[0] |= bits;
+  if (bits) {
+    lowest_ = static_cast<std::uint32_t>(std::countr_zero(bits));
+    highest_ = 63 - static_cast<std::uint32_t>(std::countl_zero(bits));
+  } else {
+    lowest_ = highest_ = size_;
+  }
 }
 
 void RegisterBits::Recompute() {
-  lowest_ = 0;
-  highest_ = size_;
-  for (std::uint32_t i = 0; i < size_; ++i)
-    if (bits_[i]) {
-      lowest_ = i;
-      break;
-    }
-  for (std::uint32_t i = size_; i-- > 0;)
-    if (bits_[i]) {
-      highest_ = i;
-      break;
-    }
+  std::uint32_t first = FirstSetFrom(0);
+  lowest_ = first == size_ ? 0 : first;
+  std::int64_t last = LastSetUpTo(static_cast<std::int64_t>(size_) - 1);
+  highest_ = last < 0 ? size_ : static_cast<std::uint32_t>(last);
 }

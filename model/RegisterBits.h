@@ -2,7 +2,9 @@
 // A bit vector of a given width with its lowest and highest set bit: the
 // bits of a register value, of a claim's mask and of a named bit field.
 // Bit 0 is the least significant bit. Reads beyond the size give 0 and
-// writes beyond it are ignored.
+// writes beyond it are ignored. The bits are kept 64 to a word, in the
+// object itself up to 128 bits (every register and field is narrower), on
+// the heap beyond that; bits above the size are always 0.
 #include <cstdint>
 #include <memory>
 
@@ -18,7 +20,9 @@ class RegisterBits {
   std::uint32_t GetLowestSet() const { return lowest_; }
   std::uint32_t GetHighestSet() const { return highest_; }
 
-  std::uint8_t Get(std::uint32_t i) const;
+  std::uint8_t Get(std::uint32_t i) const {
+    return i < size_ ? static_cast<std::uint8_t>((words_[i >> 6] >> (i & 63)) & 1u) : 0;
+  }
   void Set(std::uint32_t i, std::uint8_t v);
   void SetRange(std::uint32_t from, std::uint32_t to, std::uint8_t v);
   void ClearAll();
@@ -39,12 +43,21 @@ class RegisterBits {
   void Recompute();
 
  private:
+  static constexpr std::uint32_t kInlineWords = 2;
+  static std::uint32_t WordsFor(std::uint32_t n) { return (n + 63) / 64; }
+
   void Allocate(std::uint32_t n, std::uint8_t v);
+  // Index of the first 1 at or above `from`, size when none.
+  std::uint32_t FirstSetFrom(std::uint32_t from) const;
+  // Index of the last 1 at or below `to`, -1 when none.
+  std::int64_t LastSetUpTo(std::int64_t to) const;
 
   std::uint32_t size_ = 0;
-  std::unique_ptr<std::uint8_t[]> bits_;
   std::uint32_t lowest_ = 0;
   std::uint32_t highest_ = 0;
+  std::uint64_t* words_ = inline_;
+  std::uint64_t inline_[kInlineWords] = {};
+  std::unique_ptr<std::uint64_t[]> heap_;
 };
 
 // The width of every register value and total claimed mask: 16 bits, all 0.
