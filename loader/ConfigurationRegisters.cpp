@@ -92,7 +92,7 @@ bool TXMLContainer::ReadConfigurationRegisters(Repository* repository, const XML
     for (XMLNode child : group.ChildNodes()) {
       if (child.HasAttribute("key")) {
         if (!ReadRegister(reader, child, groupName, registers->At(slot++))) return false;
-      } else if (child.LocalName() == "UnusedRegs") {
+      } else if (child.LocalNameIs("UnusedRegs")) {
         if (!reader.Require(child, "addr")) return false;
       }
     }

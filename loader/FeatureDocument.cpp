@@ -71,12 +71,11 @@ struct ClaimRule {
 // Reads the claims among the children of a value element.
 bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<ClaimRule>& rules) {
   for (XMLNode child : valueElement.ChildNodes()) {
-    AnsiString element = child.LocalName();
-    if (element == "codeGen") {
+    if (child.LocalNameIs("codeGen")) {
       if (!reader.Require(child, "type")) return false;
       continue;
     }
-    if (element != "claimResource") continue;
+    if (!child.LocalNameIs("claimResource")) continue;
     AnsiString type;
     if (!reader.Trimmed(child, "type", type)) return false;
     ClaimRule rule;
@@ -267,14 +266,14 @@ bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocumen
   std::int64_t made = 0;
 
   for (XMLNode group : root.ChildNodes()) {
-    if (group.LocalName() != "userControlGroup") continue;
+    if (!group.LocalNameIs("userControlGroup")) continue;
     AnsiString settingGroup;
     if (!reader.Attribute(group, "name", settingGroup)) return false;
     for (XMLNode subGroup : group.ChildNodes()) {
-      if (subGroup.LocalName() != "userControlSubGroup") continue;
+      if (!subGroup.LocalNameIs("userControlSubGroup")) continue;
       if (!reader.Require(subGroup, "name")) return false;
       for (XMLNode control : subGroup.ChildNodes()) {
-        if (control.LocalName() != "userControl") continue;
+        if (!control.LocalNameIs("userControl")) continue;
         if (!ReadUserControl(reader, control, settingGroup, *feature, made)) return false;
       }
     }

@@ -14,7 +14,7 @@ bool TXMLContainer::ReadFeatures(Repository* repository, const XMLDocument& docu
   FeatureInstances* instances = repository->GetFeatureInstances();
   AnsiString xml = GetSystemPath() + "XML\\";
   for (XMLNode section : reader.Root().ChildNodes()) {
-    if (section.LocalName() != "features") continue;
+    if (!section.LocalNameIs("features")) continue;
     std::optional<AnsiString> sectionType = section.GetAttribute("type");
     if (!sectionType) continue;
     AnsiString kind = Trim(*sectionType);
@@ -22,13 +22,13 @@ bool TXMLContainer::ReadFeatures(Repository* repository, const XMLDocument& docu
     bool required = kind == "required";
 
     for (XMLNode group : section.ChildNodes()) {
-      if (group.LocalName() != "group" || !group.HasAttribute("type")) continue;
+      if (!group.LocalNameIs("group") || !group.HasAttribute("type")) continue;
       AnsiString groupName, groupCaption;
       if (!reader.Attribute(group, "name", groupName) || !reader.Attribute(group, "caption", groupCaption))
         return false;
 
       for (XMLNode entry : group.ChildNodes()) {
-        if (entry.LocalName() != "feature") continue;
+        if (!entry.LocalNameIs("feature")) continue;
         AnsiString name, caption, file, image;
         if (!reader.Trimmed(entry, "name", name) || !reader.Trimmed(entry, "caption", caption) ||
             !reader.Trimmed(entry, "file", file) || !reader.Require(entry, "feature") ||

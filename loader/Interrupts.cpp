@@ -39,7 +39,7 @@ bool TXMLContainer::ReadInterrupts(Repository* repository, const XMLDocument& do
       info.SetKind(2);
       info.SetEdgePolarityBitName(prefix + "EP");
     }
-    info.SetTrap(entry.LocalName() == "trap");
+    info.SetTrap(entry.LocalNameIs("trap"));
     interrupts->At(i)->SetInterruptInfo(info);
   }
   return true;

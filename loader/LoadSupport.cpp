@@ -29,9 +29,7 @@ bool DocumentReader::Require(XMLNode node, const char* name) {
 
 bool DocumentReader::Attribute(XMLNode node, const char* name, AnsiString& out) {
   if (failed_) return false;
-  std::optional<AnsiString> value = node.GetAttribute(name);
-  if (!value) return Fail(node, AnsiString("attribute \"") + name + "\" is missing");
-  out = std::move(*value);
+  if (!node.GetAttributeInto(name, out)) return Fail(node, AnsiString("attribute \"") + name + "\" is missing");
   return true;
 }
 
@@ -42,7 +40,8 @@ bool DocumentReader::Trimmed(XMLNode node, const char* name, AnsiString& out) {
   while (end > 0 && blank(out[end - 1])) --end;
   std::size_t start = 0;
   while (start < end && blank(out[start])) ++start;
-  if (start > 0 || end < out.size()) out = out.substr(start, end - start);
+  out.erase(end);
+  out.erase(0, start);
   return true;
 }
 

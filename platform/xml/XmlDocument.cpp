@@ -13,13 +13,24 @@ namespace {
 // Attribute texts and names come from the parser as UTF-8; the system's
 // text is 8-bit. ASCII passes unchanged; other characters become their
 // Latin-1 code, or '?' when they have none.
-AnsiString ToAnsi(const char* text) {
-  // One pass finds the length and the first character beyond ASCII.
-  const char* p = text;
-  while (*p && static_cast<unsigned char>(*p) < 0x80) ++p;
-  if (!*p) return AnsiString(text, static_cast<std::size_t>(p - text));
-  AnsiString out(text);
-  std::size_t i = static_cast<std::size_t>(p - text);
+// The length of the text up to the first character beyond ASCII (its
+// whole length when there is none), eight characters at a time.
+std::size_t AsciiPrefix(const char* text, std::size_t length) {
+  std::size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + i, sizeof word);
+    if (word & 0x8080808080808080u) break;
+  }
+  while (i < length && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
+
+void ToAnsi(const char* text, AnsiString& out) {
+  const std::size_t length = std::strlen(text);
+  std::size_t i = AsciiPrefix(text, length);
+  out.assign(text, length);
+  if (i == length) return;
   // Decode the rest: each UTF-8 sequence becomes one 8-bit character.
   std::size_t w = i;
   while (i < out.size()) {
@@ -35,6 +46,11 @@ AnsiString ToAnsi(const char* text) {
     out[w++] = code <= 0xFF && extra > 0 ? static_cast<char>(code) : '?';
   }
   out.resize(w);
+}
+
+AnsiString ToAnsi(const char* text) {
+  AnsiString out;
+  ToAnsi(text, out);
   return out;
 }
 
@@ -116,6 +132,16 @@ AnsiString XMLNode::LocalName() const {
   return ToAnsi(colon ? colon + 1 : name);
 }
 
+bool XMLNode::LocalNameIs(std::string_view name) const {
+  if (!node_) return name.empty();
+  const char* raw = pugi::xml_node(node_).name();
+  const char* colon = std::strrchr(raw, ':');
+  std::string_view local(colon ? colon + 1 : raw);
+  // Only a name beyond ASCII changes on the way to 8-bit text.
+  if (AsciiPrefix(local.data(), local.size()) == local.size()) return local == name;
+  return LocalName() == name;
+}
+
 bool XMLNode::HasAttribute(const char* name) const { return node_ && pugi::xml_node(node_).attribute(name); }
 
 std::optional<AnsiString> XMLNode::GetAttribute(const char* name) const {
@@ -123,6 +149,14 @@ std::optional<AnsiString> XMLNode::GetAttribute(const char* name) const {
   pugi::xml_attribute a = pugi::xml_node(node_).attribute(name);
   if (!a) return std::nullopt;
   return ToAnsi(a.value());
+}
+
+bool XMLNode::GetAttributeInto(const char* name, AnsiString& out) const {
+  if (!node_) return false;
+  pugi::xml_attribute a = pugi::xml_node(node_).attribute(name);
+  if (!a) return false;
+  ToAnsi(a.value(), out);
+  return true;
 }
 
 XMLNodeList XMLNode::ChildNodes() const {

@@ -35,11 +35,16 @@ class XMLNode {
   AnsiString NodeName() const;
   // The element's name without a prefix.
   AnsiString LocalName() const;
+  // LocalName() == name, without making the name's text.
+  bool LocalNameIs(std::string_view name) const;
   bool HasAttribute(const char* name) const;
   bool HasAttribute(std::string_view name) const { return HasAttribute(std::string(name).c_str()); }
   // The attribute's text; none when the element has no such attribute.
   std::optional<AnsiString> GetAttribute(const char* name) const;
   std::optional<AnsiString> GetAttribute(std::string_view name) const { return GetAttribute(std::string(name).c_str()); }
+  // The same into `out` (reusing its room); false, leaving `out` alone,
+  // when the element has no such attribute.
+  bool GetAttributeInto(const char* name, AnsiString& out) const;
   // The element children, in document order.
   XMLNodeList ChildNodes() const;
   // Byte offset of the element in its file (for messages).

@@ -69,6 +69,28 @@ TEST(XmlDocument, ConvertsTextToEightBit) {
   EXPECT_EQ(doc.DocumentElement().GetAttribute("a").value(), "\xB5s ? & <");
 }
 
+// The in-place forms give what the forms that make a text give.
+TEST(XmlDocument, InPlaceNameAndAttributeMatchTheirTextForms) {
+  XMLDocument doc;
+  ASSERT_TRUE(doc.LoadFromText(
+      "<r><one a=\"plain\"/><p:two a=\"a text longer than sixteen characters\"/>"
+      "<q:r:three a=\"sixteen chars \xC2\xB5 after, beyond the first word\"/><f\xC3\xBC a=\"\"/></r>"));
+  const std::string_view names[] = {"one", "two", "p:two", "three", "r:three", "f\xFC", "", "on"};
+  XMLNodeList children = doc.DocumentElement().ChildNodes();
+  for (XMLNode child : children) {
+    for (std::string_view name : names)
+      EXPECT_EQ(child.LocalNameIs(name), child.LocalName() == name) << child.NodeName() << " / " << name;
+    AnsiString into = "left from before, long enough to be on the heap";
+    ASSERT_TRUE(child.GetAttributeInto("a", into));
+    EXPECT_EQ(into, child.GetAttribute("a").value());
+    AnsiString kept = "kept";
+    EXPECT_FALSE(child.GetAttributeInto("missing", kept));
+    EXPECT_EQ(kept, "kept");
+  }
+  EXPECT_TRUE(XMLNode().LocalNameIs(""));
+  EXPECT_FALSE(XMLNode().LocalNameIs("one"));
+}
+
 TEST(XmlDocument, LoadsAndClosesFiles) {
   std::filesystem::path dir = std::filesystem::temp_directory_path() / "px_xml_test";
   std::filesystem::create_directories(dir);
