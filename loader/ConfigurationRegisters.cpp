@@ -1,18 +1,17 @@
+#include <vector>
+
 #include "loader/LoadSupport.h"
 #include "loader/XMLContainer.h"
 #include "model/Repository.h"
 
 using pxloader::DocumentReader;
+using pxloader::TrimInPlace;
 
 namespace {
 
 // Deletes the fields of a register that were not handed to its resource.
-void DeleteFields(LinkedList<BitField>& fields) {
-  while (!fields.IsEmpty()) {
-    BitField* field = fields.GetFirst();
-    fields.Remove(field);
-    delete field;
-  }
+void DeleteFields(const std::vector<BitField*>& fields) {
+  for (BitField* field : fields) delete field;
 }
 
 // "i" + instance + "_" + key, built by appending (GCC 12 misreads the
@@ -25,44 +24,67 @@ AnsiString FieldName(const AnsiString& instance, const AnsiString& key) {
   return name;
 }
 
-// Builds one register: its description and its own bit fields, copied into
-// the resource. Every field made here belongs to this register alone.
+// Builds one register into its fresh resource: its description and its own
+// bit fields. Every field made here belongs to this register alone. The
+// resource is only written once every field was read, and its list is
+// filled by adding the fields in document order, the order that copying a
+// list built that way into a description and the description into the
+// resource gives.
 bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group, RegisterResource* resource) {
   AnsiString key, address;
   if (!reader.Trimmed(node, "key", key) || !reader.Trimmed(node, "addr", address)) return false;
-  RegisterInfo info;
-  info.SetGroup(group);
-  info.SetName(key);
-  info.SetAddress(address);
-  info.SetPORValue(Trim(node.GetAttribute("por").value_or(AnsiString())));
+  AnsiString por;
+  if (node.GetAttributeInto("por", por)) TrimInPlace(por);
 
-  LinkedList<BitField> fields;
-  for (XMLNode fieldNode : node.ChildNodes()) {
-    AnsiString fieldKey, description;
+  const XMLNodeList fieldNodes = node.ChildNodes();
+  std::vector<BitField*> fields;
+  fields.reserve(static_cast<std::size_t>(fieldNodes.Count()));
+  AnsiString fieldKey, description, instance;
+  for (XMLNode fieldNode : fieldNodes) {
     std::int64_t mask = 0;
     if (!reader.Trimmed(fieldNode, "key", fieldKey) || !reader.Integer(fieldNode, "mask", 0, UINT32_MAX, mask) ||
         !reader.Attribute(fieldNode, "desc", description)) {
       DeleteFields(fields);
       return false;
     }
-    std::optional<AnsiString> instance = fieldNode.GetAttribute("instance");
-    AnsiString name = FieldName(instance ? Trim(*instance) : AnsiString("1"), fieldKey);
-    TXMLContainer::AddBitField(fields, name, static_cast<std::uint32_t>(mask), description);
+    if (fieldNode.GetAttributeInto("instance", instance))
+      TrimInPlace(instance);
+    else
+      instance = "1";
+    fields.push_back(TXMLContainer::MakeBitField(FieldName(instance, fieldKey), static_cast<std::uint32_t>(mask),
+                                                 description));
   }
-  info.SetBitFields(fields);
-  resource->SetRegisterInfo(info);
+  RegisterInfo& info = resource->GetRegisterInfo();
+  info.SetGroup(group);
+  info.SetName(key);
+  info.SetAddress(address);
+  info.SetPORValue(por);
+  resource->SetName(key);
+  LinkedList<BitField>& list = info.GetBitFields();
+  for (BitField* field : fields) {
+    if (!list.Add(field)) {
+      delete field;
+      continue;
+    }
+    field->SetRegister(resource);
+  }
   return true;
 }
 
 }  // namespace
 
-void TXMLContainer::AddBitField(LinkedList<BitField>& list, const AnsiString& name, std::uint32_t mask,
-                                const AnsiString& description) {
+BitField* TXMLContainer::MakeBitField(const AnsiString& name, std::uint32_t mask, const AnsiString& description) {
   // Set in place: the same as SetMask with a 32-bit copy, without the copy.
   BitField* field = new BitField(name, 32);
   field->GetMask().setFromInteger(mask);
   field->GetMask().Recompute();
   field->SetDescription(description);
+  return field;
+}
+
+void TXMLContainer::AddBitField(LinkedList<BitField>& list, const AnsiString& name, std::uint32_t mask,
+                                const AnsiString& description) {
+  BitField* field = MakeBitField(name, mask, description);
   if (!list.Add(field)) delete field;
 }
 

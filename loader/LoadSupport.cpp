@@ -35,13 +35,7 @@ bool DocumentReader::Attribute(XMLNode node, const char* name, AnsiString& out) 
 
 bool DocumentReader::Trimmed(XMLNode node, const char* name, AnsiString& out) {
   if (!Attribute(node, name, out)) return false;
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  std::size_t end = out.size();
-  while (end > 0 && blank(out[end - 1])) --end;
-  std::size_t start = 0;
-  while (start < end && blank(out[start])) ++start;
-  out.erase(end);
-  out.erase(0, start);
+  TrimInPlace(out);
   return true;
 }
 
@@ -81,6 +75,16 @@ bool LoadDocument(XMLDocument& document, const AnsiString& hostPath) {
   if (document.LoadFromFile(hostPath)) return true;
   ShowLoaderMessage("Error in XML file " + document.GetFileName() + ": " + document.GetError() + ".", "Error");
   return false;
+}
+
+void TrimInPlace(AnsiString& text) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  std::size_t end = text.size();
+  while (end > 0 && blank(text[end - 1])) --end;
+  std::size_t start = 0;
+  while (start < end && blank(text[start])) ++start;
+  text.erase(end);
+  text.erase(0, start);
 }
 
 std::optional<std::int64_t> ParseInteger(const AnsiString& text) {

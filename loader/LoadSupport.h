@@ -49,6 +49,9 @@ class DocumentReader {
 // problem and returns false when the text is not well-formed XML.
 bool LoadDocument(XMLDocument& document, const AnsiString& hostPath);
 
+// Trims the text where it is (the blanks of Trim).
+void TrimInPlace(AnsiString& text);
+
 // The trimmed integer text: decimal with an optional sign, or hexadecimal
 // after "0x".
 std::optional<std::int64_t> ParseInteger(const AnsiString& text);

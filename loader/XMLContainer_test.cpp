@@ -162,6 +162,11 @@ TEST_F(LoaderTest, RegistersTakeSlotsInDocumentOrder) {
   ASSERT_NE(repository_.FindBitField("i1_FOS"), nullptr);  // no instance: "i1_"
   EXPECT_EQ(repository_.FindBitField("i1_FOS")->GetRegister(), regs->At(5));
 
+  // A register's fields are visited from the last in the document.
+  std::vector<std::string> t1con;
+  for (BitField* f : regs->At(0)->GetRegisterInfo().GetBitFields()) t1con.push_back(f->GetName());
+  EXPECT_EQ(t1con, (std::vector<std::string>{"i1_T1IP", "i1_TCKPS", "i1_TON"}));
+
   // Each field belongs to exactly one register.
   std::set<BitField*> seen;
   for (RegisterResource* r : *regs)
