@@ -260,6 +260,10 @@ def icon(label, colour):
     pic = Picture(32, 32, colour)
     pic.box(0, 0, 31, 31, (255, 255, 255), colour)
     pic.box(1, 1, 30, 30, (0, 0, 0), colour)
+    # the status corner: a white region bounded by black that holds the
+    # point (30, 30), which the workspace floods with the icon's state colour;
+    # white is how a peripheral not yet configured shows
+    pic.box(23, 23, 31, 31, BLACK, (255, 255, 255))
     # a chip-like row of legs across the top, the family look of the icons
     for x in range(5, 28, 4):
         pic.fill(x, 4, x + 1, 7, (230, 230, 230))
