@@ -85,5 +85,8 @@ bool EstablishClockFromOscillator(Repository* repository) {
   FeatureInstance* oscillator = repository ? repository->FindFeatureInstance(kOscillatorInstance) : nullptr;
   double fcy = 0.0;
   if (!oscillator || !oscillator->IsInUse() || !ComputeFcy(*oscillator, fcy)) return false;
+  // An oscillator that was never given a frequency names no clock: the
+  // current clock stays, and only the oscillator's own dialog complains.
+  if (!(fcy > 0.0) || !std::isfinite(fcy)) return false;
   return SetFcy(fcy);
 }

@@ -26,6 +26,6 @@ double ParseTrailingNumber(const AnsiString& text);
 // The clock the oscillator instance's settings give, in MHz; false when the
 // instance lacks a setting the computation needs.
 bool ComputeFcy(const FeatureInstance& oscillator, double& fcy);
-// Sets Fcy from the Repository's oscillator instance when it is in use.
-// Returns whether the clock was set.
+// Sets Fcy from the Repository's oscillator instance when it is in use and
+// its settings give a clock above zero. Returns whether the clock was set.
 bool EstablishClockFromOscillator(Repository* repository);

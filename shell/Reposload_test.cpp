@@ -362,4 +362,22 @@ TEST_F(PersistenceTest, RestoreSetsTheClockFromTheOscillatorFirst) {
   SetFcy(1.0);
 }
 
+TEST_F(PersistenceTest, AnOscillatorWithoutAFrequencyKeepsTheClockQuietly) {
+  LoadAndConfigure();
+  FeatureInstance* osc = GetRepository()->FindFeatureInstance("Oscillator");
+  ASSERT_NE(osc, nullptr);
+  auto* freq = dynamic_cast<UserControlEdit*>(osc->FindUserControl("clockFreq"));
+  ASSERT_NE(freq, nullptr);
+  freq->SetText("0");
+  osc->Apply();
+  std::vector<std::uint8_t> bytes = SaveBytes();
+  SetFcy(2.0);
+  messages.Clear();
+  ASSERT_EQ(Restore(bytes), S_OK);
+  Tick();
+  EXPECT_DOUBLE_EQ(GetFcy(), 2.0);
+  EXPECT_TRUE(messages.Messages().empty());
+  SetFcy(1.0);
+}
+
 }  // namespace
