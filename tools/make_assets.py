@@ -256,14 +256,15 @@ def page_glyph(down):
     return pic
 
 
-def icon(label, colour):
+def icon(label, colour, status=True):
     pic = Picture(32, 32, colour)
     pic.box(0, 0, 31, 31, (255, 255, 255), colour)
     pic.box(1, 1, 30, 30, (0, 0, 0), colour)
-    # the status corner: a white region bounded by black that holds the
-    # point (30, 30), which the workspace floods with the icon's state colour;
-    # white is how a peripheral not yet configured shows
-    pic.box(23, 23, 31, 31, BLACK, (255, 255, 255))
+    # the status corner of a placed icon: a white region bounded by black
+    # that holds the point (30, 30), which the workspace floods with the
+    # icon's state colour; white is how a peripheral not yet configured shows
+    if status:
+        pic.box(23, 23, 31, 31, BLACK, (255, 255, 255))
     # a chip-like row of legs across the top, the family look of the icons
     for x in range(5, 28, 4):
         pic.fill(x, 4, x + 1, 7, (230, 230, 230))
@@ -379,13 +380,13 @@ def main():
             for fname, (title, lines) in device_docs(fam, dev).items():
                 write(os.path.join(PDF, fname + ".pdf"), pdf(title, lines))
                 count += 1
-    icons = {}
+    palette = {}
     for fname, label, colour in ICONS:
-        icons[fname] = icon(label, colour).bmp()
-        write(os.path.join(IMAGES, fname + ".bmp"), icons[fname])
+        write(os.path.join(IMAGES, fname + ".bmp"), icon(label, colour).bmp())
+        palette[fname] = icon(label, colour, status=False).bmp()
         count += 1
     for i, fname in enumerate(PALETTE_IMAGES):
-        write(os.path.join(RESOURCES, "ImageList1", "%02d-%s.bmp" % (i, fname)), icons[fname])
+        write(os.path.join(RESOURCES, "ImageList1", "%02d-%s.bmp" % (i, fname)), palette[fname])
         count += 1
     for i in (0, 1):
         write(os.path.join(RESOURCES, "MiscImageList", "%d-%s.bmp" % (i, "PageDown" if i else "PageUp")),
