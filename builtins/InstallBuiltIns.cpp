@@ -12,7 +12,7 @@
 #include "builtins/SimpleCalculators.h"
 #include "builtins/TextNumbers.h"
 #include "builtins/TimerPeriod.h"
-#include "codegen/DeviceFamily.h"
+#include "model/DeviceFamily.h"
 #include "model/Constraints.h"
 #include "model/Feature.h"
 #include "model/FeatureInstance.h"

@@ -7,7 +7,7 @@
 #include "builtins/InstallBuiltIns.h"
 #include "codegen/CodeCompiler.h"
 #include "codegen/CodegenTestFixture.h"
-#include "codegen/DeviceFamily.h"
+#include "model/DeviceFamily.h"
 #include "loader/SystemPath.h"
 #include "loader/XMLContainer.h"
 #include "model/Repository.h"

@@ -8,7 +8,7 @@
 
 #include "codegen/CodeGenerator.h"
 #include "codegen/CodeTemplate.h"
-#include "codegen/DeviceFamily.h"
+#include "model/DeviceFamily.h"
 #include "model/RegisterBits.h"
 
 class Repository;

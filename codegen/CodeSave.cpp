@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "codegen/DeviceFamily.h"
+#include "model/DeviceFamily.h"
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
 #include "platform/files/Paths.h"

@@ -2,6 +2,7 @@
 
 #include "loader/LoadSupport.h"
 #include "loader/SystemPath.h"
+#include "model/DeviceFamily.h"
 #include "model/Repository.h"
 
 using pxloader::FindDataFile;
@@ -75,7 +76,7 @@ std::int32_t GetDefaultInterruptPriority() { return g_defaultPriority; }
 std::int32_t GetHighestInterruptPriority() { return g_highestPriority; }
 
 bool TXMLContainer::LoadDevice(Repository* repository, const AnsiString& device) {
-  bool dsp = device.find("sxTEQ") != AnsiString::npos;
+  bool dsp = IsDspDevice(device);
   g_defaultPriority = dsp ? 4 : 1;
   g_highestPriority = dsp ? 7 : 1;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "codegen/DeviceFamily.h"
+#include "model/DeviceFamily.h"
 #include "loader/SystemPath.h"
 #include "model/FeatureInstance.h"
 #include "model/Repository.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "codegen/DeviceFamily.h"
+#include "model/DeviceFamily.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "codegen/DeviceFamily.h"
+#include "model/DeviceFamily.h"
 
 DeviceFamily GetDeviceFamily(const AnsiString& deviceName) {
   if (deviceName.find("sxTEQ") != AnsiString::npos) return DeviceFamily::Dsp;

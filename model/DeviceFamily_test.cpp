@@ -1,4 +1,4 @@
-#include "codegen/DeviceFamily.h"
+#include "model/DeviceFamily.h"
 
 #include <gtest/gtest.h>
 
