@@ -40,9 +40,9 @@ SettingType TypeOf(const AnsiString& type) {
 }
 
 // Replaces a placeholder only where the text holds it, trimming the result.
-AnsiString ReplaceIfPresent(const AnsiString& text, const char* token, std::int32_t number) {
-  if (text.find(token) == AnsiString::npos) return text;
-  return Trim(TXMLContainer::ReplaceIndexToken(text, token, number));
+void ReplaceIfPresent(AnsiString& text, const char* token, std::int32_t number) {
+  if (text.find(token) == AnsiString::npos) return;
+  text = Trim(TXMLContainer::ReplaceIndexToken(text, token, number));
 }
 
 // A register claim's constant written in base 2 by the C library's rules:
@@ -125,7 +125,9 @@ bool MakeClaims(DocumentReader& reader, const std::vector<ClaimRule>& rules, Use
                 std::int32_t v) {
   LinkedList<FeatureConstraint>& constraints = value->GetConstraints();
   for (const ClaimRule& rule : rules) {
-    AnsiString name = ReplaceIfPresent(ReplaceIfPresent(rule.name, kIndexControl, k), kIndex, v);
+    AnsiString name = rule.name;
+    ReplaceIfPresent(name, kIndexControl, k);
+    ReplaceIfPresent(name, kIndex, v);
     if (rule.pin) {
       constraints.Add(MakePinClaim(name, rule.direction));
       continue;
@@ -138,7 +140,9 @@ bool MakeClaims(DocumentReader& reader, const std::vector<ClaimRule>& rules, Use
     } else if (rule.valueFromIndex) {
       number = v;
     }
-    constraints.Add(MakeRegisterClaim(Trim(rule.prefix + name), static_cast<std::uint32_t>(number)));
+    name.insert(0, rule.prefix);
+    pxloader::TrimInPlace(name);
+    constraints.Add(MakeRegisterClaim(name, static_cast<std::uint32_t>(number)));
   }
   return true;
 }

@@ -83,8 +83,8 @@ void TrimInPlace(AnsiString& text) {
   while (end > 0 && blank(text[end - 1])) --end;
   std::size_t start = 0;
   while (start < end && blank(text[start])) ++start;
-  text.erase(end);
-  text.erase(0, start);
+  if (end < text.size()) text.erase(end);
+  if (start > 0) text.erase(0, start);
 }
 
 std::optional<std::int64_t> ParseInteger(const AnsiString& text) {
