@@ -102,7 +102,7 @@ bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'
 // The parser skips text outside the document element without a word. Text
 // before the first markup or after the last is caught here (8-bit encodings
 // only; a UTF-16 text is left to the parser).
-bool HasStrayText(const std::string& b) {
+bool HasStrayText(std::string_view b) {
   if (b.size() >= 2 && ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF') || b[0] == 0 || b[1] == 0))
     return false;
   std::size_t start = b.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
@@ -116,10 +116,45 @@ bool HasStrayText(const std::string& b) {
   return false;
 }
 
+// A document's text. Its room is kept from one document to the next, and
+// a file is read into it without clearing the room first.
+class TextBuffer {
+ public:
+  char* data() { return data_.get(); }
+  std::size_t size() const { return size_; }
+  std::string_view View() const { return {data_.get(), size_}; }
+  // Room for at least n characters, the text kept.
+  void Reserve(std::size_t n) {
+    if (n <= capacity_ && data_) return;
+    std::size_t room = std::max({n, capacity_ * 2, std::size_t{64}});
+    std::unique_ptr<char[]> grown(new char[room]);
+    if (size_) std::memcpy(grown.get(), data_.get(), size_);
+    data_ = std::move(grown);
+    capacity_ = room;
+  }
+  // The size, within the room.
+  void SetSize(std::size_t n) { size_ = n; }
+  void Append(const char* text, std::size_t n) {
+    Reserve(size_ + n);
+    if (n) std::memcpy(data_.get() + size_, text, n);
+    size_ += n;
+  }
+  void Assign(std::string_view text) {
+    size_ = 0;
+    Append(text.data(), text.size());
+  }
+  void Clear() { size_ = 0; }
+
+ private:
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
 }  // namespace
 
 struct XMLDocument::Impl {
-  std::string buffer;
+  TextBuffer buffer;
   pugi::xml_document doc;
 };
 
@@ -198,15 +233,16 @@ bool XMLDocument::LoadFromFile(const std::string& hostPath) {
   // Read whole into the document's own buffer (its room is kept from one
   // document to the next): sized from the file's length, then grown if the
   // file was longer.
-  std::string& buffer = impl_->buffer;
+  TextBuffer& buffer = impl_->buffer;
+  buffer.Reserve(0);
   struct stat st;
   if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0) {
-    buffer.resize(static_cast<std::size_t>(st.st_size));
-    buffer.resize(std::fread(buffer.data(), 1, buffer.size(), f));
+    buffer.Reserve(static_cast<std::size_t>(st.st_size));
+    buffer.SetSize(std::fread(buffer.data(), 1, static_cast<std::size_t>(st.st_size), f));
   }
   char chunk[65536];
   std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) buffer.append(chunk, n);
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) buffer.Append(chunk, n);
   bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed) {
@@ -219,7 +255,7 @@ bool XMLDocument::LoadFromFile(const std::string& hostPath) {
 
 bool XMLDocument::LoadFromText(std::string_view text, const std::string& name) {
   Close();
-  impl_->buffer.assign(text);
+  impl_->buffer.Assign(text);
   return Parse(name);
 }
 
@@ -228,10 +264,11 @@ bool XMLDocument::Parse(const std::string& name) {
   // Parsed in place over our own copy of the text, which stays for line
   // numbers. parse_doctype keeps a DOCTYPE as a node so it can be refused;
   // pugixml never resolves external entities.
-  std::string& b = impl_->buffer;
+  TextBuffer& b = impl_->buffer;
+  b.Reserve(0);  // the parser is always given room, even for no text
   // Checked before the parse changes the text; reported after the parser's
   // own faults, which say more about a truncated file.
-  const bool stray = HasStrayText(b);
+  const bool stray = HasStrayText(b.View());
   pugi::xml_parse_result r =
       impl_->doc.load_buffer_inplace(b.data(), b.size(), pugi::parse_default | pugi::parse_doctype);
   if (!r) {
@@ -257,7 +294,7 @@ bool XMLDocument::Parse(const std::string& name) {
 
 void XMLDocument::Close() {
   impl_->doc.reset();
-  impl_->buffer.clear();
+  impl_->buffer.Clear();
   active_ = false;
   error_.clear();
 }
@@ -267,7 +304,7 @@ XMLNode XMLDocument::DocumentElement() const {
 }
 
 std::int32_t XMLDocument::LineOf(std::ptrdiff_t offset) const {
-  const std::string& b = impl_->buffer;
+  const std::string_view b = impl_->buffer.View();
   if (offset < 0) return 1;
   std::size_t end = std::min(static_cast<std::size_t>(offset), b.size());
   return 1 + static_cast<std::int32_t>(std::count(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
