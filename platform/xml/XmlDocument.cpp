@@ -195,26 +195,40 @@ bool XMLNode::GetAttributeInto(const char* name, AnsiString& out) const {
 }
 
 XMLNodeList XMLNode::ChildNodes() const {
-  std::vector<XMLNode> children;
-  children.reserve(8);  // one allocation for most lists
+  XMLNodeList children;
   if (node_)
     for (pugi::xml_node c = pugi::xml_node(node_).first_child(); c; c = c.next_sibling())
-      if (c.type() == pugi::node_element) children.emplace_back(c.internal_object());
-  return XMLNodeList(std::move(children));
+      if (c.type() == pugi::node_element) children.Append(XMLNode(c.internal_object()));
+  return children;
 }
 
 std::ptrdiff_t XMLNode::Offset() const { return node_ ? pugi::xml_node(node_).offset_debug() : -1; }
 
+XMLNodeList::XMLNodeList(std::vector<XMLNode> nodes) {
+  for (XMLNode node : nodes) Append(node);
+}
+
+void XMLNodeList::Append(XMLNode node) {
+  if (count_ < kHeld) {
+    held_[count_++] = node;
+    return;
+  }
+  if (count_ == kHeld) more_.assign(held_, held_ + kHeld);
+  more_.push_back(node);
+  ++count_;
+}
+
 XMLNode XMLNodeList::Get(std::int32_t index) const {
   if (index < 0 || index >= Count()) return XMLNode();
-  return nodes_[static_cast<std::size_t>(index)];
+  return begin()[index];
 }
 
 XMLNode XMLNodeList::FindNode(std::string_view name) const { return Get(IndexOf(name)); }
 
 std::int32_t XMLNodeList::IndexOf(std::string_view name) const {
-  for (std::size_t i = 0; i < nodes_.size(); ++i)
-    if (name == pugi::xml_node(nodes_[i].node_).name()) return static_cast<std::int32_t>(i);
+  const XMLNode* nodes = begin();
+  for (std::size_t i = 0; i < count_; ++i)
+    if (name == pugi::xml_node(nodes[i].node_).name()) return static_cast<std::int32_t>(i);
   return -1;
 }
 

@@ -57,13 +57,14 @@ class XMLNode {
   pugi::xml_node_struct* node_ = nullptr;
 };
 
-// The element children of a node, taken once.
+// The element children of a node, taken once. Short lists (most are) are
+// held in the list itself, longer ones on the heap.
 class XMLNodeList {
  public:
   XMLNodeList() = default;
-  explicit XMLNodeList(std::vector<XMLNode> nodes) : nodes_(std::move(nodes)) {}
+  explicit XMLNodeList(std::vector<XMLNode> nodes);
 
-  std::int32_t Count() const { return static_cast<std::int32_t>(nodes_.size()); }
+  std::int32_t Count() const { return static_cast<std::int32_t>(count_); }
   // The child at the index, null outside the list.
   XMLNode Get(std::int32_t index) const;
   // The first child whose node name equals the text exactly, null when none.
@@ -72,12 +73,18 @@ class XMLNodeList {
   std::int32_t IndexOf(std::string_view name) const;
 
   // A copy of the children (safe to iterate on a temporary list).
-  std::vector<XMLNode> Nodes() const { return nodes_; }
-  std::vector<XMLNode>::const_iterator begin() const { return nodes_.begin(); }
-  std::vector<XMLNode>::const_iterator end() const { return nodes_.end(); }
+  std::vector<XMLNode> Nodes() const { return std::vector<XMLNode>(begin(), end()); }
+  const XMLNode* begin() const { return count_ <= kHeld ? held_ : more_.data(); }
+  const XMLNode* end() const { return begin() + count_; }
 
  private:
-  std::vector<XMLNode> nodes_;
+  friend class XMLNode;
+  static constexpr std::size_t kHeld = 8;
+  void Append(XMLNode node);
+
+  XMLNode held_[kHeld];
+  std::vector<XMLNode> more_;  // every child, once there are more than kHeld
+  std::size_t count_ = 0;
 };
 
 class XMLDocument {

@@ -34,6 +34,33 @@ TEST(XmlDocument, ChildListsHoldElementsOnly) {
   EXPECT_TRUE(children.Get(-1).IsNull());
 }
 
+// Short and long child lists keep every child in document order.
+TEST(XmlDocument, ChildListsOfEveryLength) {
+  for (int n : {0, 1, 7, 8, 9, 30}) {
+    std::string text = "<root>";
+    for (int i = 0; i < n; ++i) text += "<c" + std::to_string(i) + " i=\"" + std::to_string(i) + "\"/><!-- x -->";
+    text += "</root>";
+    XMLDocument doc;
+    ASSERT_TRUE(doc.LoadFromText(text)) << doc.GetError();
+    const XMLNodeList children = doc.DocumentElement().ChildNodes();
+    ASSERT_EQ(children.Count(), n);
+    int visited = 0;
+    for (XMLNode child : children) {
+      EXPECT_EQ(child.NodeName(), "c" + std::to_string(visited)) << n;
+      EXPECT_EQ(children.Get(visited), child) << n;
+      EXPECT_EQ(children.IndexOf("c" + std::to_string(visited)), visited) << n;
+      ++visited;
+    }
+    EXPECT_EQ(visited, n);
+    EXPECT_EQ(children.Nodes().size(), static_cast<std::size_t>(n));
+    EXPECT_TRUE(children.Get(n).IsNull());
+    XMLNodeList copy = children;
+    if (n > 0) {
+      EXPECT_EQ(copy.FindNode("c" + std::to_string(n - 1)).GetAttribute("i").value(), std::to_string(n - 1));
+    }
+  }
+}
+
 TEST(XmlDocument, RefusesTextThatIsNotWellFormed) {
   struct Case {
     const char* text;
