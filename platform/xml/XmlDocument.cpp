@@ -13,24 +13,29 @@ namespace {
 // Attribute texts and names come from the parser as UTF-8; the system's
 // text is 8-bit. ASCII passes unchanged; other characters become their
 // Latin-1 code, or '?' when they have none.
-// The length of the text up to the first character beyond ASCII (its
-// whole length when there is none), eight characters at a time.
-std::size_t AsciiPrefix(const char* text, std::size_t length) {
-  std::size_t i = 0;
-  for (; i + 8 <= length; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text + i, sizeof word);
-    if (word & 0x8080808080808080u) break;
+// True when no character of the text is beyond ASCII: the characters are
+// OR-ed eight at a time, the last eight read again for the tail.
+bool IsAscii(const char* text, std::size_t length) {
+  if (length < 8) {
+    unsigned char any = 0;
+    for (std::size_t i = 0; i < length; ++i) any |= static_cast<unsigned char>(text[i]);
+    return !(any & 0x80);
   }
-  while (i < length && static_cast<unsigned char>(text[i]) < 0x80) ++i;
-  return i;
+  std::uint64_t any = 0, word;
+  for (std::size_t i = 0; i + 8 <= length; i += 8) {
+    std::memcpy(&word, text + i, sizeof word);
+    any |= word;
+  }
+  std::memcpy(&word, text + length - 8, sizeof word);
+  return !((any | word) & 0x8080808080808080u);
 }
 
 void ToAnsi(const char* text, AnsiString& out) {
   const std::size_t length = std::strlen(text);
-  std::size_t i = AsciiPrefix(text, length);
   out.assign(text, length);
-  if (i == length) return;
+  if (IsAscii(text, length)) return;
+  std::size_t i = 0;
+  while (static_cast<unsigned char>(text[i]) < 0x80) ++i;
   // Decode the rest: each UTF-8 sequence becomes one 8-bit character.
   std::size_t w = i;
   while (i < out.size()) {
@@ -173,7 +178,7 @@ bool XMLNode::LocalNameIs(std::string_view name) const {
   const char* colon = std::strrchr(raw, ':');
   std::string_view local(colon ? colon + 1 : raw);
   // Only a name beyond ASCII changes on the way to 8-bit text.
-  if (AsciiPrefix(local.data(), local.size()) == local.size()) return local == name;
+  if (IsAscii(local.data(), local.size())) return local == name;
   return LocalName() == name;
 }
 
