@@ -1,5 +1,4 @@
-#include <cerrno>
-#include <cstdlib>
+#include <cctype>
 #include <memory>
 
 #include "loader/LoadSupport.h"
@@ -47,11 +46,21 @@ void ReplaceIfPresent(AnsiString& text, const char* token, std::int32_t number) 
 
 // A register claim's constant written in base 2 by the C library's rules:
 // leading blanks and a sign, digits up to the first that is not 0 or 1, no
-// digit gives 0. None when it overflows the signed 32-bit range.
+// digit gives 0. None when it overflows the signed 32-bit range. Read here
+// rather than by strtol, whose newer versions also take a "0b" prefix.
 std::optional<std::int32_t> ReadBase2(const AnsiString& text) {
-  errno = 0;
-  long value = std::strtol(text.c_str(), nullptr, 2);
-  if (errno == ERANGE || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  constexpr std::int64_t kLimit = std::int64_t{1} << 31;
+  std::int64_t value = 0;
+  for (; i < text.size() && (text[i] == '0' || text[i] == '1'); ++i) {
+    value = value * 2 + (text[i] - '0');
+    if (value > kLimit) return std::nullopt;
+  }
+  if (negative) return static_cast<std::int32_t>(-value);
+  if (value == kLimit) return std::nullopt;
   return static_cast<std::int32_t>(value);
 }
 

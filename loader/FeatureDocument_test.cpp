@@ -64,6 +64,8 @@ TEST_F(FeatureDocumentTest, RegisterClaimValues) {
       {"value=\"12\"", 0, "ClaimRegister(i%instance%_F,1)"},   // reading stops at the 2
       {"value=\"abc\"", 0, "ClaimRegister(i%instance%_F,0)"},  // no digit
       {"value=\" 11 \"", 0, "ClaimRegister(i%instance%_F,3)"},
+      {"value=\"+101\"", 0, "ClaimRegister(i%instance%_F,5)"},
+      {"value=\"0b11\"", 0, "ClaimRegister(i%instance%_F,0)"},  // no prefix: the reading stops at the b
       {"value=\"%index%\"", 6, "ClaimRegister(i%instance%_F,6)"},
       {"value=\"1%index%\"", 0, "ClaimRegister(i%instance%_F,10)"},  // decimal after the substitution
       {"value=\"111111111111111111111111111111111\"", 0, nullptr},       // overflows base 2 and decimal
