@@ -160,6 +160,7 @@ bool ChooseItem(Session& s, const Args& args, std::string& why) {
   if (args.size() < 2) return Fail(why, "usage: popup ICON ITEM");
   TImage* icon = Icon(args[0]);
   if (!icon) return Fail(why, "no icon " + args[0]);
+  if (!icon->Visible) return Fail(why, "the icon " + args[0] + " is not shown");
   if (!Automation::ChoosePopupItem(icon, args[1])) return Fail(why, "no enabled item " + args[1]);
   return true;
 }

@@ -77,6 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         WorkspaceCase{"no_icon", {"popup Nothing Configure"}, false, "no icon Nothing"},
         WorkspaceCase{"zoom_unconfigured", {"drag UART1", "zoom UART1"}, true, "no zoom view for UART1"},
         WorkspaceCase{"zoom_close_without_zoom", {"zoom close"}, false, "no zoom view is open"},
+        WorkspaceCase{"icons_hidden_by_zoom",
+                      {"drag SPI1", "answer yes", "popup SPI1 Configure", "zoom SPI1", "drag-icon SPI1", "tick",
+                       "drag UART1", "popup Oscillator Zoom"},
+                      false,
+                      "  SPI1: refused\n  clock at 100 ms, 1 timer ticks\n  UART1: refused\n"
+                      "FAILED popup Oscillator Zoom: the icon Oscillator is not shown"},
         WorkspaceCase{"conflict",
                       {"drag \"32-bit Timer 2/3\"", "drag \"16-bit Timer 2\"", "answer yes",
                        "popup \"32-bit Timer 2/3\" Configure", "answer yes", "popup \"16-bit Timer 2\" Configure",

@@ -49,7 +49,8 @@ TControl* FindControl(TControl* root, const std::function<bool(TControl*)>& test
 }
 
 bool ChoosePopupItem(TControl* control, const std::string& caption) {
-  if (!control || !control->PopupMenu) return false;
+  // A hidden or disabled control takes no right click: its menu stays shut.
+  if (!control || !(control->Visible && control->Enabled) || !control->PopupMenu) return false;
   control->PopupMenu->Popup();
   TMenuItem* item = control->PopupMenu->Items.Find(caption);
   bool chosen = item && item->UserChoose();
@@ -70,7 +71,8 @@ std::vector<std::string> PopupItems(TControl* control) {
 }
 
 bool DragAndDrop(TControl* source, TControl* target, int x, int y) {
-  if (!source || !target || !DragEngine::BeginDrag(source)) return false;
+  // Only a control that can be pressed can be dragged.
+  if (!source || !(source->Visible && source->Enabled) || !target || !DragEngine::BeginDrag(source)) return false;
   bool delivered = DragEngine::Drop(target, x, y);
   ProcessMessages();
   return delivered;

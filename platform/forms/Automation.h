@@ -22,14 +22,15 @@ std::vector<TControl*> AllControls(TControl* root);
 TControl* FindControl(TControl* root, const std::function<bool(TControl*)>& test);
 
 // Chooses the item of the control's pop-up menu with this caption
-// (accelerator marks ignored). False when there is no such item or it is
-// disabled.
+// (accelerator marks ignored). False when there is no such item, it is
+// disabled, or the control is hidden or disabled.
 bool ChoosePopupItem(TControl* control, const std::string& caption);
 // Captions of the pop-up menu's items, with "(disabled)" after disabled ones.
 std::vector<std::string> PopupItems(TControl* control);
 
 // Presses the source, drags it to (x, y) in the target and releases it.
-// Returns whether the target accepted the drop.
+// Returns whether the target accepted the drop; false at once when the
+// source is hidden or disabled.
 bool DragAndDrop(TControl* source, TControl* target, int x, int y);
 
 // Pending releases are processed, as the message loop does after an event.

@@ -43,6 +43,14 @@ TEST(Automation, PopupItemsAreChosenByCaptionWhenEnabled) {
   EXPECT_FALSE(Automation::ChoosePopupItem(icon, "Error"));
   EXPECT_FALSE(Automation::ChoosePopupItem(icon, "Help"));
   EXPECT_EQ(chosen, (std::vector<std::string>{"&Zoom"}));
+  // A hidden or disabled control opens no menu.
+  for (auto [visible, enabled] : {std::pair{false, true}, {true, false}}) {
+    icon->Visible = visible;
+    icon->Enabled = enabled;
+    EXPECT_FALSE(Automation::ChoosePopupItem(icon, "Zoom")) << visible << enabled;
+  }
+  EXPECT_EQ(chosen.size(), 1u);
+  icon->Visible = icon->Enabled = true;
   // An item destroyed before its menu leaves the menu.
   delete icon->PopupMenu->Items.Items(0);
   EXPECT_EQ(icon->PopupMenu->Items.Count(), 2);

@@ -85,3 +85,18 @@ TEST_F(DragFixture, ADestroyedSourceOrTargetIsForgotten) {
   EXPECT_TRUE(Automation::DragAndDrop(&source, dying, 3, 4));
   EXPECT_EQ(log.back(), "end none 3,4");
 }
+
+TEST_F(DragFixture, AHiddenOrDisabledSourceCannotBeDragged) {
+  const struct {
+    const char* what;
+    bool visible, enabled;
+  } cases[] = {{"hidden", false, true}, {"disabled", true, false}, {"hidden and disabled", false, false}};
+  for (const auto& c : cases) {
+    log.clear();
+    source.Visible = c.visible;
+    source.Enabled = c.enabled;
+    EXPECT_FALSE(Automation::DragAndDrop(&source, &target, 1, 1)) << c.what;
+    EXPECT_TRUE(log.empty()) << c.what;
+    EXPECT_FALSE(DragEngine::Dragging()) << c.what;
+  }
+}
