@@ -46,9 +46,11 @@ void ToAnsi(const char* text, AnsiString& out) {
     }
     int extra = (c >= 0xF0) ? 3 : (c >= 0xE0) ? 2 : (c >= 0xC0) ? 1 : 0;
     std::uint32_t code = c & (0x3F >> extra);
-    for (int k = 0; k < extra && i < out.size() && (static_cast<unsigned char>(out[i]) & 0xC0) == 0x80; ++k)
+    int k = 0;
+    for (; k < extra && i < out.size() && (static_cast<unsigned char>(out[i]) & 0xC0) == 0x80; ++k)
       code = (code << 6) | (static_cast<unsigned char>(out[i++]) & 0x3F);
-    out[w++] = code <= 0xFF && extra > 0 ? static_cast<char>(code) : '?';
+    // A sequence cut short (a byte of another encoding) has no character.
+    out[w++] = code <= 0xFF && extra > 0 && k == extra ? static_cast<char>(code) : '?';
   }
   out.resize(w);
 }
@@ -96,8 +98,12 @@ const char* StructureFault(const pugi::xml_document& doc, pugi::xml_node& where)
       n = child;
       continue;
     }
-    while (n && !n.next_sibling()) n = n.parent();
-    if (n) n = n.next_sibling();
+    // Up to the first ancestor-or-self with a next sibling, asking each once.
+    for (pugi::xml_node next; n; n = n.parent())
+      if ((next = n.next_sibling())) {
+        n = next;
+        break;
+      }
   }
   return nullptr;
 }
