@@ -21,27 +21,20 @@ const char kFormClass[] = "TPXForm";
 const char kOscillatorInstance[] = "Oscillator";
 const char kInterruptInstance[] = "<PX>_INTERRUPT_INSTANCE";
 
-// Forwards to a stream and remembers whether any read came up short, so
-// that a short read is told apart from a result that only reports a
-// mismatch.
-class TrackedStream : public Stream {
- public:
-  explicit TrackedStream(Stream& inner) : inner_(inner) {}
-  HRESULT Read(void* buffer, std::uint32_t count, std::uint32_t* done) override {
-    HRESULT hr = inner_.Read(buffer, count, done);
-    if (hr != S_OK) shortRead_ = true;
-    return hr;
+// The three range names, each read whole, handed to the range selection
+// over a stream of their own: a name cut short or longer than the stream is
+// a failed load, and what the selection answers only tells whether each name
+// matched a range.
+HRESULT ReadRangeNames(Stream& stream, MemoryStream& names) {
+  for (int level = 0; level < 3; ++level) {
+    AnsiString name;
+    HRESULT hr = ReadString(stream, name);
+    if (hr != S_OK) return hr;
+    if ((hr = WriteString(names, name)) != S_OK) return hr;
   }
-  HRESULT Write(const void* buffer, std::uint32_t count, std::uint32_t* done) override {
-    return inner_.Write(buffer, count, done);
-  }
-  std::optional<std::uint64_t> Remaining() const override { return inner_.Remaining(); }
-  bool ShortRead() const { return shortRead_; }
-
- private:
-  Stream& inner_;
-  bool shortRead_ = false;
-};
+  names.Rewind();
+  return S_OK;
+}
 
 // A load that ends early is a failed load: S_FALSE never leaves as success.
 HRESULT AsFailure(HRESULT hr) { return hr == S_FALSE || hr == S_OK ? E_FAIL : hr; }
@@ -153,12 +146,11 @@ HRESULT loadInstances(Stream& stream, Repository* repository, TPXForm& form) {
   }
 }
 
-HRESULT loadConfiguration(Stream& in, TPXForm& form) {
+HRESULT loadConfiguration(Stream& stream, TPXForm& form) {
   std::uint8_t remembered = form.requestCode;
   form.requestCode = kRequestNone;
   Repository* repository = form.repository;
   if (!repository) return E_UNEXPECTED;
-  TrackedStream stream(in);
   AnsiString device, package, host;
   HRESULT hr = ReadString(stream, device);
   if (hr != S_OK) return AsFailure(hr);
@@ -171,8 +163,10 @@ HRESULT loadConfiguration(Stream& in, TPXForm& form) {
   if (!DeviceDescriptionPath(device) || !IsSafeFileName(package)) return E_FAIL;
   if ((hr = reloadDevice(repository, device, package)) != S_OK) return AsFailure(hr);
   // A range name that matches no range leaves that level as it was.
-  hr = repository->GetDeviceInfo().LoadRangeSelection(stream);
-  if (hr != S_OK && (hr != S_FALSE || stream.ShortRead())) return AsFailure(hr);
+  MemoryStream rangeNames;
+  if ((hr = ReadRangeNames(stream, rangeNames)) != S_OK) return AsFailure(hr);
+  hr = repository->GetDeviceInfo().LoadRangeSelection(rangeNames);
+  if (hr != S_OK && hr != S_FALSE) return AsFailure(hr);
   if ((hr = loadInstances(stream, repository, form)) != S_OK) return AsFailure(hr);
   form.requestCode = kRequestRebuild;
   return S_OK;

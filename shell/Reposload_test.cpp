@@ -313,6 +313,15 @@ TEST_F(PersistenceTest, CorruptRecordsAreFailedLoads) {
          for (std::uint8_t x : {0xFF, 0xFF, 0xFF, 0x7F}) b.push_back(x);
          return b;
        }},
+      {"range name longer than the rest of the stream",
+       [&] {
+         auto b = bytes({dev, "TQFP80", "", ""});
+         for (std::uint8_t x : {0xFF, 0xFF, 0xFF, 0x7F}) b.push_back(x);
+         MemoryStream end;
+         WriteString(end, kDoneInstances);
+         b.insert(b.end(), end.Data().begin(), end.Data().end());
+         return b;
+       }},
       {"bad signature",
        [&] {
          auto b = bytes({dev, "TQFP80", "", "", "", kDoneInstances});
