@@ -94,6 +94,14 @@ TEST(XmlDocument, ConvertsTextToEightBit) {
   XMLDocument doc;
   ASSERT_TRUE(doc.LoadFromText("<r a=\"\xC2\xB5s &#x3A9; &amp; &lt;\"/>"));
   EXPECT_EQ(doc.DocumentElement().GetAttribute("a").value(), "\xB5s ? & <");
+  // Bytes of another encoding in a UTF-8 text have no character: each
+  // sequence cut short becomes '?', and the text after it is kept.
+  const std::pair<const char*, const char*> broken[] = {
+      {"caf\xE9", "caf?"}, {"\xE9t\xE9", "?t?"}, {"\xC3", "?"}, {"\xE2\x82x", "?x"}, {"\x80" "a", "?a"}};
+  for (const auto& [text, expected] : broken) {
+    ASSERT_TRUE(doc.LoadFromText(std::string("<r a=\"") + text + "\"/>")) << text;
+    EXPECT_EQ(doc.DocumentElement().GetAttribute("a").value(), expected) << text;
+  }
 }
 
 // The in-place forms give what the forms that make a text give.
