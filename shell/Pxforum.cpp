@@ -26,7 +26,7 @@ bool PXForum::Attach(IHostOutput* output) {
   output_ = output;
   output_->AddRef();
   HRESULT hr = output_->GetInfo(&info_[0], &info_[1], &info_[2], &info_[3]);
-  if (hr == S_OK) hr = output_->OpenChannel(&handle_, kDisplayName, 0);
+  if (SUCCEEDED(hr)) hr = output_->OpenChannel(&handle_, kDisplayName, 0);
   return Record(hr);
 }
 

@@ -51,12 +51,24 @@ TEST(PXForumTest, AttachOpensTheNamedChannelAndDetachClosesIt) {
 }
 
 TEST(PXForumTest, FailingInfoOpensNoChannelAndIsRecorded) {
-  FakeHostOutput out;
-  out.infoResult = E_INVALIDARG;
-  PXForum forum;
-  EXPECT_FALSE(forum.Attach(&out));
-  EXPECT_EQ(out.openChannels, 0);
-  EXPECT_EQ(forum.LastFailure(), E_INVALIDARG);
+  struct Case {
+    HRESULT info;
+    bool attached;
+    int channels;
+    HRESULT recorded;
+  };
+  const Case cases[] = {
+      {E_INVALIDARG, false, 0, E_INVALIDARG},
+      {S_FALSE, true, 1, 0},  // a success all the same
+  };
+  for (const Case& c : cases) {
+    FakeHostOutput out;
+    out.infoResult = c.info;
+    PXForum forum;
+    EXPECT_EQ(forum.Attach(&out), c.attached) << c.info;
+    EXPECT_EQ(out.openChannels, c.channels) << c.info;
+    EXPECT_EQ(forum.LastFailure(), c.recorded) << c.info;
+  }
 }
 
 TEST(PXForumTest, EachWriteReplacesTheChannelContent) {
