@@ -603,3 +603,59 @@ TEST_F(WorkspaceFixture, AnOpenZoomViewStaysCentredWhenTheChipPanelIsResized) {
   EXPECT_EQ(node->zoomImage->Top, 300 - 54);
   EXPECT_FALSE(node->icon->Visible);  // hidden icons are not laid out again
 }
+
+// The arrow of a zoom row points into the chip for an input and out of it
+// for an output, judged by the pin's side (and, on the bottom and top, by
+// the side of the centre it lies on); a shared pin is drawn as an output.
+TEST_F(WorkspaceFixture, ZoomRowArrowsPointByPinSideAndDirection) {
+  Load(kFourSided);
+  ws->Chip().pinTable[2].x = 300;  // pin 3 on the bottom, right of the centre
+  ws->Chip().pinTable[6].x = 300;  // pin 7 on the top, right of the centre
+  const struct {
+    int pin;
+    int direction;
+    bool right;  // the arrow points right
+    TColor fill;
+  } cases[] = {
+      {1, kPinInput, true, clBlue},    {1, kPinOutput, false, clYellow}, {1, kPinShared, false, clYellow},
+      {5, kPinInput, false, clBlue},   {5, kPinOutput, true, clYellow},  {5, kPinShared, true, clYellow},
+      {3, kPinInput, false, clBlue},   {3, kPinOutput, true, clYellow},  {4, kPinInput, true, clBlue},
+      {4, kPinOutput, false, clYellow}, {7, kPinInput, false, clBlue},   {8, kPinShared, false, clYellow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("pin " + std::to_string(c.pin) + " direction " + std::to_string(c.direction));
+    TImage box(nullptr);
+    box.Picture.SetSize(125, 76, clSilver);
+    box.Canvas().Brush.Color = clSilver;
+    ws->DrawZoomRow(&box, c.direction, "RP", 0, c.pin);
+    // Near its wide end an arrow is filled; near its point it is not.
+    EXPECT_EQ(box.Picture.Pixel(c.right ? 78 : 98, 16 + 4), c.fill);
+    EXPECT_EQ(box.Picture.Pixel(c.right ? 98 : 78, 16 + 4), clSilver);
+  }
+}
+
+// Each icon state fills the icon's status region and sets its default item
+// and Error item; a state outside the table keeps the last colour.
+TEST_F(WorkspaceFixture, IconStatesColourTheIconAndChooseItsDefaultItem) {
+  Load(kFourSided);
+  ASSERT_TRUE(DragEntry(11, "UART1", ws->SimChipImage, 250, 250));
+  PlacedPeripheral* uart = Node("UART1");
+  PlacedPeripheral* osc = ws->Head();
+  const struct {
+    PlacedPeripheral* node;
+    int state;
+    TColor fill;
+    bool errorDefault;
+  } cases[] = {
+      {uart, 3, clWhite, false}, {uart, 1, clRed, true},    {uart, 2, clRed, false},
+      {uart, 0, clLime, false},  {osc, 3, clSilver, false}, {osc, 0, clLime, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.node->name + " state " + std::to_string(c.state));
+    ws->SetIconState(c.state, c.node);
+    EXPECT_EQ(c.node->iconState, c.state);
+    EXPECT_EQ(c.node->icon->Picture.Pixel(30, 30), c.fill);
+    EXPECT_EQ(c.node->defaultItem, c.errorDefault ? c.node->errorItem : c.node->configureItem);
+    EXPECT_EQ(c.node->errorItem->Enabled, c.errorDefault);
+  }
+}
