@@ -110,21 +110,42 @@ const char* StructureFault(const pugi::xml_document& doc, pugi::xml_node& where)
 
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The parser skips text outside the document element without a word. Text
-// before the first markup or after the last is caught here (8-bit encodings
-// only; a UTF-16 text is left to the parser).
+// The parser skips what stands outside the document element without a
+// word. Before the first element and after the last, only blanks, the
+// declaration, processing instructions and comments may stand; anything
+// else there (text, a CDATA section) is caught here (8-bit encodings only;
+// a UTF-16 text is left to the parser).
 bool HasStrayText(std::string_view b) {
   if (b.size() >= 2 && ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF') || b[0] == 0 || b[1] == 0))
     return false;
-  std::size_t start = b.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-  std::size_t first = b.find('<', start);
-  for (std::size_t i = start; i < std::min(first, b.size()); ++i)
-    if (!IsXmlSpace(b[i])) return true;
-  std::size_t last = b.rfind('>');
-  if (last == std::string::npos) return false;
-  for (std::size_t i = last + 1; i < b.size(); ++i)
-    if (!IsXmlSpace(b[i])) return true;
-  return false;
+  constexpr std::size_t npos = std::string_view::npos;
+  std::size_t i = b.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  // Forward over the prolog to the first element (or DOCTYPE, refused later).
+  for (;;) {
+    while (i < b.size() && IsXmlSpace(b[i])) ++i;
+    if (i >= b.size()) return false;  // no element: the parser says so
+    if (b[i] != '<' || b.compare(i, 9, "<![CDATA[") == 0) return true;
+    std::size_t close = b.compare(i, 4, "<!--") == 0 ? b.find("-->", i + 4)
+                        : b.compare(i, 2, "<?") == 0 ? b.find("?>", i + 2)
+                                                     : npos - 1;
+    if (close == npos - 1) break;
+    if (close == npos) return false;  // unclosed: the parser says so
+    i = close + (b[close] == '-' ? 3 : 2);
+  }
+  // Back over the epilog to the end of the document element.
+  std::size_t end = b.size();
+  for (;;) {
+    while (end > i && IsXmlSpace(b[end - 1])) --end;
+    if (end <= i) return false;
+    if (b[end - 1] != '>') return true;
+    std::string_view head = b.substr(0, end);
+    if (head.ends_with("]]>")) return true;
+    std::size_t open = head.ends_with("-->") ? head.rfind("<!--", end - 3)
+                       : head.ends_with("?>") ? head.rfind("<?", end - 2)
+                                              : npos - 1;
+    if (open == npos - 1 || open == npos || open < i) return false;
+    end = open;
+  }
 }
 
 // A document's text. Its room is kept from one document to the next, and

@@ -61,6 +61,21 @@ TEST(XmlDocument, ChildListsOfEveryLength) {
   }
 }
 
+// Blanks, the declaration, processing instructions and comments may stand
+// before and after the document element.
+TEST(XmlDocument, AcceptsWhatMayStandAroundTheDocumentElement) {
+  const char* const texts[] = {
+      "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- a > b -->\n<?pi x?>\n<root/>\n",
+      "<root>text</root>\n<!-- tail -->\n<?pi y?>\n<!-- one more -->\n",
+      "<root a=\">\"/><!--x-->",
+      "\n\t<root/>\r\n",
+  };
+  for (const char* text : texts) {
+    XMLDocument doc;
+    EXPECT_TRUE(doc.LoadFromText(text)) << text << " -> " << doc.GetError();
+  }
+}
+
 TEST(XmlDocument, RefusesTextThatIsNotWellFormed) {
   struct Case {
     const char* text;
@@ -79,6 +94,12 @@ TEST(XmlDocument, RefusesTextThatIsNotWellFormed) {
       {"<!DOCTYPE root SYSTEM \"http://example.invalid/x.dtd\"><root/>", "DOCTYPE"},
       {"text<root/>", "text outside"},
       {"<root/>trailing", "text outside"},
+      {"<?xml version=\"1.0\"?>junk<root/>", "text outside"},
+      {"<!-- head -->\njunk\n<root/>", "text outside"},
+      {"<root/>junk<!-- tail -->", "text outside"},
+      {"<root/>\n<?pi x?>junk\n<!-- tail -->\n", "text outside"},
+      {"<![CDATA[x]]><root/>", "text outside"},
+      {"<root/><![CDATA[x]]>", "text outside"},
   };
   for (const Case& c : cases) {
     XMLDocument doc;
