@@ -36,6 +36,8 @@ TPXForm::TPXForm(TComponent* owner, TPXFormImpl* control) : TForm(owner), contro
   Caption = "Pelorin";
   Width = 754;
   Height = 618;
+  Font.Name = "MS Sans Serif";
+  Font.Size = 8;  // 11 pixels high
 
   ChipPanel = new TPanel(this);
   ChipPanel->Name = "ChipPanel";
@@ -55,6 +57,7 @@ TPXForm::TPXForm(TComponent* owner, TPXFormImpl* control) : TForm(owner), contro
   PalPanel->Width = 105;
   PalPanel->BevelOuter = false;
   PalPanel->SetParent(this);
+  SetActiveControl(PalPanel);
 
   SystemTimer = new TTimer(this);
   SystemTimer->Name = "SystemTimer";

@@ -52,6 +52,37 @@ TEST_F(ControlTest, ConstructionPublishesTheControlAndSchedulesTheFirstLoad) {
   EXPECT_EQ(std::vector<std::int32_t>(rect, rect + 4), (std::vector<std::int32_t>{3, 4, 754, 618}));
 }
 
+TEST_F(ControlTest, TheFormIsLaidOutAsItsResourceSays) {
+  Create();
+  TPXForm& f = Form();
+  struct Setting {
+    const char* what;
+    std::string value, expected;
+  };
+  const Setting settings[] = {
+      {"caption", f.Caption, "Pelorin"},
+      {"size", Format("%i x %i", f.Width, f.Height), "754 x 618"},
+      {"font", f.Font.Name + Format(" %i px", f.Font.PixelHeight()), "MS Sans Serif 11 px"},
+      {"active control", f.ActiveControl() ? f.ActiveControl()->Name : "", "PalPanel"},
+      {"scaled", f.Scaled ? "true" : "false", "false"},
+      {"palette width", Format("%i", f.PalPanel->Width), "105"},
+      {"timer interval", Format("%u", f.SystemTimer->Interval()), "50"},
+      {"chip menu", f.SysParamMenu->Caption + "|" + f.ChgPkgMenu->Caption + "|" + f.ChipHelpMenu->Caption,
+       "System Parameters|Change Package|Help"},
+      {"image lists", Format("%i %i", f.MiscImageList->Width, f.ImageList1->Width), "10 32"},
+  };
+  for (const Setting& s : settings) EXPECT_EQ(s.value, s.expected) << s.what;
+  std::int16_t flag = 1;
+  IPXFont* font = nullptr;
+  ASSERT_EQ(control->get_Font(&font), S_OK);
+  BStr name;
+  EXPECT_EQ(font->get_Name(name.Out()), S_OK);
+  EXPECT_EQ(name.Ansi(), "MS Sans Serif");
+  font->Release();
+  EXPECT_EQ(control->get_Scaled(&flag), S_OK);
+  EXPECT_EQ(flag, 0);
+}
+
 TEST_F(ControlTest, HintsAreNarrowAndReshownSoonWhileTheFormLives) {
   Create();
   THintInfo hint = TApplication::Instance().ShowHint("RB3");
