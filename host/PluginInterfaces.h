@@ -83,6 +83,7 @@ class IPXDiagnostics : public IUnknown {
   // The install folder comes from the registry. S_OK when the device
   // loaded, S_FALSE when the load failed; *report (a BSTR the caller
   // frees) holds the report with the message boxes the load showed.
+  // E_UNEXPECTED, and no report, once the control shows a device.
   virtual HRESULT LoadDeviceReport(LPCOLESTR device, BSTR* report) = 0;
 
  protected:

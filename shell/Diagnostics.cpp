@@ -36,8 +36,10 @@ class ForwardingRecorder : public MessageSink {
 HRESULT TPXFormImpl::LoadDeviceReport(LPCOLESTR device, BSTR* report) {
   if (!device || !report) return E_POINTER;
   *report = nullptr;
+  // The check takes the place of the first load, in a fresh Repository; a
+  // device already shown keeps its Repository and placed peripherals.
+  if (form_->HasDevice()) return E_UNEXPECTED;
   ForwardingRecorder recorder;
-  // The check takes the place of the first load, in a fresh Repository.
   form_->requestCode = kRequestNone;
   form_->DropRestoreList();
   DeleteRepository();

@@ -372,4 +372,17 @@ TEST_F(ControlTest, DiagnosticsLoadADeviceAndReportIt) {
   EXPECT_EQ(Form().requestCode, kRequestNone) << "no first load follows the check";
 }
 
+TEST_F(ControlTest, DiagnosticsAreRefusedOnceADeviceIsOnTheForm) {
+  CreateAndStart();
+  Tick();
+  ASSERT_TRUE(Form().HasDevice());
+  Repository* shown = GetRepository();
+  BStr report;
+  EXPECT_EQ(control->LoadDeviceReport(u"sxTEQ41F7250", report.Out()), E_UNEXPECTED);
+  EXPECT_EQ(report.Get(), nullptr);
+  EXPECT_EQ(GetRepository(), shown) << "the shown device and its placed peripherals stay";
+  EXPECT_TRUE(Form().HasDevice());
+  EXPECT_EQ(control->Stop(), S_OK);
+}
+
 }  // namespace
