@@ -280,6 +280,31 @@ TEST_F(LoaderTest, SelectedPackageChoosesItsPinDefinitions) {
   EXPECT_EQ(GetPinDefinitionsFileName(), "sxTEQ41F PDIP40 PinsDefinitions");
 }
 
+// Ten slots at most; a package is offered only when its pin definitions
+// file exists, and its name is stored as written.
+TEST_F(LoaderTest, PackageListFillsItsSlots) {
+  std::string list = "<packageList>";
+  for (int i = 0; i < 12; ++i) {
+    std::string package = "P" + std::to_string(i);
+    if (i == 4) {
+      list += "<package/>";
+      continue;
+    }
+    if (i == 5) package = " P5";
+    list += "<package name=\"" + package + "\"/>";
+    if (i != 2) disk_.Write("XML/sxTEQ41F P" + std::to_string(i) + " PinsDefinitions.xml", "<p/>");
+  }
+  ASSERT_TRUE(disk_.Replace(kDeviceFile,
+                            "<packageList><package name=\"TQFP44\"/><package name=\"PDIP40\"/>"
+                            "<package name=\"SOIC28\"/></packageList>",
+                            list + "</packageList>"));
+  ASSERT_TRUE(Load());
+  const PackageInfo& package = repository_.GetDeviceInfo().GetPackageInfo();
+  // " P5" joins to a name with two blanks, whose file does not exist.
+  const char* expected[PackageInfo::kPackageSlots] = {"P0", "P1", "", "P3", "", "", "P6", "P7", "P8", "P9"};
+  for (int i = 0; i < PackageInfo::kPackageSlots; ++i) EXPECT_EQ(package.packageNames[i], expected[i]) << i;
+}
+
 TEST_F(LoaderTest, FeaturesAndInstancesFollowTheDeviceFile) {
   ASSERT_TRUE(Load());
   EXPECT_EQ(repository_.GetFeatures().Count(), 2u);
