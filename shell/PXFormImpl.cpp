@@ -1,5 +1,8 @@
 #include "shell/PXFormImpl.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "model/Repository.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Forms.h"
@@ -19,6 +22,13 @@ TPXFormImpl* ActiveFormImpl = nullptr;
 namespace {
 const char16_t kDisplayName[] = u"Pelorin";
 
+// The live controls, oldest first. They share the module's Repository,
+// output channel and menu; the last one to go tears them down.
+std::vector<TPXFormImpl*>& LiveControls() {
+  static std::vector<TPXFormImpl*> live;
+  return live;
+}
+
 // The message form that asks for a restart; modeless, it frees itself when
 // closed (and goes with the main form at the latest).
 void ShowRestartMessage(TForm* owner) {
@@ -33,16 +43,19 @@ void ShowRestartMessage(TForm* owner) {
 
 TPXFormImpl::TPXFormImpl() {
   ModuleLock();
+  LiveControls().push_back(this);
   ActiveFormImpl = this;
   form_ = std::make_unique<TPXForm>(nullptr, this);
   InitializeControl();
 }
 
 TPXFormImpl::~TPXFormImpl() {
-  if (form_->repository) Shutdown();  // released without a stop
+  std::vector<TPXFormImpl*>& live = LiveControls();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  if (form_->repository && live.empty()) Shutdown();  // released without a stop
   ReleaseHostInterfaces();
   form_.reset();
-  if (ActiveFormImpl == this) ActiveFormImpl = nullptr;
+  if (ActiveFormImpl == this) ActiveFormImpl = live.empty() ? nullptr : live.back();
   ModuleUnlock();
 }
 

@@ -297,6 +297,34 @@ TEST_F(ControlTest, ASecondControlTakesOverTheModulePointer) {
   control = second;
 }
 
+// A control released without a stop while another lives leaves the shared
+// Repository, channel and menu to the one that stays; whichever goes first,
+// the module pointer then names the one that stays.
+TEST_F(ControlTest, ReleasingOneOfTwoLiveControlsLeavesTheOtherIntact) {
+  for (bool olderGoesFirst : {true, false}) {
+    CreateAndStart();
+    Tick();
+    ASSERT_TRUE(Form().HasDevice());
+    TPXFormImpl* older = control;
+    auto* newer = new TPXFormImpl();
+    Repository* shared = GetRepository();
+    ASSERT_EQ(newer->Form()->repository, shared);
+    TPXFormImpl* going = olderGoesFirst ? older : newer;
+    TPXFormImpl* staying = olderGoesFirst ? newer : older;
+    going->Release();
+    EXPECT_EQ(ActiveFormImpl, staying) << olderGoesFirst;
+    EXPECT_EQ(GetRepository(), shared) << olderGoesFirst;
+    EXPECT_EQ(staying->Form()->repository, shared) << olderGoesFirst;
+    EXPECT_EQ(ide.output.openChannels, 1) << olderGoesFirst;
+    Tick();
+    control = staying;
+    ReleaseControl();
+    EXPECT_EQ(GetRepository(), nullptr) << "the last control tears down";
+    EXPECT_EQ(ide.output.openChannels, 0);
+    EXPECT_TRUE(ide.menus.empty());
+  }
+}
+
 // ---- The request loop ----
 
 TEST_F(ControlTest, RequestCodesAreClearedAtTheEndOfTheirTick) {
