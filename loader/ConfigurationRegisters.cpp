@@ -29,10 +29,14 @@ AnsiString FieldName(const AnsiString& instance, const AnsiString& key) {
 // resource is only written once every field was read, and its list is
 // filled by adding the fields in document order, the order that copying a
 // list built that way into a description and the description into the
-// resource gives.
-bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group, RegisterResource* resource) {
+// resource gives. A further required attribute, not used, is checked
+// after the address (the device configuration registers' "unused").
+bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group, RegisterResource* resource,
+                  const char* required = nullptr) {
   AnsiString key, address;
-  if (!reader.Trimmed(node, "key", key) || !reader.Trimmed(node, "addr", address)) return false;
+  if (!reader.Trimmed(node, "key", key) || !reader.Trimmed(node, "addr", address) ||
+      (required && !reader.Require(node, required)))
+    return false;
   AnsiString por;
   if (node.GetAttributeInto("por", por)) TrimInPlace(por);
 
@@ -120,8 +124,7 @@ bool TXMLContainer::ReadConfigurationRegisters(Repository* repository, const XML
     }
   }
   for (XMLNode child : configRegisters) {
-    if (!reader.Require(child, "unused") || !ReadRegister(reader, child, "DCR", registers->At(slot++)))
-      return false;
+    if (!ReadRegister(reader, child, "DCR", registers->At(slot++), "unused")) return false;
   }
   return true;
 }

@@ -169,6 +169,8 @@ std::vector<Case> Cases() {
        {{"Error", regsError + "element \"registers\" at line 1: element \"deviceConfigurationRegisters\" is missing."}}},
       {"configuration register without unused", {{kRegs, "unused=\"0\"", ""}}, false,
        {{"Error", regsError + "element \"reg\" at line *: attribute \"unused\" is missing."}}},
+      {"configuration register without key or unused", {{kRegs, "key=\"FOSC\" addr=\"0xF80000\" unused=\"0\"", "addr=\"0xF80000\""}},
+       false, {{"Error", regsError + "element \"reg\" at line *: attribute \"key\" is missing."}}},
       // Interrupts.
       {"interrupt number not a number", {{kInts, "intNumber=\"3\"", "intNumber=\"three\""}}, false,
        {{"Error", "Error in XML file <host>XML/" + kDevice + "Ints.xml: element \"interrupt\" at line 4: attribute \"intNumber\" is not a number: \"three\"."}}},
