@@ -52,7 +52,7 @@ TPXFormImpl::TPXFormImpl() {
 TPXFormImpl::~TPXFormImpl() {
   std::vector<TPXFormImpl*>& live = LiveControls();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
-  if (form_->repository && live.empty()) Shutdown();  // released without a stop
+  if (live.empty()) Shutdown();  // released without a stop, or started again after one
   ReleaseHostInterfaces();
   form_.reset();
   if (ActiveFormImpl == this) ActiveFormImpl = live.empty() ? nullptr : live.back();
@@ -134,7 +134,6 @@ HRESULT TPXFormImpl::Stop() {
 }
 
 void TPXFormImpl::ReleaseHostInterfaces() {
-  UnregisterMenu();
   SafeRelease(ide_);
   SafeRelease(menuHost_);
   SafeRelease(device_);

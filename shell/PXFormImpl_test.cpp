@@ -193,6 +193,20 @@ TEST_F(ControlTest, StopWithoutStartUnregistersNothingAndReleasesTheHost) {
   EXPECT_FALSE(Form().SystemTimer->Enabled());
 }
 
+TEST_F(ControlTest, StartedAgainAfterAStopAndReleasedGivesEverythingBack) {
+  CreateAndStart();
+  Tick();
+  ASSERT_EQ(control->Stop(), S_OK);
+  ASSERT_EQ(control->SetHost(static_cast<IHostIde*>(&ide)), S_OK);
+  ASSERT_EQ(control->Start(), S_OK);
+  EXPECT_EQ(ide.output.openChannels, 1);
+  EXPECT_EQ(ide.menus.size(), 1u);
+  ReleaseControl();
+  EXPECT_EQ(ide.output.openChannels, 0);
+  EXPECT_TRUE(ide.menus.empty());
+  // the fixture's TearDown checks that every host reference came back
+}
+
 TEST_F(ControlTest, WrongStatesAreRefused) {
   CreateAndStart();
   Tick();
@@ -316,6 +330,7 @@ TEST_F(ControlTest, ReleasingOneOfTwoLiveControlsLeavesTheOtherIntact) {
     EXPECT_EQ(GetRepository(), shared) << olderGoesFirst;
     EXPECT_EQ(staying->Form()->repository, shared) << olderGoesFirst;
     EXPECT_EQ(ide.output.openChannels, 1) << olderGoesFirst;
+    EXPECT_EQ(ide.menus.size(), 1u) << olderGoesFirst;
     Tick();
     control = staying;
     ReleaseControl();
