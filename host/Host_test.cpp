@@ -107,6 +107,7 @@ TEST(HostProgram, UsageAndCheck) {
       {"run /no/such/script.pxs", 1, "cannot read"},
       {"check sxTEQ41F7250", 0, "Device: sxTEQ41F7250"},
       {"check TEQ27C452", 0, "Device: TEQ27C452"},
+      {"check sxTEQ41F7250", 0, "\nDerived values:\n  RTC\n    timerPeriod -> i1_PR = "},
       {"check NoSuchChip", 1, "Device NoSuchChip not currently supported."},
       {"check --install-dir /no/such/folder sxTEQ41F7250", 1, "not currently supported"},
       {"check ../XML/sxTEQ41F7250", 1, "not currently supported"},
