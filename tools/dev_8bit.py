@@ -16,8 +16,8 @@ POWER = {"VDD", "VSS", "MCLR/VPP", "NC"}
 
 DIP40 = [
     # left side, top to bottom (1-20)
-    "MCLR/VPP", "RA0/AN0", "RA1/AN1", "RA2/AN2/VREF-", "RA3/AN3/VREF+",
-    "RA4/T0CKI", "RA5/AN4/SS/LVDIN", "RE0/RD/AN5", "RE1/WR/AN6", "RE2/CS/AN7",
+    "MCLR/VPP", "RA0/AN0/C1IN-", "RA1/AN1/C2IN-", "RA2/AN2/VREF-/CVREF/C2IN+", "RA3/AN3/VREF+/C1IN+",
+    "RA4/T0CKI/C1OUT", "RA5/AN4/SS/LVDIN/C2OUT", "RE0/RD/AN5", "RE1/WR/AN6", "RE2/CS/AN7",
     "VDD", "VSS", "OSC1/CLKI", "OSC2/CLKO/RA6", "RC0/T1OSO/T13CKI",
     "RC1/T1OSI/CCP2", "RC2/CCP1", "RC3/SCK/SCL", "RD0/PSP0", "RD1/PSP1",
     # right side, bottom to top (21-40)
@@ -31,8 +31,8 @@ DIP40 = [
 # the top edge.  The chip view shows the pin of data number n as n + 6, so the
 # data numbers start at printed pin 7, the top of the left side.
 PLCC44_PRINTED = [
-    "NC", "MCLR/VPP", "RA0/AN0", "RA1/AN1", "RA2/AN2/VREF-", "RA3/AN3/VREF+", "RA4/T0CKI",
-    "RA5/AN4/SS/LVDIN", "RE0/RD/AN5", "RE1/WR/AN6", "RE2/CS/AN7", "VDD", "VSS", "OSC1/CLKI",
+    "NC", "MCLR/VPP", "RA0/AN0/C1IN-", "RA1/AN1/C2IN-", "RA2/AN2/VREF-/CVREF/C2IN+", "RA3/AN3/VREF+/C1IN+", "RA4/T0CKI/C1OUT",
+    "RA5/AN4/SS/LVDIN/C2OUT", "RE0/RD/AN5", "RE1/WR/AN6", "RE2/CS/AN7", "VDD", "VSS", "OSC1/CLKI",
     "OSC2/CLKO/RA6", "RC0/T1OSO/T13CKI", "NC", "RC1/T1OSI/CCP2", "RC2/CCP1", "RC3/SCK/SCL",
     "RD0/PSP0", "RD1/PSP1", "RD2/PSP2", "RD3/PSP3", "RC4/SDI/SDA", "RC5/SDO", "RC6/TX/CK", "NC",
     "RC7/RX/DT", "RD4/PSP4", "RD5/PSP5", "RD6/PSP6", "RD7/PSP7", "VSS", "VDD", "RB0/INT0",
@@ -79,6 +79,7 @@ IRQS = [
     ("LVD", "1", "periph", "Low Voltage Detect", "PIE2", 2, "IPR2", 2),
     ("BCL", "1", "periph", "I2C Bus Collision", "PIE2", 3, "IPR2", 3),
     ("EE", "1", "NVM", "EEPROM Write Complete", "PIE2", 4, "IPR2", 4),
+    ("CM", "1", "periph", "Comparator Change", "PIE2", 6, "IPR2", 6),
 ]
 
 INTERRUPTS = [Interrupt(src, inst, kind, name, n, n + 1, "0x000008")
@@ -160,7 +161,7 @@ SFR_GROUPS = [
         Register("IPR1", "0xF9F", 0x00FF, _irq_fields("IPR1", "IP", "priority")),
         Register("PIR2", "0xFA1", 0, _flags("PIE2")),
         Register("PIE2", "0xFA0", 0, _irq_fields("PIE2", "IE", "enable")),
-        Register("IPR2", "0xFA2", 0x001F, _irq_fields("IPR2", "IP", "priority")),
+        Register("IPR2", "0xFA2", 0x005F, _irq_fields("IPR2", "IP", "priority")),
     ]),
     ("Timers", [
         Register("T0CON", "0xFD5", 0x00FF, [
@@ -237,6 +238,16 @@ SFR_GROUPS = [
         Register("ADCON2", "0xFC0", 0, [F("ADFM", 7, desc="Right justified result"),
                                         F("SAMC", 3, 5, "Acquisition time in Tad"), F("ADCS", 0, 2, "Conversion clock")]),
         Register("ADRES", "0xFC3", 0, [F("ADRES", 0, 15, "Conversion result")]),
+    ]),
+    ("Comparator", [
+        Register("CMCON", "0xFB4", 0x0007, [
+            F("C2OUT", 7, desc="Comparator 2 output (read only)"), F("C1OUT", 6, desc="Comparator 1 output (read only)"),
+            F("C2INV", 5, desc="Comparator 2 output inverted"), F("C1INV", 4, desc="Comparator 1 output inverted"),
+            F("CIS", 3, desc="Input switch: VIN- on RA3 and RA2"), F("CM", 0, 2, "Comparator mode")]),
+        Register("CVRCON", "0xFB5", 0, [
+            F("CVREN", 7, desc="Reference enable"), F("CVROE", 6, desc="Reference output on the CVREF pin"),
+            F("CVRR", 5, desc="Low range (1/24 steps)"), F("CVRSS", 4, desc="Source is VREF+ - VREF-"),
+            F("CVR", 0, 3, "Reference value")]),
     ]),
     ("Ports", _port_regs()),
     ("System", [
@@ -524,6 +535,49 @@ def adc10():
     ])
 
 
+def comparator():
+    """The two analog comparators; the multiplexed mode compares against the
+    comparator voltage reference."""
+    ins = lambda *names: [Pin(n, "Input") for n in names]
+    outs = [Pin("C1OUT", "Output"), Pin("C2OUT", "Output")]
+    modes = [
+        ("off", "Comparators Off", 7, []),
+        ("reset", "Comparators Reset", 0, ins("C1IN-", "C1IN+", "C2IN-", "C2IN+")),
+        ("oneWithOutput", "1 Independent Comparator with Output", 1, ins("C1IN-", "C1IN+") + outs[:1]),
+        ("twoIndependent", "2 Independent Comparators", 2, ins("C1IN-", "C1IN+", "C2IN-", "C2IN+")),
+        ("twoIndependentOutputs", "2 Independent Comparators with Outputs", 3,
+         ins("C1IN-", "C1IN+", "C2IN-", "C2IN+") + outs),
+        ("twoCommon", "2 Common Reference Comparators", 4, ins("C1IN-", "C2IN-", "C1IN+")),
+        ("twoCommonOutputs", "2 Common Reference Comparators with Outputs", 5, ins("C1IN-", "C2IN-", "C1IN+") + outs),
+        ("multiplexed", "4 Inputs Multiplexed to 2 Comparators", 6, ins("C1IN-", "C1IN+", "C2IN-", "C2IN+")),
+    ]
+    output = lambda n: CB("outputBit%d" % n, "Comparator %d Output:" % n,
+                          O("normal", "Not inverted", R("C%dINV" % n, 0)), O("inverted", "Inverted", R("C%dINV" % n, 1)))
+    return FeatureDoc(PREFIX + "Comparator", "Comparator", [
+        Group("operational", "Operational Settings", [
+            output(1), output(2),
+            CB("inputSwitch", "Comparator Input Switch:", O("ra0ra1", "C1 VIN- on RA0, C2 VIN- on RA1", R("CIS", 0)),
+               O("ra3ra2", "C1 VIN- on RA3, C2 VIN- on RA2", R("CIS", 1))),
+            CB("mode", "Comparator Mode:", *[O(n, t, R("CM", v), *pins) for n, t, v, pins in modes]),
+        ] + interrupt_pair("", "CM")),
+    ])
+
+
+def voltage_ref():
+    return FeatureDoc(PREFIX + "VoltageRef", "VoltageRef", [
+        Group("operational", "Operational Settings", [
+            CK("enable", "Enable on Startup", on=[R("CVREN", 1)], off=[R("CVREN", 0)]),
+            CK("outputEnable", "VREF Output Enable", on=[R("CVROE", 1), Pin("CVREF", "Output")], off=[R("CVROE", 0)]),
+            CB("range", "VREF Range:", O("high", "0.25 to 0.75 CVrsrc with 1/32 Step Size", R("CVRR", 0)),
+               O("low", "0.00 to 0.625 CVrsrc with 1/24 Step Size", R("CVRR", 1))),
+            CB("source", "VREF Source:", O("vdd", "CVrsrc = VDD - VSS", R("CVRSS", 0)),
+               O("vref", "CVrsrc = VREF+ - VREF-", R("CVRSS", 1), Pin("VREF+", "Input"), Pin("VREF-", "Input"))),
+            RANGE_CB("value", "CVR Value:", 15, "cvr%index%", "%index%", [R("CVR", method="4Bit")]),
+            TB("equation", "VREF Equation:"),
+        ]),
+    ])
+
+
 def psp():
     pins = [Pin("PSP%d" % i, "I/O") for i in range(8)] + [Pin("RD", "Input"), Pin("WR", "Input"), Pin("CS", "Input")]
     return FeatureDoc(PREFIX + "PSP", "PSP", [
@@ -559,7 +613,7 @@ def watchdog():
 FEATURE_DOCS = [oscillator(), io_port(), timer0("16bitZeroTimer", False, False), timer0("8bitZeroTimer", True, False),
                 timer0("8bitZeroCounter", True, True), timer16("16bitTimer", False),
                 timer16("16bitAsyncCounter", True), timer8(), ccp_pwm(), ccp_capture(), ccp_compare(), usart(), spi(),
-                i2c(), adc10(), psp(), brownout(), lvd(), watchdog()]
+                i2c(), adc10(), comparator(), voltage_ref(), psp(), brownout(), lvd(), watchdog()]
 
 _f = feature_entry_maker(FEATURE_DOCS)
 
@@ -579,7 +633,9 @@ FEATURE_SECTIONS = [
                                                              ("CCPOC", "CCP OC", "Compare")) for n in (1, 2)]),
         ("serial", "Serial", "Serial Interfaces", [
             _f("USART", "1", "USART1", "Uart"), _f("SPI", "1", "SPI1", "SPI"), _f("I2C", "", "I2C", "I2C")]),
-        ("analog", "Analog", "Analog", [_f("A2D10bit", "", "10-Bit A to D", "ADC")]),
+        ("analog", "Analog", "Analog", [_f("A2D10bit", "", "10-Bit A to D", "ADC"),
+                                        _f("Comparator", "", "Comparator", "Compare"),
+                                        _f("VoltageRef", "", "Cmp Voltage Ref", "Compare")]),
         ("ext", "ExternalInterface", "External Interface", [_f("PSP", "", "PSP", "IOPort")]),
         ("reset", "Reset", "Reset and Supervision",
          [_f("BOR", "", "BOR/POR", "Brownout"), _f("WDT", "", "Watchdog Timer", "WDT")]),

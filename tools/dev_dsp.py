@@ -13,7 +13,7 @@ POWER = {"VDD", "VSS", "AVDD", "AVSS", "MCLR"}
 PINS_80 = [
     # left side, top to bottom (1-20)
     "PWM3H/RE5", "PWM4L/RE6", "PWM4H/RE7", "T2CK/RC1", "T3CK/RC2",
-    "SCK2/CN8/RG6", "SDI2/CN9/RG7", "SDO2/CN10/RG8", "MCLR", "SS2/CN11/RG9",
+    "SCK2/CSCK/CN8/RG6", "SDI2/CSDI/CN9/RG7", "SDO2/CSDO/CN10/RG8", "MCLR", "SS2/COFS/CN11/RG9",
     "VSS", "VDD", "FLTA/INT1/RE8", "FLTB/INT2/RE9", "AN5/QEB/CN7/RB5",
     "AN4/QEA/CN6/RB4", "AN3/INDX/CN5/RB3", "AN2/SS1/LVDIN/CN4/RB2", "AN1/VREF-/CN3/RB1",
     "AN0/VREF+/CN2/RB0",
@@ -35,11 +35,16 @@ PINS_80 = [
     "PWM1L/RE0", "PWM1H/RE1", "PWM2L/RE2", "PWM2H/RE3", "PWM3L/RE4",
 ]
 
-# The 64-pin package leaves out port A, capture channels 3 to 8, OC8, the
-# CAN pins, RG1 and one pair of supply pins.
+# The 64-pin package leaves out port A, capture channels 3 to 8, OC8, RF0,
+# RF1, RG1 and one pair of supply pins.
 DROPPED_64 = {"IC3/RD10", "IC4/RD11", "C1RX/RF0", "C1TX/RF1", "IC5/INT3/RA14", "IC6/INT4/RA15",
               "IC7/CN19/RA12", "IC8/RA13", "OC8/CN16/RD7", "CN20/RG1", "CN21/RA6", "RA7", "RA9",
               "RA10"}
+
+
+# Without port F's low pins the 64-pin package brings the CAN pins out on
+# the UART2 pins.
+CAN_64 = {"U2RX/CN17/RF4": "C1RX/U2RX/CN17/RF4", "U2TX/CN18/RF5": "C1TX/U2TX/CN18/RF5"}
 
 
 def _pins_64():
@@ -47,6 +52,7 @@ def _pins_64():
     for spec in PINS_80:
         if spec in DROPPED_64:
             continue
+        spec = CAN_64.get(spec, spec)
         if spec in ("VDD", "VSS") and dropped_supply < 2 and len(out) > 55:
             dropped_supply += 1
             continue
@@ -117,6 +123,9 @@ IRQS = [
     ("FLTA", "1", "periph", "PWM Fault A"),
     ("LVD", "1", "periph", "Low Voltage Detect"),
     ("FLTB", "1", "periph", "PWM Fault B"),
+    ("C1", "1", "periph", "CAN1 Event"),
+    ("DCI", "1", "periph", "DCI Event"),
+    ("QEI", "1", "periph", "QEI Event"),
 ]
 
 INTERRUPTS = (
@@ -325,6 +334,123 @@ def _adc_regs():
     ]
 
 
+def _qei_regs():
+    """The quadrature encoder interface; its timer and counter modes use the
+    same position counter and MAXCNT as period."""
+    return [
+        Register("QEICON", "0x0122", 0, [
+            F("CNTERR", 15, desc="Count error"), F("QEISIDL", 13, desc="Stop in idle"),
+            F("INDX", 12, desc="Index pin state (read only)"), F("UPDN", 11, desc="Count direction"),
+            F("QEIM2", 10, desc="Mode bit 2: quadrature modes"), F("QEIM1", 9, desc="Mode bit 1: x4 resolution"),
+            F("QEIM0", 8, desc="Mode bit 0: reset by MAXCNT match (timer mode when bits 2:1 are 0)"),
+            F("SWPAB", 7, desc="Swap QEA and QEB"), F("PCDOUT", 6, desc="Direction status output"),
+            F("TQGATE", 5, desc="Timer gated by QEA"), F("TQCKPS", 3, 4, "Timer prescale"),
+            F("POSRES", 2, desc="Index pulse resets the position counter"),
+            F("TQCS", 1, desc="Timer clock from QEA pin"), F("UPDNSRC", 0, desc="Timer direction from QEB pin")]),
+        Register("DFLTCON", "0x0124", 0, [
+            F("IMV", 9, 10, "Index match value"), F("CEID", 8, desc="Count error interrupt disable"),
+            F("QEOUT", 7, desc="QEA/QEB digital filter enable"), F("QECK", 4, 6, "QEA/QEB filter clock divide"),
+            F("INDOUT", 3, desc="Index digital filter enable"), F("INDCK", 0, 2, "Index filter clock divide")]),
+        Register("POSCNT", "0x0126", 0, [F("POSCNT", 0, 15, "Position counter")]),
+        Register("MAXCNT", "0x0128", 0xFFFF, [F("MAXCNT", 0, 15, "Maximum count / timer period")]),
+    ]
+
+
+def _dci_regs():
+    regs = [
+        Register("DCICON1", "0x0240", 0, [
+            F("DCIEN", 15, desc="Module enable"), F("DCISIDL", 13, desc="Stop in idle"),
+            F("DLOOP", 11, desc="Digital loopback"), F("CSCKD", 10, desc="Bit clock is an input"),
+            F("CSCKE", 9, desc="Sample on rising clock edge"), F("COFSD", 8, desc="Frame sync is an input"),
+            F("UNFM", 7, desc="Transmit last word on underflow"), F("CSDOM", 6, desc="CSDO tri-stated in unused slots"),
+            F("DJST", 5, desc="Data starts with the frame sync"), F("COFSM", 0, 1, "Frame sync mode")]),
+        Register("DCICON2", "0x0242", 0, [
+            F("BLEN", 10, 11, "Buffer length minus one"), F("COFSG", 5, 8, "Frame length minus one"),
+            F("WS", 0, 3, "Word size minus one")]),
+        Register("DCICON3", "0x0244", 0, [F("BCG", 0, 11, "Bit clock generator")]),
+        Register("DCISTAT", "0x0246", 0, [
+            F("SLOT", 8, 11, "Current slot"), F("ROV", 3, desc="Receive overflow"), F("RFUL", 2, desc="Receive full"),
+            F("TUNF", 1, desc="Transmit underflow"), F("TMPTY", 0, desc="Transmit empty")]),
+        Register("TSCON", "0x0248", 0, [F("TSE%d" % n, n, desc="Transmit in slot %d" % n) for n in range(16)]),
+        Register("RSCON", "0x024C", 0, [F("RSE%d" % n, n, desc="Receive in slot %d" % n) for n in range(16)]),
+    ]
+    for n in range(4):
+        regs.append(Register("RXBUF%d" % n, "0x%04X" % (0x0250 + 2 * n), 0, [F("RXBUF%d" % n, 0, 15, "Receive word")]))
+    for n in range(4):
+        regs.append(Register("TXBUF%d" % n, "0x%04X" % (0x0258 + 2 * n), 0, [F("TXBUF%d" % n, 0, 15, "Transmit word")]))
+    return regs
+
+
+def _can_regs():
+    """CAN module 1: acceptance filters and masks, three transmit buffers and
+    the control, bit timing and interrupt registers."""
+    regs = []
+
+    def rx_id(kind, n, base):
+        tag = "RX_%s%d" % (kind, n)
+        ide = ("EXIDE_F%d" % n, "Filter accepts extended identifiers") if kind == "F" else \
+            ("MIDE_M%d" % n, "Mask matches the message type")
+        name = "C1RX%s%d" % (kind, n)
+        return [
+            Register(name + "SID", "0x%04X" % base, 0, [F("SID10_00_" + tag, 2, 12, "Standard identifier"),
+                                                        F(ide[0], 0, desc=ide[1])], "1"),
+            Register(name + "EIDH", "0x%04X" % (base + 2), 0, [F("EID17_16_" + tag, 10, 11, "Extended identifier 17:16"),
+                                                               F("EID15_06_" + tag, 0, 9, "Extended identifier 15:6")], "1"),
+            Register(name + "EIDL", "0x%04X" % (base + 4), 0, [F("EID05_00_" + tag, 10, 15, "Extended identifier 5:0")],
+                     "1"),
+        ]
+    for n in range(6):
+        regs += rx_id("F", n, 0x0300 + 8 * n)
+    for m in range(2):
+        regs += rx_id("M", m, 0x0330 + 8 * m)
+    for n in range(3):
+        base, t = 0x0340 + 0x10 * n, "TX%d" % n
+        regs += [
+            Register("C1TX%dSID" % n, "0x%04X" % base, 0, [
+                F("SID10_06_" + t, 11, 15, "Standard identifier 10:6"), F("SID05_00_" + t, 2, 7, "Standard identifier 5:0"),
+                F("SRR_" + t, 1, desc="Substitute remote request"), F("TXIDE_" + t, 0, desc="Extended identifier")], "1"),
+            Register("C1TX%dEID" % n, "0x%04X" % (base + 2), 0, [
+                F("EID17_16_" + t, 14, 15, "Extended identifier 17:16"),
+                F("EID15_14_" + t, 12, 13, "Extended identifier 15:14"),
+                F("EID13_06_" + t, 0, 7, "Extended identifier 13:6")], "1"),
+            Register("C1TX%dDLC" % n, "0x%04X" % (base + 4), 0, [
+                F("EID05_00_" + t, 10, 15, "Extended identifier 5:0"), F("TXRTR_" + t, 9, desc="Remote request"),
+                F("DLC_" + t, 3, 6, "Data length")], "1"),
+            Register("C1TX%dCON" % n, "0x%04X" % (base + 6), 0, [
+                F("TXABT_" + t, 6, desc="Aborted"), F("TXLARB_" + t, 5, desc="Lost arbitration"),
+                F("TXERR_" + t, 4, desc="Bus error"), F("TXREQ_" + t, 3, desc="Send request"),
+                F("TXPRI_" + t, 0, 1, "Priority")], "1"),
+        ]
+    regs += [
+        Register("C1RX0CON", "0x0380", 0, [
+            F("RXFUL0", 7, desc="Buffer 0 full"), F("RXM0", 5, 6, "Buffer 0 receive mode"),
+            F("RXRTRRO0", 3, desc="Remote request received"), F("DBEN", 2, desc="Overflow into buffer 1"),
+            F("FILHIT0", 0, desc="Filter hit")], "1"),
+        Register("C1RX1CON", "0x0382", 0, [F("RXFUL1", 7, desc="Buffer 1 full"), F("FILHIT1", 0, 2, "Filter hit")], "1"),
+        Register("C1CTRL", "0x0390", 0x0480, [
+            F("CANCAP", 15, desc="Event capture"), F("CSIDL", 13, desc="Stop in idle"),
+            F("ABAT", 12, desc="Abort all transmissions"), F("CANCKS", 11, desc="CAN clock is Fcy (else 4 Fcy)"),
+            F("REQOP", 8, 10, "Requested operating mode"), F("OPMODE", 5, 7, "Operating mode (read only)"),
+            F("ICODE", 1, 3, "Interrupt code")], "1"),
+        Register("C1CFG1", "0x0392", 0, [F("SJW", 6, 7, "Synchronisation jump width minus one"),
+                                         F("BRP", 0, 5, "Baud rate prescaler")], "1"),
+        Register("C1CFG2", "0x0394", 0, [
+            F("WAKFIL", 14, desc="Bus line filter for wake-up"), F("SEG2PH", 8, 10, "Phase segment 2 minus one"),
+            F("SEG2PHTS", 7, desc="Phase segment 2 freely programmable"), F("SAM", 6, desc="Three samples"),
+            F("SEG1PH", 3, 5, "Phase segment 1 minus one"), F("PRSEG", 0, 2, "Propagation segment minus one")], "1"),
+    ]
+    sources = [("IVR", 7, "Invalid message"), ("WAK", 6, "Bus wake-up"), ("ERR", 5, "Error"),
+               ("TX2", 4, "Transmit buffer 2"), ("TX1", 3, "Transmit buffer 1"), ("TX0", 2, "Transmit buffer 0"),
+               ("RX1", 1, "Receive buffer 1"), ("RX0", 0, "Receive buffer 0")]
+    regs += [
+        Register("C1INTF", "0x0396", 0, [F(k + "IF", b, desc=d + " flag") for k, b, d in sources], "1"),
+        Register("C1INTE", "0x0398", 0, [F(k + "IE", b, desc=d + " interrupt enable") for k, b, d in sources], "1"),
+        Register("C1EC", "0x039A", 0, [F("TERRCNT", 8, 15, "Transmit error count"),
+                                       F("RERRCNT", 0, 7, "Receive error count")], "1"),
+    ]
+    return regs
+
+
 PORTS = {"A": 0x02C0, "B": 0x02C6, "C": 0x02CC, "D": 0x02D2, "E": 0x02D8, "F": 0x02DE, "G": 0x02E4}
 
 
@@ -381,11 +507,14 @@ SFR_GROUPS = [
     ] + _interrupt_registers()),
     ("CN", _cn_regs()),
     ("Timers", _timer_regs()),
+    ("QEI", _qei_regs()),
     ("CaptureCompare", _capture_compare_regs()),
     ("MotorPWM", _pwm_regs()),
     ("SPI", _spi_regs()),
     ("I2C", _i2c_regs()),
     ("UART", _uart_regs()),
+    ("DCI", _dci_regs()),
+    ("CAN", _can_regs()),
     ("ADC", _adc_regs()),
     ("Ports", _port_regs()),
     ("System", [
@@ -892,6 +1021,193 @@ def adc12():
     ])
 
 
+QEI_PRESCALE = [(0, "1:1"), (1, "1:8"), (2, "1:64"), (3, "1:256")]
+
+
+def _qei_prescale():
+    return CB("prescale", "Timer Clock Prescale:",
+              *[O("prescale%s" % t.split(":")[1], t, R("TQCKPS", v)) for v, t in QEI_PRESCALE])
+
+
+def _qei_direction():
+    return CB("countDirectionControl", "Count Direction Control:",
+              O("upDnBit", "Set by the UPDN bit", R("UPDNSRC", 0)),
+              O("qebPin", "Set by the QEB pin", R("UPDNSRC", 1), Pin("QEB", "Input")))
+
+
+def _qei_filter(name, caption, field):
+    return CB(name, caption, *[O("ratio%d" % (1 << v), "1:%d" % (1 << v), R(field, v)) for v in range(8)])
+
+
+def qei():
+    """The encoder interface in its quadrature modes: the mode bits are split
+    so that resolution and reset source are set by two lists."""
+    on = lambda: [Pin("QEA", "Input"), Pin("QEB", "Input")]
+    return FeatureDoc(PREFIX + "QEI", "QEI", [
+        Group("mode", "Operational Settings", [
+            CB("measMode", "Measurement Mode:", O("off", "Interface off", R("QEIM2", 0), R("QEIM1", 0)),
+               O("x2", "x2 resolution (QEA edges)", R("QEIM2", 1), R("QEIM1", 0), *on()),
+               O("x4", "x4 resolution (QEA and QEB edges)", R("QEIM2", 1), R("QEIM1", 1), *on())),
+            CB("resetMode", "Reset Mode:", O("maxCount", "Reset on a MAXCNT match", R("QEIM0", 1)),
+               O("index", "Reset by the index pulse", R("QEIM0", 0), Pin("INDX", "Input"))),
+            _idle("QEISIDL"),
+            CB("posCountReset", "Pos. Counter Reset:", O("noReset", "Index pulse does not reset the counter", R("POSRES", 0)),
+               O("reset", "Index pulse resets the counter", R("POSRES", 1))),
+            CB("countDirection", "Count Direction Status:", O("io", "Not output", R("PCDOUT", 0)),
+               O("output", "Direction status output", R("PCDOUT", 1))),
+            CK("swapAB", "Swap A and B", on=[R("SWPAB", 1)], off=[R("SWPAB", 0)]),
+        ]),
+        Group("filters", "Noise Filters", [
+            CB("enableQEABFilters", "Enable Digital Filter on QEA/QEB Pins:", O("disabled", "Disabled", R("QEOUT", 0)),
+               O("enabled", "Enabled", R("QEOUT", 1))),
+            _qei_filter("selectQEABFilters", "QEA/B Digital Filter Clock Ratio:", "QECK"),
+            CB("enableINDXFilters", "Enable Digital Filter on INDX Pin:", O("disabled", "Disabled", R("INDOUT", 0)),
+               O("enabled", "Enabled", R("INDOUT", 1))),
+            _qei_filter("selectINDXFilters", "INDX Digital Filter Clock Ratio:", "INDCK"),
+        ]),
+        Group("interrupt", "Interrupt", [*interrupt_pair("", "QEI")]),
+    ])
+
+
+def qei_timer(counter):
+    """The encoder's position counter as a 16-bit timer (instruction clock) or
+    counter (clock on QEA); MAXCNT holds the period."""
+    mode = [R("QEIM2", 0), R("QEIM1", 0), R("TQCS", 1 if counter else 0)]
+    pin = [Pin("QEA", "Input")] if counter else []
+    settings = [
+        CK("enable", "Enable on Startup", on=[R("QEIM0", 1)] + mode + pin, off=[R("QEIM0", 0)] + mode),
+        _qei_prescale(),
+    ]
+    if not counter:
+        settings += [GEN("timerFrequency", "Timer Frequency:"),
+                     CK("gatedTimeEnable", "Gated Time Accumulation", on=[R("TQGATE", 1), Pin("QEA", "Input")],
+                        off=[R("TQGATE", 0)])]
+    settings += [_qei_direction(), _idle("QEISIDL")]
+    name, file = ("16bitCounterQEI", "QEICounter16") if counter else ("16bitTimerQEI", "QEITimer16")
+    return FeatureDoc(PREFIX + file, name, [
+        Group("operational", "Operational Settings", settings),
+        Group("interrupt", "Interrupt", [*interrupt_pair("", "QEI")]),
+    ])
+
+
+def _tq_list(name, caption, field, count):
+    return CB(name, caption, *[O("tq%d" % d, "%d TQ" % d, R(field, d - 1)) for d in range(1, count + 1)])
+
+
+CAN_SOURCES = [("invalidMessage", "IVRIE", "Invalid Message Received"), ("busWakeup", "WAKIE", "Bus Wake-up Activity"),
+               ("receive0", "RX0IE", "New data in Receive Buffer 0"), ("receive1", "RX1IE", "New data in Receive Buffer 1"),
+               ("transmit0", "TX0IE", "Transmit Buffer 0 empty"), ("transmit1", "TX1IE", "Transmit Buffer 1 empty"),
+               ("transmit2", "TX2IE", "Transmit Buffer 2 empty"), ("RXTXErrors", "ERRIE", "Transmission or Reception Errors")]
+
+
+def can():
+    """A CAN module: bit timing from the time-quantum lists (the texts start
+    with the number of quanta, the prescaler's holds its register value in
+    parentheses), identifiers typed in hexadecimal."""
+    rx, tx = Pin("C%instance%RX", "Input"), Pin("C%instance%TX", "Output")
+    modes = [O("normal", "Normal operation", R("REQOP", 0), rx, tx), O("disable", "Disabled", R("REQOP", 1)),
+             O("loopback", "Loopback", R("REQOP", 2)), O("listenOnly", "Listen only", R("REQOP", 3), rx),
+             O("configuration", "Configuration", R("REQOP", 4)), O("listenAll", "Listen to all messages", R("REQOP", 7), rx)]
+    check = lambda name, caption, field: CK(name, caption, on=[R(field, 1)], off=[R(field, 0)])
+    return FeatureDoc(PREFIX + "CAN", "CAN", [
+        Group("operational", "Operational Settings", [
+            CB("operationModeStatus", "Post-config. operating mode:", *modes),
+            RANGE_CB("baudRatePrescaler", "Baud Rate Prescaler:", 63, "brp%index%", "TQ = 2 x (%index% + 1) / FCAN",
+                     [R("BRP", "%index%")]),
+            CB("multiplyFcy", "FCAN:", O("fcy", "Fcy", R("CANCKS", 1)), O("fcy4", "4Fcy", R("CANCKS", 0))),
+            GEN("baud", "Baud Rate:"),
+            _idle("CSIDL"),
+            _tq_list("propagationTimeSegment", "Propagation Time Segment:", "PRSEG", 8),
+            _tq_list("phaseBufferSegmentLength", "Phase Segment 1 Time:", "SEG1PH", 8),
+            CB("lineSampleRate", "Sample CAN bus line:", O("once", "Once at the sample point", R("SAM", 0)),
+               O("three", "Three times", R("SAM", 1))),
+            _tq_list("phaseBufferSegment2Length", "Phase Segment 2 Time:", "SEG2PH", 8),
+            CB("phase2TimeSelect", "Phase 2 Time Select:", O("programmable", "Freely programmable", R("SEG2PHTS", 1)),
+               O("derived", "Maximum of phase 1 and processing time", R("SEG2PHTS", 0))),
+            _tq_list("syncJumpWidth", "Sync. Jump Width Time:", "SJW", 4),
+            check("enableEventCapture", "Enable CAN event capture", "CANCAP"),
+            check("filterWakeup", "Enable CAN bus filter during wake-up from SLEEP", "WAKFIL"),
+        ]),
+        Group("transmitter", "Transmitter", [
+            check("abortTransmissions", "Abort all pending transmissions on Startup", "ABAT"),
+            CK("TxRTRSet%indexControl%", "Message has TXRTR bit set", on=[R("TXRTR_TX%indexControl%", 1)],
+               off=[R("TXRTR_TX%indexControl%", 0)], copies=2),
+            CK("messageSendRequest%indexControl%", "Send Message Request", on=[R("TXREQ_TX%indexControl%", 1)],
+               off=[R("TXREQ_TX%indexControl%", 0)], copies=2),
+            CB("dataCodeLengthTX%indexControl%", "Data Code Length:",
+               *[O("bytes%d" % d, "%d" % d, R("DLC_TX%indexControl%", d)) for d in range(9)], copies=2),
+            CB("transmitPriority%indexControl%", "Message TX Priority:",
+               *[O("priority%d" % v, t, R("TXPRI_TX%indexControl%", v))
+                 for v, t in ((0, "Lowest"), (1, "Low intermediate"), (2, "High intermediate"), (3, "Highest"))],
+               copies=2),
+            CB("messageIDEN%indexControl%", "Message ID:", O("standard", "Standard", R("TXIDE_TX%indexControl%", 0)),
+               O("extended", "Extended", R("TXIDE_TX%indexControl%", 1)), copies=2),
+            TB("TXSID%indexControl%", "Transmit Buffer SID:", copies=2),
+            TB("TXEID%indexControl%", "Transmit Buffer EID:", copies=2),
+        ]),
+        Group("receiver", "Receiver", [
+            check("doubleBufferEnable", "Enable writes to Receive Buffer 1 on overflow of Buffer 0", "DBEN"),
+            CB("receiveBufferOperatingMode", "Receive Buffer 0 operating mode:",
+               O("valid", "Receive all valid messages", R("RXM0", 0)),
+               O("standard", "Only standard identifiers", R("RXM0", 1)),
+               O("extended", "Only extended identifiers", R("RXM0", 2)),
+               O("all", "Receive all messages, errors too", R("RXM0", 3))),
+            TB("sid%indexControl%", "Filter %indexControl% SID:", copies=5),
+            TB("eid%indexControl%", "Filter %indexControl% EID:", copies=5),
+            CK("eidEn%indexControl%", "Enable EID", on=[R("EXIDE_F%indexControl%", 1)],
+               off=[R("EXIDE_F%indexControl%", 0)], copies=5),
+            TB("sidMask%indexControl%", "Mask %indexControl% SID:", copies=1),
+            TB("eidMask%indexControl%", "Mask %indexControl% EID:", copies=1),
+            CK("eidMaskEn%indexControl%", "Match Message Type", on=[R("MIDE_M%indexControl%", 1)],
+               off=[R("MIDE_M%indexControl%", 0)], copies=1),
+        ]),
+        Group("interrupt", "Interrupt", [*interrupt_pair("", "C%instance%")]
+              + [check(name, text, field) for name, field, text in CAN_SOURCES]),
+    ])
+
+
+def dci():
+    """The data converter interface: the bit clock of the "internal" source
+    is computed from the clock rate (register BCG)."""
+    slots = lambda kind, field: CK("slot%s%%indexControl%%" % kind, "Slot %indexControl%",
+                                  on=[R(field + "%indexControl%", 1)], off=[R(field + "%indexControl%", 0)], copies=15)
+    return FeatureDoc(PREFIX + "DCI", "DCI", [
+        Group("operational", "Operational Settings", [
+            CK("enable", "Enable on Startup", on=[R("DCIEN", 1), Pin("CSDI", "Input"), Pin("CSDO", "Output")],
+               off=[R("DCIEN", 0)]),
+            CB("wordSize", "Word Size (bits):", *[O("bits%d" % d, "%d" % d, R("WS", d - 1)) for d in range(16, 3, -1)]),
+            CB("cSDOControl", "Serial data transmitted during disabled time slots:",
+               O("zeros", "Zeros", R("CSDOM", 0)), O("tristate", "Tri-state (pin released)", R("CSDOM", 1))),
+            CB("underflowMode", "Serial data transmitted on underflow:", O("zeros", "Zeros", R("UNFM", 0)),
+               O("last", "The last word written", R("UNFM", 1))),
+            CK("loopbackEnable", "Enable loopback on input & output pins", on=[R("DLOOP", 1)], off=[R("DLOOP", 0)]),
+            _idle("DCISIDL"),
+            CB("bufferLength", "Buffer Length (words):", *[O("words%d" % d, "%d" % d, R("BLEN", d - 1)) for d in range(1, 5)]),
+        ]),
+        Group("sampleClock", "Sample Clock", [
+            CB("clockSource", "Clock Source:", O("internal", "Internal (CSCK output)", R("CSCKD", 0), Pin("CSCK", "Output")),
+               O("external", "External (CSCK input)", R("CSCKD", 1), Pin("CSCK", "Input"))),
+            TB("clockRate", "Clock Rate:"),
+            CB("clockEdgeControl", "Clock Edge:", O("falling", "Sample on the falling edge", R("CSCKE", 0)),
+               O("rising", "Sample on the rising edge", R("CSCKE", 1))),
+        ]),
+        Group("frameSync", "Frame Sync", [
+            CB("frameSyncMode", "Mode:", O("multiChannel", "Multi-channel", R("COFSM", 0)), O("i2s", "I2S frame", R("COFSM", 1)),
+               O("acLink16", "AC-link, 16-bit", R("COFSM", 2)), O("acLink20", "AC-link, 20-bit", R("COFSM", 3))),
+            CB("frameSyncMaster", "Pulse Source:", O("master", "Master (COFS output)", R("COFSD", 0), Pin("COFS", "Output")),
+               O("slave", "Slave (COFS input)", R("COFSD", 1), Pin("COFS", "Input"))),
+            CB("dataJustification", "Data Justification:",
+               O("afterSync", "Data starts one clock after the frame sync", R("DJST", 0)),
+               O("withSync", "Data starts with the frame sync", R("DJST", 1))),
+        ]),
+        Group("timeSlots", "Time Slots", [
+            CB("frameLength", "Number of Time Slots (data words) in a Frame:",
+               *[O("slots%d" % d, "%d" % d, R("COFSG", d - 1)) for d in range(1, 17)]),
+            slots("TX", "TSE"), slots("RX", "RSE"),
+        ]),
+    ])
+
+
 def brownout():
     return FeatureDoc(PREFIX + "BOR", "BOR", [
         Group("bor", "BOR/POR Settings", [
@@ -917,7 +1233,7 @@ def watchdog():
 
 FEATURE_DOCS = [oscillator(), dsp_engine(), io_port(), change_notification(), rtc(), timer16(),
                 timer32(2), timer32(4), timer16("sync"), timer16("async"), timer32(2, True), timer32(4, True), input_capture(), output_compare(), motor_pwm(), spi(), i2c(), uart(),
-                adc12(), brownout(), lvd(), watchdog()]
+                qei(), qei_timer(False), qei_timer(True), can(), dci(), adc12(), brownout(), lvd(), watchdog()]
 
 _f = feature_entry_maker(FEATURE_DOCS)
 
@@ -934,13 +1250,15 @@ FEATURE_SECTIONS = [
          + [_f("16bitAsyncCounter", "1", "Async Counter 1", "Counter")]
          + [_f("16bitSyncCounter", str(t), "Sync Counter %d" % t, "Counter") for t in range(2, 6)]
          + [_f("32bitSyncCounter2", "", "Sync Counter 2/3", "Counter"),
-            _f("32bitSyncCounter4", "", "Sync Counter 4/5", "Counter")]),
-        ("motor", "MotorControl", "Motor Control", [_f("PWM", "", "PWM", "PWM")]),
+            _f("32bitSyncCounter4", "", "Sync Counter 4/5", "Counter"),
+            _f("16bitTimerQEI", "", "16-bit QEI Timer", "TimerR"), _f("16bitCounterQEI", "", "16-bit QEI Counter", "Counter")]),
+        ("motor", "MotorControl", "Motor Control", [_f("PWM", "", "PWM", "PWM"), _f("QEI", "", "QEI", "QEI")]),
         ("capture", "CaptureCompare", "Capture and Compare",
          [_f("IC", "1", "Input Capture", "Capture"), _f("OC", "1", "Output Compare", "Compare")]),
         ("serial", "Serial", "Serial Interfaces",
          [_f("SPI", "1", "SPI1", "SPI"), _f("SPI", "2", "SPI2", "SPI"), _f("I2C", "", "I2C", "I2C"),
-          _f("UART", "1", "UART1", "Uart"), _f("UART", "2", "UART2", "Uart")]),
+          _f("UART", "1", "UART1", "Uart"), _f("UART", "2", "UART2", "Uart"), _f("CAN", "1", "CAN1", "CAN"),
+          _f("DCI", "", "DCI", "DCI")]),
         ("analog", "Analog", "Analog", [_f("A2D12bit", "", "12-Bit A to D", "ADC")]),
         ("reset", "Reset", "Reset and Supervision",
          [_f("BOR", "", "BOR/POR", "Brownout"), _f("WDT", "", "Watchdog Timer", "WDT")]),

@@ -106,7 +106,7 @@ def function_kind(fn):
         return "IO", "I/O"
     if fn in ("VDD", "VSS", "AVDD", "AVSS", "NC"):
         return "power", "Power"
-    if re.fullmatch(r"AN\d+|VREF[+-]|LVDIN", fn):
+    if re.fullmatch(r"AN\d+|VREF[+-]|LVDIN|C\dIN[+-]", fn):
         return "analog", "Input"
     if fn.startswith(("PGC", "PGD", "PGM", "EMU")):
         return "debug", "I/O"
@@ -423,10 +423,57 @@ class Checker:
                 self.need(iname + " duty", "i%s_DC%sB10" % (t, t))
                 if "PR2" not in self.regs:
                     self.error("CCP PWM duty: register PR2 missing")
+            if fname == "CAN":
+                self.check_can(iname, t)
+            if fname == "DCI":
+                self.check_dci(iname)
+            if fname == "Comparator":
+                self.need_setting(iname, "mode", "CB")
+            if fname == "VoltageRef":
+                if not any("range" in s.name for _, s in doc.settings()):
+                    self.error(f"{iname}: no setting whose name contains range")
+                self.need_setting(iname, "equation", "TB")
             if fname == "CCPOC":
                 self.need_setting(iname, "compareValue", "TB")
                 self.need(iname + " compare", "i%s_CCPR%sH" % (t, t))
                 self.need(iname + " compare", "i%s_CCPR%sL" % (t, t))
+
+    def check_can(self, iname, t):
+        """The CAN dependency reads the numbers the list texts start with (the
+        prescaler's in parentheses, the clock's before "Fcy"); the identifier
+        settings are edits whose hexadecimal value fills the identifier fields."""
+        self.need_setting(iname, "baud", "general")
+        for sname, pattern in (("propagationTimeSegment", r"^[0-9]+"), ("phaseBufferSegmentLength", r"^[0-9]+"),
+                               ("phaseBufferSegment2Length", r"^[0-9]+"), ("baudRatePrescaler", r"[(][0-9]+"),
+                               ("multiplyFcy", None)):
+            s = self.need_setting(iname, sname, "CB")
+            texts = [s.gen_option[1]] if s and s.gen_range is not None else [o.text for o in (s.options if s else [])]
+            for text in texts if pattern else []:
+                if not re.search(pattern, text.replace("%index%", "0")):
+                    self.error(f"{iname}.{sname}: option text {text!r} has no number for the bit rate")
+        ids = [("TXSID%d", range(3), ["SID10_06_TX%d", "SID05_00_TX%d"]),
+               ("TXEID%d", range(3), ["EID17_16_TX%d", "EID15_14_TX%d", "EID13_06_TX%d", "EID05_00_TX%d"]),
+               ("sid%d", range(6), ["SID10_00_RX_F%d"]),
+               ("eid%d", range(6), ["EID17_16_RX_F%d", "EID15_06_RX_F%d", "EID05_00_RX_F%d"]),
+               ("sidMask%d", range(2), ["SID10_00_RX_M%d"]),
+               ("eidMask%d", range(2), ["EID17_16_RX_M%d", "EID15_06_RX_M%d", "EID05_00_RX_M%d"])]
+        for sname, numbers, fields in ids:
+            for n in numbers:
+                self.need_setting(iname, sname % n, "TB")
+                for f in fields:
+                    self.need(iname + " identifier", "i%s_%s" % (t, f % n))
+        for sname, _, _ in dev_dsp.CAN_SOURCES:
+            self.need_setting(iname, sname, "CK")
+
+    def check_dci(self, iname):
+        s = self.need_setting(iname, "clockSource", "CB")
+        if s and "internal" not in [o.name for o in s.options]:
+            self.error(f"{iname}.clockSource has no value named internal")
+        self.need_setting(iname, "clockRate", "TB")
+        self.need(iname + " bit clock", "i1_BCG")
+        for kind in ("TX", "RX"):
+            for n in range(16):
+                self.need_setting(iname, "slot%s%d" % (kind, n), "CK")
 
     def need_setting(self, iname, sname, kind=None):
         s = self.setting(iname, sname)

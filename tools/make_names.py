@@ -98,6 +98,29 @@ DIALOGS = {
     "A2D10bit": ("TAToD10BitTEQ27Form", ["enable", "dataOutputFormat", "voltageRef", "operateDuringSleep",
                                          "operateDuringIdle", "samplePeriod", "samplePeriodError", "clockSource",
                                          "inputConfigured", "sampleAPosInput"]),
+    "16bitTimerQEI": ("TQEITimerCfgForm", ["enable", "prescale", "timerPeriod", "timerFrequency", "gatedTimeEnable",
+                                           "countDirectionControl", "operateDuringIdle", "interruptEnable",
+                                           "interruptPriority"]),
+    "16bitCounterQEI": ("TQEICounterCfgForm", ["enable", "prescale", "countDirectionControl", "operateDuringIdle",
+                                               "interruptEnable", "interruptPriority"]),
+    "QEI": ("TQEICfgForm", ["measMode", "resetMode", "enableQEABFilters", "selectQEABFilters", "enableINDXFilters",
+                            "selectINDXFilters", "operateDuringIdle", "posCountReset", "countDirection", "swapAB",
+                            "interruptEnable", "interruptPriority"]),
+    "CAN": ("TCANCfgForm", ["operationModeStatus", "baudRatePrescaler", "multiplyFcy", "baud", "operateDuringIdle",
+                            "propagationTimeSegment", "phaseBufferSegmentLength", "lineSampleRate",
+                            "phaseBufferSegment2Length", "phase2TimeSelect", "syncJumpWidth", "enableEventCapture",
+                            "filterWakeup", "abortTransmissions", "TxRTRSet{n}", "messageSendRequest{n}",
+                            "dataCodeLengthTX{n}", "transmitPriority{n}", "messageIDEN{n}", "TXSID{n}", "TXEID{n}",
+                            "doubleBufferEnable", "receiveBufferOperatingMode", "sid{n}", "eid{n}", "eidEn{n}",
+                            "sidMask{n}", "eidMask{n}", "eidMaskEn{n}", "interruptEnable", "interruptPriority",
+                            "invalidMessage", "busWakeup", "receive0", "receive1", "transmit0", "transmit1",
+                            "transmit2", "RXTXErrors"]),
+    "DCI": ("TDCICfgForm", ["enable", "wordSize", "frameLength", "cSDOControl", "underflowMode", "loopbackEnable",
+                            "operateDuringIdle", "clockSource", "clockRate", "clockEdgeControl", "frameSyncMode",
+                            "frameSyncMaster", "dataJustification", "bufferLength", "slotTX{n}", "slotRX{n}"]),
+    "Comparator": ("TComparatorCfgForm", ["outputBit1", "outputBit2", "inputSwitch", "mode", "interruptEnable",
+                                          "interruptPriority"]),
+    "VoltageRef": ("TVoltageRefCfgForm", ["enable", "outputEnable", "range", "source", "value", "equation"]),
     "PSP": ("TPSPCfgForm", ["enable", "interruptEnable", "interruptPriority"]),
     "BOR": ("TBrownoutCfgForm", ["clearBits", "enableBOR", "BORThreshold", "PORTimerDelay"]),
     "LVD": ("TLVDCfgForm", ["enable", "threshold", "interruptEnable", "interruptPriority"]),
@@ -258,7 +281,9 @@ def main():
         for iname, name, inst, *_ in insts.values():
             t = inst or "1"
             need = []
-            if iname == "RTC" or iname.startswith(("16bit", "8bit")):
+            if iname == "16bitTimerQEI":
+                need.append(("timerPeriod (added)", "i1_MAXCNT"))
+            elif (iname == "RTC" or iname.startswith(("16bit", "8bit"))) and "QEI" not in iname:
                 need.append(("timerPeriod (added)", "i%s_PR" % t))
             if iname.startswith("32bit"):
                 n = int(iname[-1])
@@ -281,6 +306,16 @@ def main():
                 need.append(("desiredDuty", "i%s_CCPR%sL, i%s_DC%sB10" % (t, t, t, t)))
             if name == "CCPOC":
                 need.append(("compareValue", "i%s_CCPR%sH, i%s_CCPR%sL" % (t, t, t, t)))
+            if name == "DCI":
+                need.append(("clockSource value internal", "i1_BCG"))
+            if name == "CAN":
+                need += [("TXSID%d" % i, "i{0}_SID10_06_TX{1}, i{0}_SID05_00_TX{1}".format(t, i)) for i in range(3)]
+                need += [("TXEID%d" % i, ", ".join("i%s_%s_TX%d" % (t, f, i) for f in (
+                    "EID17_16", "EID15_14", "EID13_06", "EID05_00"))) for i in range(3)]
+                need += [("sid%d / eid%d" % (j, j), ", ".join("i%s_%s_RX_F%d" % (t, f, j) for f in (
+                    "SID10_00", "EID17_16", "EID15_06", "EID05_00"))) for j in range(6)]
+                need += [("sidMask%d / eidMask%d" % (m, m), ", ".join("i%s_%s_RX_M%d" % (t, f, m) for f in (
+                    "SID10_00", "EID17_16", "EID15_06", "EID05_00"))) for m in range(2)]
             for s, fields in need:
                 places = ", ".join("`%s` %s" % (f.strip(), field_place(fam, f.strip())) for f in fields.split(","))
                 rows.append((label.split(" (")[0], "`%s`" % iname, s, places))
@@ -292,7 +327,12 @@ def main():
             "`deadTimeAPrescale`/`deadTimeBPrescale`, the error settings; SPI `prescaleA`/`prescaleB` (texts 1:n, the "
             "8-bit 1:1 entry means Timer 2); A/D `clockSource` (the last value is the RC clock), `samplePeriod`, "
             "`samplePeriodError`, `conversionPeriod` (DSP); CCP `timeBase` (value names end in the timer number), "
-            "`dutyError`, the register `PR2` and the instance `8bitTimer2` with `prescale`.", ""]
+            "`dutyError`, the register `PR2` and the instance `8bitTimer2` with `prescale`; CAN `baud` (an edit that "
+            "shows the bit rate), `propagationTimeSegment`, `phaseBufferSegmentLength`, `phaseBufferSegment2Length` "
+            "(texts start with the number of time quanta), `baudRatePrescaler` (the register value in parentheses), "
+            "`multiplyFcy` (\"Fcy\" or \"4Fcy\"); DCI `clockSource` (value `internal`) and `clockRate` (kHz); "
+            "comparator `mode` (the text of the multiplexed mode holds a 4), voltage reference `range` (texts with 32 "
+            "or 24) and `equation`.", ""]
 
     out += ["## Dialog controls without a setting (disabled by the binding)", ""]
     rows = []
@@ -306,7 +346,7 @@ def main():
             form, controls = DIALOGS[name]
             controls = controls or UART_CONTROLS
             have = setting_names(docs[name])
-            if name.startswith(("16bit", "8bit", "32bit")) or name == "RTC":
+            if (name.startswith(("16bit", "8bit", "32bit")) or name == "RTC") and name != "16bitCounterQEI":
                 have = have + ["timerPeriod"]
             missing = []
             for c in controls:

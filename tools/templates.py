@@ -92,6 +92,29 @@ DSP = [
         A("WREG", "U2BRG", comment="UART2 baud rate divisor"), A("WREG", "U2MODE"), A("WREG", "U2STA"),
         A("R", "U2RXREG", comment="discard stale receive data"),
     ]),
+    ("QEI", "Quadrature encoder interface", [
+        A("W", "QEICON", "0x0000", comment="interface off while it is set up"),
+        A("WREG", "DFLTCON", comment="digital noise filters"),
+        A("W", "POSCNT", "0x0000"),
+        A("WREG", "MAXCNT", comment="maximum count or timer period"),
+        A("WREG", "QEICON", comment="mode last"),
+    ]),
+    ("DCI", "Data converter interface", [
+        A("W", "DCICON1", "0x0000", comment="interface off while it is set up"),
+        A("WREG", "DCICON2", comment="buffer, frame and word lengths"),
+        A("WREG", "DCICON3", comment="bit clock generator"),
+        A("WREG", "TSCON"), A("WREG", "RSCON"),
+        A("WREG", "DCICON1", comment="enable last"),
+    ]),
+    ("CAN", "CAN module 1", [
+        A("W", "C1CTRL", "0x0400", comment="request configuration mode"),
+        A("WREG", "C1CFG1", comment="bit timing"), A("WREG", "C1CFG2"),
+    ] + [A("WREG", "C1RX%s%s" % (f, r)) for f in ("F0", "F1", "F2", "F3", "F4", "F5", "M0", "M1")
+         for r in ("SID", "EIDH", "EIDL")]
+      + [A("WREG", "C1TX%d%s" % (n, r)) for n in range(3) for r in ("SID", "EID", "DLC")]
+      + _wreg("C1RX0CON", "C1RX1CON", "C1INTE")
+      + [A("WREG", "C1TX%dCON" % n) for n in range(3)]
+      + [A("WREG", "C1CTRL", comment="operating mode last")]),
     ("ADC", "12-bit A/D converter", [
         A("WREG", "ADCHS"), A("WREG", "ADCSSL"), A("WREG", "ADCON3"), A("WREG", "ADCON2"),
         A("WREG", "ADCON1", comment="converter on last"),
@@ -163,6 +186,10 @@ EIGHT_BIT = [
     ("ADC", "10-bit A/D converter", [
         A("WREG", "ADCON2", comment="result format, acquisition time, clock"),
         A("WREG", "ADCON0", comment="channel and converter on"),
+    ]),
+    ("Comparator", "Comparators and their voltage reference", [
+        A("WREG", "CVRCON", comment="comparator voltage reference"),
+        A("WREG", "CMCON", comment="comparator mode"),
     ]),
     ("Supervision", "Low-voltage detect and watchdog", [
         A("WREG", "LVDCON"), A("WREG", "WDTCON"),

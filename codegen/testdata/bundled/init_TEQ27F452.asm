@@ -162,6 +162,14 @@ PelorinStartup:
 	movlw 0x00                             ; channel and converter on
 	movwf ADCON0
 
+; Feature=Comparator - Comparators and their voltage reference
+
+	movlw 0x00                             ; comparator voltage reference
+	movwf CVRCON
+
+	movlw 0x07                             ; comparator mode
+	movwf CMCON
+
 ; Feature=Supervision - Low-voltage detect and watchdog
 
 	movlw 0x05
@@ -179,7 +187,7 @@ PelorinStartup:
 	movlw 0xFF
 	movwf IPR1
 
-	movlw 0x1F
+	movlw 0x5F
 	movwf IPR2
 
 	movlw 0x00

@@ -304,6 +304,123 @@ _PelorinStartup:
 
 	MOV U2RXREG, W0                        ; discard stale receive data
 
+; Feature=QEI - Quadrature encoder interface
+
+	CLR QEICON                             ; interface off while it is set up
+
+	CLR DFLTCON                            ; digital noise filters
+
+	CLR POSCNT
+
+	MOV #0xFFFF, W0                        ; maximum count or timer period
+	MOV W0, MAXCNT
+
+	CLR QEICON                             ; mode last
+
+; Feature=DCI - Data converter interface
+
+	CLR DCICON1                            ; interface off while it is set up
+
+	CLR DCICON2                            ; buffer, frame and word lengths
+
+	CLR DCICON3                            ; bit clock generator
+
+	CLR TSCON
+
+	CLR RSCON
+
+	CLR DCICON1                            ; enable last
+
+; Feature=CAN - CAN module 1
+
+	MOV #0x0400, W0                        ; request configuration mode
+	MOV W0, C1CTRL
+
+	CLR C1CFG1                             ; bit timing
+
+	CLR C1CFG2
+
+	CLR C1RXF0SID
+
+	CLR C1RXF0EIDH
+
+	CLR C1RXF0EIDL
+
+	CLR C1RXF1SID
+
+	CLR C1RXF1EIDH
+
+	CLR C1RXF1EIDL
+
+	CLR C1RXF2SID
+
+	CLR C1RXF2EIDH
+
+	CLR C1RXF2EIDL
+
+	CLR C1RXF3SID
+
+	CLR C1RXF3EIDH
+
+	CLR C1RXF3EIDL
+
+	CLR C1RXF4SID
+
+	CLR C1RXF4EIDH
+
+	CLR C1RXF4EIDL
+
+	CLR C1RXF5SID
+
+	CLR C1RXF5EIDH
+
+	CLR C1RXF5EIDL
+
+	CLR C1RXM0SID
+
+	CLR C1RXM0EIDH
+
+	CLR C1RXM0EIDL
+
+	CLR C1RXM1SID
+
+	CLR C1RXM1EIDH
+
+	CLR C1RXM1EIDL
+
+	CLR C1TX0SID
+
+	CLR C1TX0EID
+
+	CLR C1TX0DLC
+
+	CLR C1TX1SID
+
+	CLR C1TX1EID
+
+	CLR C1TX1DLC
+
+	CLR C1TX2SID
+
+	CLR C1TX2EID
+
+	CLR C1TX2DLC
+
+	CLR C1RX0CON
+
+	CLR C1RX1CON
+
+	CLR C1INTE
+
+	CLR C1TX0CON
+
+	CLR C1TX1CON
+
+	CLR C1TX2CON
+
+	MOV #0x0480, W0                        ; operating mode last
+	MOV W0, C1CTRL
+
 ; Feature=ADC - 12-bit A/D converter
 
 	CLR ADCHS
@@ -365,7 +482,7 @@ _PelorinStartup:
 	MOV #0x4444, W0
 	MOV W0, IPC9
 
-	MOV #0x0004, W0
+	MOV #0x4444, W0
 	MOV W0, IPC10
 
 	CLR IEC0
