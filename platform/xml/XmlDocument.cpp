@@ -137,7 +137,14 @@ bool HasStrayText(std::string_view b) {
   for (;;) {
     while (end > i && IsXmlSpace(b[end - 1])) --end;
     if (end <= i) return false;
-    if (b[end - 1] != '>') return true;
+    if (b[end - 1] != '>') {
+      // Still text of an instruction whose own text holds "<?": the last
+      // "<?" before it opens an instruction not closed before it.
+      std::size_t open = b.rfind("<?", end - 1);
+      if (open == npos || open < i || b.find("?>", open + 2) < end) return true;
+      end = open;
+      continue;
+    }
     std::string_view head = b.substr(0, end);
     if (head.ends_with("]]>")) return true;
     std::size_t open = head.ends_with("-->") ? head.rfind("<!--", end - 3)

@@ -69,6 +69,8 @@ TEST(XmlDocument, AcceptsWhatMayStandAroundTheDocumentElement) {
       "<root>text</root>\n<!-- tail -->\n<?pi y?>\n<!-- one more -->\n",
       "<root a=\">\"/><!--x-->",
       "\n\t<root/>\r\n",
+      "<root/><?pi a<?b?>\n",
+      "<root><![CDATA[<?]]></root><?pi x?>",
   };
   for (const char* text : texts) {
     XMLDocument doc;
@@ -98,6 +100,8 @@ TEST(XmlDocument, RefusesTextThatIsNotWellFormed) {
       {"<!-- head -->\njunk\n<root/>", "text outside"},
       {"<root/>junk<!-- tail -->", "text outside"},
       {"<root/>\n<?pi x?>junk\n<!-- tail -->\n", "text outside"},
+      {"<root/><?a?>junk<?b c?>", "text outside"},
+      {"<root><![CDATA[<?]]></root>junk", "text outside"},
       {"<![CDATA[x]]><root/>", "text outside"},
       {"<root/><![CDATA[x]]>", "text outside"},
   };
