@@ -155,6 +155,56 @@ bool HasStrayText(std::string_view b) {
   }
 }
 
+// True for the name of a reference that XML knows without a DOCTYPE: the
+// five predefined entities, and a character reference to a character that
+// a document may hold.
+bool IsKnownReference(std::string_view name) {
+  if (name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos") return true;
+  if (name.size() < 2 || name[0] != '#') return false;
+  const bool hex = name[1] == 'x';
+  std::string_view digits = name.substr(hex ? 2 : 1);
+  if (digits.empty() || digits.size() > 8) return false;
+  std::uint32_t code = 0;
+  for (char c : digits) {
+    int d = c >= '0' && c <= '9' ? c - '0' : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10 : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (d < 0) return false;
+    code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(d);
+  }
+  return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+         (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+// pugixml keeps a reference to an entity it does not know as text, and a
+// lone "&" too; neither is well-formed. Comments, CDATA sections and
+// processing instructions may hold any "&". The offset of the first bad
+// "&", or npos; only a text that holds an "&" is walked (8-bit encodings
+// only, as above).
+std::size_t BadReference(std::string_view b) {
+  constexpr std::size_t npos = std::string_view::npos;
+  if (b.find('&') == npos) return npos;
+  if (b.size() >= 2 && ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF') || b[0] == 0 || b[1] == 0))
+    return npos;
+  for (std::size_t i = 0; (i = b.find_first_of("<&", i)) != npos;) {
+    if (b[i] == '<') {
+      const char* close = b.compare(i, 4, "<!--") == 0        ? "-->"
+                          : b.compare(i, 9, "<![CDATA[") == 0 ? "]]>"
+                          : b.compare(i, 2, "<?") == 0        ? "?>"
+                                                              : nullptr;
+      if (!close) {
+        ++i;
+        continue;
+      }
+      i = b.find(close, i + 2);  // unclosed: the parser says so
+      if (i == npos) return npos;
+      continue;
+    }
+    std::size_t semi = b.find(';', i + 1);
+    if (semi == npos || !IsKnownReference(b.substr(i + 1, semi - i - 1))) return i;
+    i = semi + 1;
+  }
+  return npos;
+}
+
 // A document's text. Its room is kept from one document to the next, and
 // a file is read into it without clearing the room first.
 class TextBuffer {
@@ -322,6 +372,8 @@ bool XMLDocument::Parse(const std::string& name) {
   // Checked before the parse changes the text; reported after the parser's
   // own faults, which say more about a truncated file.
   const bool stray = HasStrayText(b.View());
+  const std::size_t badReference = BadReference(b.View());
+  const std::int32_t badReferenceLine = badReference == std::string_view::npos ? 0 : LineOf(static_cast<std::ptrdiff_t>(badReference));
   pugi::xml_parse_result r =
       impl_->doc.load_buffer_inplace(b.data(), b.size(), pugi::parse_default | pugi::parse_doctype);
   if (!r) {
@@ -337,6 +389,11 @@ bool XMLDocument::Parse(const std::string& name) {
   pugi::xml_node where;
   if (const char* fault = StructureFault(impl_->doc, where)) {
     error_ = AnsiString(fault) + (where ? " at line " + IntToAnsiString(LineOf(where.offset_debug())) : "");
+    impl_->doc.reset();
+    return false;
+  }
+  if (badReferenceLine > 0) {
+    error_ = "an \"&\" that starts no known reference at line " + IntToAnsiString(badReferenceLine);
     impl_->doc.reset();
     return false;
   }

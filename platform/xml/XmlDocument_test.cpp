@@ -71,6 +71,7 @@ TEST(XmlDocument, AcceptsWhatMayStandAroundTheDocumentElement) {
       "\n\t<root/>\r\n",
       "<root/><?pi a<?b?>\n",
       "<root><![CDATA[<?]]></root><?pi x?>",
+      "<root a=\"&amp;&lt;&gt;&quot;&apos;&#65;&#x41;&#x10FFFF;\"><!-- R&D --><![CDATA[&]]><?pi &?></root>",
   };
   for (const char* text : texts) {
     XMLDocument doc;
@@ -103,6 +104,13 @@ TEST(XmlDocument, RefusesTextThatIsNotWellFormed) {
       {"<root/><?a?>junk<?b c?>", "text outside"},
       {"<root><![CDATA[<?]]></root>junk", "text outside"},
       {"<![CDATA[x]]><root/>", "text outside"},
+      {"<root a=\"R&D\"/>", "no known reference at line 1"},
+      {"<root>\n<a b=\"&nbsp;\"/></root>", "no known reference at line 2"},
+      {"<root>x &amp y</root>", "no known reference"},
+      {"<root a=\"&#0;\"/>", "no known reference"},
+      {"<root a=\"&#xD800;\"/>", "no known reference"},
+      {"<root a=\"&#12a;\"/>", "no known reference"},
+      {"<root a=\"&;\"/>", "no known reference"},
       {"<root/><![CDATA[x]]>", "text outside"},
   };
   for (const Case& c : cases) {
