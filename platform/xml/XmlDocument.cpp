@@ -181,26 +181,33 @@ bool IsKnownReference(std::string_view name) {
 // only, as above).
 std::size_t BadReference(std::string_view b) {
   constexpr std::size_t npos = std::string_view::npos;
-  if (b.find('&') == npos) return npos;
+  std::size_t amp = b.find('&');
+  if (amp == npos) return npos;
   if (b.size() >= 2 && ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF') || b[0] == 0 || b[1] == 0))
     return npos;
-  for (std::size_t i = 0; (i = b.find_first_of("<&", i)) != npos;) {
-    if (b[i] == '<') {
-      const char* close = b.compare(i, 4, "<!--") == 0        ? "-->"
-                          : b.compare(i, 9, "<![CDATA[") == 0 ? "]]>"
-                          : b.compare(i, 2, "<?") == 0        ? "?>"
-                                                              : nullptr;
+  // From one "&" to the next, stepping over the markup before it that may
+  // hold one.
+  std::size_t i = 0;
+  while (amp != npos) {
+    std::size_t open = b.find('<', i);
+    if (open < amp) {
+      const char* close = b.compare(open, 4, "<!--") == 0        ? "-->"
+                          : b.compare(open, 9, "<![CDATA[") == 0 ? "]]>"
+                          : b.compare(open, 2, "<?") == 0        ? "?>"
+                                                                 : nullptr;
       if (!close) {
-        ++i;
+        i = open + 1;
         continue;
       }
-      i = b.find(close, i + 2);  // unclosed: the parser says so
+      i = b.find(close, open + 2);  // unclosed: the parser says so
       if (i == npos) return npos;
+      if (i > amp) amp = b.find('&', i);
       continue;
     }
-    std::size_t semi = b.find(';', i + 1);
-    if (semi == npos || !IsKnownReference(b.substr(i + 1, semi - i - 1))) return i;
+    std::size_t semi = b.find(';', amp + 1);
+    if (semi == npos || !IsKnownReference(b.substr(amp + 1, semi - amp - 1))) return amp;
     i = semi + 1;
+    amp = b.find('&', i);
   }
   return npos;
 }
