@@ -43,6 +43,7 @@ TPXForm::TPXForm(TComponent* owner, TPXFormImpl* control) : TForm(owner), contro
   ChipPanel->Name = "ChipPanel";
   ChipPanel->Align = TAlign::Client;
   ChipPanel->BevelOuter = false;
+  ChipPanel->DragMode = TDragMode::Automatic;
   ChipPanel->SetParent(this);
   SimChipImage = new TImage(this);
   SimChipImage->Name = "SimChipImage";

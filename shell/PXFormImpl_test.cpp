@@ -66,6 +66,8 @@ TEST_F(ControlTest, TheFormIsLaidOutAsItsResourceSays) {
       {"active control", f.ActiveControl() ? f.ActiveControl()->Name : "", "PalPanel"},
       {"scaled", f.Scaled ? "true" : "false", "false"},
       {"palette width", Format("%i", f.PalPanel->Width), "105"},
+      {"chip panel drag mode", f.ChipPanel->DragMode == TDragMode::Automatic ? "automatic" : "manual", "automatic"},
+      {"chip picture hint", f.SimChipImage->ShowHint ? "shown" : "none", "none"},
       {"timer interval", Format("%u", f.SystemTimer->Interval()), "50"},
       {"chip menu", f.SysParamMenu->Caption + "|" + f.ChgPkgMenu->Caption + "|" + f.ChipHelpMenu->Caption,
        "System Parameters|Change Package|Help"},
