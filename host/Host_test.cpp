@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -29,14 +30,20 @@ RunResult RunPelorin(const std::string& args) {
   return r;
 }
 
+// A file name of this test process's own in the temporary folder, so that
+// test programs run at the same time never share a script or a project.
+std::string TempPath(const std::string& name) {
+  return ::testing::TempDir() + "pelorin-host-" + std::to_string(getpid()) + "-" + name;
+}
+
 std::string WriteScript(const std::string& name, const std::string& text) {
-  std::string path = ::testing::TempDir() + name;
+  std::string path = TempPath(name);
   std::ofstream(path) << text;
   return path;
 }
 
-const char kStart[] =
-    "register\ncreate\ndevice sxTEQ41F7250\nproject /tmp/pelorin-host-test\nsethost\nstart\n";
+const std::string kStart =
+    "register\ncreate\ndevice sxTEQ41F7250\nproject " + TempPath("project") + "\nsethost\nstart\n";
 
 struct ScriptCase {
   const char* name;
@@ -50,12 +57,17 @@ void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 class HostScripts : public ::testing::TestWithParam<ScriptCase> {
  protected:
   // A project whose configuration ends inside the framework's part.
-  static void SetUpTestSuite() { std::ofstream(::testing::TempDir() + "short.pxcfg") << "TPF0\x07\x00"; }
+  static void SetUpTestSuite() { std::ofstream(TempPath("short.pxcfg")) << "TPF0\x07\x00"; }
+  static void TearDownTestSuite() {
+    for (const char* name : {"short.pxcfg", "rt.pxcfg"}) std::remove(TempPath(name).c_str());
+  }
 };
 
 TEST_P(HostScripts, RunAsExpected) {
   const ScriptCase& c = GetParam();
-  RunResult r = RunPelorin("run " + WriteScript(std::string(c.name) + ".pxs", c.script));
+  const std::string script = WriteScript(std::string(c.name) + ".pxs", c.script);
+  RunResult r = RunPelorin("run " + script);
+  std::remove(script.c_str());
   EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
   EXPECT_NE(r.output.find(c.output), std::string::npos) << r.output;
 }
@@ -65,15 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScriptCase{"first_load", std::string(kStart) + "tick\nexpect no-messages\nexpect menu-items 11\n"
                    "expect channels 1\nstop\nrelease\nexpect host-refs 0\n", 0, "control released"},
-        ScriptCase{"round_trip", std::string(kStart) + "tick\nsave\nsave-file " + ::testing::TempDir() +
-                   "rt.pxcfg\nstop\nrelease\ncreate\nsethost\nstart\nload\nexpect result S_OK\ntick\nsave\n"
-                   "expect stream-equals " + ::testing::TempDir() + "rt.pxcfg\nstop\nrelease\n", 0, "load: S_OK"},
+        ScriptCase{"round_trip", std::string(kStart) + "tick\nsave\nsave-file " + TempPath("rt.pxcfg") +
+                   "\nstop\nrelease\ncreate\nsethost\nstart\nload\nexpect result S_OK\ntick\nsave\n"
+                   "expect stream-equals " + TempPath("rt.pxcfg") + "\nstop\nrelease\n", 0, "load: S_OK"},
         ScriptCase{"start_twice", std::string(kStart) + "start\nexpect channels 1\nexpect menu-items 11\ntick\n"
                    "start\nexpect result S_FALSE\nstop\nrelease\n", 0, "start: S_FALSE"},
         ScriptCase{"save_after_stop", std::string(kStart) + "tick\nstop\nsave\nexpect result E_UNEXPECTED\n"
                    "release\n", 0, "save: E_UNEXPECTED"},
         ScriptCase{"truncated_project", std::string(kStart) + "tick\nstop\nrelease\nload-file " +
-                   ::testing::TempDir() + "short.pxcfg\ncreate\nsethost\nstart\nload\nexpect result E_FAIL\n"
+                   TempPath("short.pxcfg") + "\ncreate\nsethost\nstart\nload\nexpect result E_FAIL\n"
                    "tick\nsave\nexpect result E_FAIL\nstop\nrelease\n", 0, "load: E_FAIL"},
         ScriptCase{"unsupported_device", "register\ncreate\ndevice NoSuchChip\nsethost\nstart\ntick\n"
                    "expect message \"Device NoSuchChip not currently supported.\"\nstop\nrelease\n", 0,
@@ -122,6 +134,7 @@ TEST(HostProgram, UsageAndCheck) {
 TEST(HostProgram, ShellReadsCommandsAndGoesOnAfterAFailure) {
   std::string input = WriteScript("shell_input.txt", "register\ncreate\nbogus\ngetname\nrelease\n");
   RunResult r = RunPelorin("shell < " + input);
+  std::remove(input.c_str());
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("failed: unknown command \"bogus\""), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("name: Pelorin"), std::string::npos) << r.output;
