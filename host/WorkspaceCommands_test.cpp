@@ -1,6 +1,8 @@
 // The workspace commands played in a session as a user runs them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <sstream>
 
@@ -102,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         WorkspaceCase{"render_to_nowhere", {"render /nonexistent/dir/x.png"}, false, "cannot write"}));
 
 TEST(WorkspaceRender, TheChipViewIsWrittenAsAPicture) {
-  const std::string path = ::testing::TempDir() + "workspace_render.png";
+  // A name of this process's own: test runs at the same time share the folder.
+  const std::string path = ::testing::TempDir() + "workspace_render_" + std::to_string(getpid()) + ".png";
   std::remove(path.c_str());
   bool succeeded = false;
   const std::string output = Play({"render " + path}, succeeded);
