@@ -3,10 +3,12 @@
 // loading the configuration, the Tools menu, the output channel, message
 // boxes, and checks of what happened.
 #include <fstream>
+#include <optional>
 #include <ostream>
 
 #include "host/Commands.h"
 #include "host/Session.h"
+#include "platform/core/Text.h"
 #include "platform/forms/Application.h"
 
 namespace {
@@ -24,12 +26,12 @@ bool NeedControl(Session& s, std::string& why) {
 }
 
 bool ParseCount(const std::string& text, long long& n, std::string& why) {
-  char* end = nullptr;
-  n = std::strtoll(text.c_str(), &end, 10);
-  if (text.empty() || *end != 0 || n < 0) {
+  std::optional<long long> value = TryStrToInt64(text);
+  if (!value || *value < 0) {
     why = "not a count: " + text;
     return false;
   }
+  n = *value;
   return true;
 }
 
