@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/PluginInterfaces.h"
+#include "ide/PluginInterfaces.h"
 #include "platform/com/ComObject.h"
 
 class HostDevice : public IHostDevice, public CountedRefs {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/HostObjects.h"
-#include "host/PluginInterfaces.h"
+#include "ide/PluginInterfaces.h"
 #include "platform/com/ComStream.h"
 #include "platform/core/MessageBox.h"
 #include "platform/forms/Forms.h"

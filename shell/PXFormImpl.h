@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "host/PluginInterfaces.h"
+#include "ide/PluginInterfaces.h"
 #include "platform/com/ComStream.h"
 #include "platform/com/Dispatch.h"
 #include "platform/core/Text.h"

@@ -2,7 +2,7 @@
 // The wrapper of the host project: whether one is open, its directory, and
 // adding a generated file to it. It neither adds a reference to the host's
 // interface nor releases it: the control that holds the interface owns it.
-#include "host/PluginInterfaces.h"
+#include "ide/PluginInterfaces.h"
 #include "platform/core/Text.h"
 
 class TavroProject {

@@ -4,7 +4,7 @@
 // clears call nothing. Every host result is kept, never thrown.
 #include <cstdint>
 
-#include "host/PluginInterfaces.h"
+#include "ide/PluginInterfaces.h"
 #include "platform/core/Text.h"
 
 class PXForum {

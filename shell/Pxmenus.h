@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/PluginInterfaces.h"
+#include "ide/PluginInterfaces.h"
 
 class PXExtendMenu : public IExtendMenu {
  public:

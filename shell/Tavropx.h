@@ -1,7 +1,7 @@
 #pragma once
 // The module: its lock count (live objects and server locks), the class
 // factory of the control, and the registration entries it writes.
-#include "host/PluginInterfaces.h"
+#include "ide/PluginInterfaces.h"
 #include "platform/core/Text.h"
 
 void ModuleLock();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/PluginInterfaces.h"
+#include "ide/PluginInterfaces.h"
 #include "platform/com/ComObject.h"
 
 // Reference counting shared by the fakes.
