@@ -12,25 +12,25 @@ POWER = {"VDD", "VSS", "AVDD", "AVSS", "MCLR"}
 
 PINS_80 = [
     # left side, top to bottom (1-20)
-    "PWM3H/RE5", "PWM4L/RE6", "PWM4H/RE7", "T2CK/RC1", "T3CK/RC2",
+    "PWM3H/RE5", "PWM4L/RE6", "PWM4H/RE7", "T2CK/ALE/RC1", "T3CK/EMCS/RC2",
     "SCK2/CSCK/CN8/RG6", "SDI2/CSDI/CN9/RG7", "SDO2/CSDO/CN10/RG8", "MCLR", "SS2/COFS/CN11/RG9",
     "VSS", "VDD", "FLTA/INT1/RE8", "FLTB/INT2/RE9", "AN5/QEB/CN7/RB5",
     "AN4/QEA/CN6/RB4", "AN3/INDX/CN5/RB3", "AN2/SS1/LVDIN/CN4/RB2", "AN1/VREF-/CN3/RB1",
     "AN0/VREF+/CN2/RB0",
     # bottom side, left to right (21-40)
-    "PGC/AN6/OCFA/RB6", "PGD/AN7/RB7", "AVDD", "AVSS", "AN8/RB8",
-    "AN9/RB9", "AN10/RB10", "AN11/RB11", "VSS", "VDD",
-    "AN12/RB12", "AN13/RB13", "AN14/RB14", "AN15/OCFB/CN12/RB15", "U2RX/CN17/RF4",
+    "PGC/AN6/OCFA/RB6", "PGD/AN7/RB7", "AVDD", "AVSS", "AN8/EMAD0/RB8",
+    "AN9/EMAD1/RB9", "AN10/EMAD2/RB10", "AN11/EMAD3/RB11", "VSS", "VDD",
+    "AN12/EMAD4/RB12", "AN13/EMAD5/RB13", "AN14/EMAD6/RB14", "AN15/OCFB/EMAD7/CN12/RB15", "U2RX/CN17/RF4",
     "U2TX/CN18/RF5", "U1TX/RF3", "U1RX/RF2", "EMUC/SCK1/INT0/RF6", "EMUD/SDI1/RF7",
     # right side, bottom to top (41-60)
     "SDO1/RF8", "EMUD3/SDA/RG3", "EMUC3/SCL/RG2", "VDD", "OSC1/CLKI",
     "OSC2/CLKO/RC15", "VSS", "EMUD1/SOSCI/T4CK/U1ARX/CN1/RC13",
     "EMUC1/SOSCO/T1CK/U1ATX/CN0/RC14", "EMUC2/OC1/RD0",
-    "IC1/RD8", "IC2/RD9", "IC3/RD10", "IC4/RD11", "EMUD2/OC2/RD1",
+    "IC1/RD8", "IC2/EMWR/RD9", "IC3/RD10", "IC4/RD11", "EMUD2/OC2/RD1",
     "OC3/RD2", "OC4/RD3", "OC5/CN13/RD4", "OC6/CN14/RD5", "OC7/CN15/RD6",
     # top side, right to left (61-80)
     "OC8/CN16/RD7", "VDD", "VSS", "C1RX/RF0", "C1TX/RF1",
-    "IC5/INT3/RA14", "IC6/INT4/RA15", "IC7/CN19/RA12", "IC8/RA13", "T5CK/RG0",
+    "IC5/INT3/RA14", "IC6/INT4/RA15", "IC7/CN19/RA12", "IC8/RA13", "T5CK/EMRD/RG0",
     "CN20/RG1", "CN21/RA6", "RA7", "RA9", "RA10",
     "PWM1L/RE0", "PWM1H/RE1", "PWM2L/RE2", "PWM2H/RE3", "PWM3L/RE4",
 ]
@@ -334,6 +334,16 @@ def _adc_regs():
     ]
 
 
+def _emi_regs():
+    """The external memory interface: an 8-bit multiplexed address/data bus
+    with its latch, chip select and strobes."""
+    return [
+        Register("EMICON", "0x0230", 0, [
+            F("EMIEN", 15, desc="External bus enable"), F("WM", 4, 5, "Write mode: 00 word, 01 byte select, 10 byte"),
+            F("WAIT", 0, 1, "Wait states per bus cycle")]),
+    ]
+
+
 def _qei_regs():
     """The quadrature encoder interface; its timer and counter modes use the
     same position counter and MAXCNT as period."""
@@ -511,6 +521,7 @@ SFR_GROUPS = [
     ("CaptureCompare", _capture_compare_regs()),
     ("MotorPWM", _pwm_regs()),
     ("SPI", _spi_regs()),
+    ("EMI", _emi_regs()),
     ("I2C", _i2c_regs()),
     ("UART", _uart_regs()),
     ("DCI", _dci_regs()),
@@ -1208,6 +1219,18 @@ def dci():
     ])
 
 
+def emi():
+    """The external memory interface: enabling it takes the bus pins."""
+    bus = [Pin("EMAD%d" % n, "I/O") for n in range(8)] + [Pin(n, "Output") for n in ("ALE", "EMCS", "EMRD", "EMWR")]
+    return FeatureDoc(PREFIX + "EMI", "EMI", [
+        Group("operational", "Operational Settings", [
+            CK("enable", "Microprocessor Mode or Enable on Startup", on=[R("EMIEN", 1)] + bus, off=[R("EMIEN", 0)]),
+            CB("byteWriteMode", "16Bit Mode:", O("wordWrite", "Word write", R("WM", 0)),
+               O("byteSelect", "Byte select", R("WM", 1)), O("byteWrite", "Byte write", R("WM", 2))),
+        ]),
+    ])
+
+
 def brownout():
     return FeatureDoc(PREFIX + "BOR", "BOR", [
         Group("bor", "BOR/POR Settings", [
@@ -1233,7 +1256,7 @@ def watchdog():
 
 FEATURE_DOCS = [oscillator(), dsp_engine(), io_port(), change_notification(), rtc(), timer16(),
                 timer32(2), timer32(4), timer16("sync"), timer16("async"), timer32(2, True), timer32(4, True), input_capture(), output_compare(), motor_pwm(), spi(), i2c(), uart(),
-                qei(), qei_timer(False), qei_timer(True), can(), dci(), adc12(), brownout(), lvd(), watchdog()]
+                qei(), qei_timer(False), qei_timer(True), can(), dci(), adc12(), emi(), brownout(), lvd(), watchdog()]
 
 _f = feature_entry_maker(FEATURE_DOCS)
 
@@ -1260,6 +1283,7 @@ FEATURE_SECTIONS = [
           _f("UART", "1", "UART1", "Uart"), _f("UART", "2", "UART2", "Uart"), _f("CAN", "1", "CAN1", "CAN"),
           _f("DCI", "", "DCI", "DCI")]),
         ("analog", "Analog", "Analog", [_f("A2D12bit", "", "12-Bit A to D", "ADC")]),
+        ("ext", "ExternalInterface", "External Interface", [_f("EMI", "", "EMI", "EMI")]),
         ("reset", "Reset", "Reset and Supervision",
          [_f("BOR", "", "BOR/POR", "Brownout"), _f("WDT", "", "Watchdog Timer", "WDT")]),
     ]),

@@ -122,6 +122,7 @@ DIALOGS = {
                                           "interruptPriority"]),
     "VoltageRef": ("TVoltageRefCfgForm", ["enable", "outputEnable", "range", "source", "value", "equation"]),
     "PSP": ("TPSPCfgForm", ["enable", "interruptEnable", "interruptPriority"]),
+    "EMI": ("TEMICfgForm", ["enable", "byteWriteMode"]),
     "BOR": ("TBrownoutCfgForm", ["clearBits", "enableBOR", "BORThreshold", "PORTimerDelay"]),
     "LVD": ("TLVDCfgForm", ["enable", "threshold", "interruptEnable", "interruptPriority"]),
     "WDT": ("TWatchdogCfgForm", ["enable", "period", "prescaleA", "prescaleB", "postscale", "programEnable",

@@ -92,6 +92,9 @@ DSP = [
         A("WREG", "U2BRG", comment="UART2 baud rate divisor"), A("WREG", "U2MODE"), A("WREG", "U2STA"),
         A("R", "U2RXREG", comment="discard stale receive data"),
     ]),
+    ("EMI", "External memory interface", [
+        A("WREG", "EMICON", comment="bus mode and enable"),
+    ]),
     ("QEI", "Quadrature encoder interface", [
         A("W", "QEICON", "0x0000", comment="interface off while it is set up"),
         A("WREG", "DFLTCON", comment="digital noise filters"),

@@ -304,6 +304,10 @@ _PelorinStartup:
 
 	MOV U2RXREG, W0                        ; discard stale receive data
 
+; Feature=EMI - External memory interface
+
+	CLR EMICON                             ; bus mode and enable
+
 ; Feature=QEI - Quadrature encoder interface
 
 	CLR QEICON                             ; interface off while it is set up
