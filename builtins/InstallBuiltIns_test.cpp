@@ -5,9 +5,8 @@
 #include "builtins/BaudRate.h"
 #include "builtins/CalculatorTestSupport.h"
 #include "builtins/SimpleCalculators.h"
-#include "loader/SystemPath.h"
 #include "loader/XMLContainer.h"
-#include "platform/registry/Registry.h"
+#include "testsupport/BundledInstall.h"
 
 namespace {
 
@@ -199,16 +198,8 @@ TEST(InstallBuiltIns, TheInstructionClockOutlivesTheRepository) {
 // The devices installed with the plug-in.
 class BundledDevices : public ::testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override {
-    saved_ = Registry().GetContents();
-    Registry().WriteString(RegistryHive::LocalMachine, kInstallDirKey, kInstallDirValue,
-                           std::string(PX_SOURCE_DIR) + "/data/install");
-  }
-  void TearDown() override {
-    DeleteRepository();
-    Registry().SetContents(saved_);
-  }
-  RegistryStore::Contents saved_;
+  void TearDown() override { DeleteRepository(); }
+  BundledInstallFolder install_;
 };
 
 TEST_P(BundledDevices, InstallWithoutMessagesAndFindEveryNameOnApply) {
@@ -235,6 +226,6 @@ TEST_P(BundledDevices, InstallWithoutMessagesAndFindEveryNameOnApply) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, BundledDevices, ::testing::Values("sxTEQ41F7250", "TEQ27F452", "TEQ27C452"));
+INSTANTIATE_TEST_SUITE_P(Devices, BundledDevices, ::testing::ValuesIn(kBundledDevices));
 
 }  // namespace

@@ -8,13 +8,12 @@
 #include "codegen/CodeCompiler.h"
 #include "codegen/CodegenTestFixture.h"
 #include "model/DeviceFamily.h"
-#include "loader/SystemPath.h"
 #include "loader/XMLContainer.h"
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
 #include "platform/files/Paths.h"
-#include "platform/registry/Registry.h"
 #include "platform/xml/XmlDocument.h"
+#include "testsupport/BundledInstall.h"
 
 namespace {
 
@@ -22,23 +21,17 @@ namespace {
 class BundledDevice {
  public:
   explicit BundledDevice(const std::string& name) {
-    saved_ = Registry().GetContents();
-    Registry().WriteString(RegistryHive::LocalMachine, kInstallDirKey, kInstallDirValue,
-                           std::string(PX_SOURCE_DIR) + "/data/install");
     Repository* repository = GetOrCreateRepository();
     TXMLContainer container;
     loaded_ = container.LoadDevice(repository, name);
     container.Close();
     if (loaded_) InstallBuiltIns();
   }
-  ~BundledDevice() {
-    DeleteRepository();
-    Registry().SetContents(saved_);
-  }
+  ~BundledDevice() { DeleteRepository(); }
   bool Loaded() const { return loaded_; }
 
  private:
-  RegistryStore::Contents saved_;
+  BundledInstallFolder install_;
   bool loaded_ = false;
 };
 
@@ -65,6 +58,6 @@ TEST_P(BundledCode, MatchesTheGoldenFile) {
   for (const auto& m : messages.Messages()) ADD_FAILURE() << m.caption << ": " << m.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, BundledCode, ::testing::Values("sxTEQ41F7250", "TEQ27F452", "TEQ27C452"));
+INSTANTIATE_TEST_SUITE_P(Devices, BundledCode, ::testing::ValuesIn(kBundledDevices));
 
 }  // namespace

@@ -1,11 +1,10 @@
 // The devices installed with the plug-in load without a single message.
 #include <gtest/gtest.h>
 
-#include "loader/SystemPath.h"
 #include "loader/XMLContainer.h"
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
-#include "platform/registry/Registry.h"
+#include "testsupport/BundledInstall.h"
 
 namespace {
 
@@ -17,13 +16,7 @@ struct Bundled {
 
 class BundledDevices : public ::testing::TestWithParam<Bundled> {
  protected:
-  void SetUp() override {
-    saved_ = Registry().GetContents();
-    Registry().WriteString(RegistryHive::LocalMachine, kInstallDirKey, kInstallDirValue,
-                           std::string(PX_SOURCE_DIR) + "/data/install");
-  }
-  void TearDown() override { Registry().SetContents(saved_); }
-  RegistryStore::Contents saved_;
+  BundledInstallFolder install_;
 };
 
 TEST_P(BundledDevices, LoadWithoutMessages) {

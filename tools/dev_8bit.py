@@ -7,7 +7,8 @@ CCP compare registers) are one 16-bit register whose bytes the code template
 writes as name + "L" and name + "H"."""
 
 from pxgen import (F, Register, Interrupt, PackagePin, FeatureDoc, Group, O, R, Pin, Extra,
-                   CB, CK, TB, GEN, APPLY, PRIO, RANGE_CB, feature_entry_maker, interrupt_pair, lvd_doc, wdt_doc)
+                   CB, CK, TB, GEN, APPLY, PRIO, RANGE_CB, FIXED, no_postscaler, feature_entry_maker, interrupt_pair,
+                   lvd_doc, wdt_doc)
 
 PREFIX = "TEQ27_"
 WORD = "TEQ27x452"  # leading word of the shared pin definitions and documents
@@ -322,7 +323,9 @@ def timer0(name, eight_bit, counter):
     settings = [
         CK("enable", "Enable on Startup", on=[R("TMR0ON", 1)] + enable_claims, off=[R("TMR0ON", 0)] + enable_claims),
         CB("prescale", "Timer Clock Prescale:", *[O("prescale%s" % t.split(":")[1], t, *c) for t, c in T0_PRESCALE]),
+        no_postscaler(),
         GEN("timerFrequency", "Timer Frequency:"),
+        _no_idle(),
     ]
     if counter:
         settings += [
@@ -345,7 +348,9 @@ def timer16(name, counter):
         CK("enable", "Enable on Startup", on=on + ([R("T%instance%SYNC", 1), Pin("T13CKI", "Input")] if counter else []),
            off=off),
         CB("prescale", "Timer Clock Prescale:", *pres),
+        no_postscaler(),
         GEN("timerFrequency", "Timer Frequency:"),
+        _no_idle(),
     ]
     if counter:
         settings += [TB("externalFrequency", "Ext. Source Frequency:"),
@@ -365,9 +370,15 @@ def timer8():
             CB("postscale", "Postscale:",
                *[O("postscale%d" % (v + 1), "1:%d" % (v + 1), R("T%instance%OUTPS", v)) for v in range(16)]),
             GEN("timerFrequency", "Timer Frequency:"),
+            _no_idle(),
         ]),
         Group("interrupt", "Interrupt", [*interrupt_pair("", "TMR%instance%")]),
     ])
+
+
+def _no_idle():
+    """The family has no idle mode: its peripherals run whenever the CPU clock does."""
+    return FIXED("operateDuringIdle", "CPU Idle Operation", "continue", "Continue in Idle")
 
 
 def _ccp_common():
@@ -422,6 +433,11 @@ def usart():
             CB("baudRateUnits", "Units", O("bps", "bps"), O("kbps", "kbps")),
             GEN("baudRateError", "% Error:"),
             CB("dataBits", "Data Bits:", O("eight", "8", R("RX9", 0), R("TX9", 0)), O("nine", "9", R("RX9", 1), R("TX9", 1))),
+            # One stop bit and no parity generator: a ninth bit is the program's.
+            FIXED("stopBits", "Stop Bits:", "one", "1"),
+            FIXED("parity", "Parity:", "none", "None"),
+            FIXED("operateDuringSleep", "CPU Sleep Operation", "sleep", "Sleep with the CPU"),
+            _no_idle(),
             CK("highBaudEn", "High Baud Rate", on=[R("BRGH", 1)], off=[R("BRGH", 0)]),
             CB("masterSlave", "Clock Source:", O("master", "Master (internal clock)", R("CSRC", 1)),
                O("slave", "Slave (clock from CK pin)", R("CSRC", 0))),
@@ -431,6 +447,7 @@ def usart():
             CK("receiverInterruptEnable", "Enable Interrupt on Startup", on=[R("U%instance%RXIE", 1)],
                off=[R("U%instance%RXIE", 0)]),
             PRIO("receiverInterruptPriority", "U%instance%RXIP"),
+            FIXED("receiverInterruptConfig", "Generate Int on buffersize:", "oneChar", "1 character"),
             CK("singleRxMode", "Enable Single Receive", on=[R("SREN", 1)], off=[R("SREN", 0)]),
             CB("receiverMode", "Receiver Mode:", O("continuous", "Continuous receive", R("CREN", 1)),
                O("off", "Receiver off", R("CREN", 0))),
@@ -440,6 +457,7 @@ def usart():
             CK("transmitInterruptEnable", "Enable Interrupt on Startup", on=[R("U%instance%TXIE", 1)],
                off=[R("U%instance%TXIE", 0)]),
             PRIO("transmitInterruptPriority", "U%instance%TXIP"),
+            FIXED("transmitInterruptConfig", "Generate Int on buffersize:", "empty", "Buffer empty"),
         ]),
     ])
 
@@ -450,6 +468,8 @@ def spi():
             CK("enable", "Enable on Startup", on=[R("SSPEN", 1), Pin("SCK", "Output"), Pin("SDI", "Input")],
                off=[R("SSPEN", 0)]),
             CK("enableSDOx", "Enable data output on SDOx pin", on=[Pin("SDO", "Output")], off=[], default_enable=True),
+            _no_idle(),
+            FIXED("dataFormat", "Data Format:", "byte", "8-bit (byte)"),
             CB("idleClockState", "Idle Clock Parity:", O("low", "Idle low", R("CKP", 0)), O("high", "Idle high", R("CKP", 1))),
             CB("transmitClockEdge", "Transmission Clock Edge:",
                O("idleToActive", "Idle to active", R("CKE", 0)), O("activeToIdle", "Active to idle", R("CKE", 1))),
@@ -480,6 +500,7 @@ def i2c():
                off=[R("SSPEN", 0)]),
             CK("enableSlew", "Enable Slew Rate Control", on=[R("SMP", 0)], off=[R("SMP", 1)], default_enable=True),
             CK("enableInputCheck", "Enable checking of input levels", on=[R("CKE", 1)], off=[R("CKE", 0)]),
+            _no_idle(),
             CK("interruptEnable", "Enable Interrupt on Startup", on=[R("SSPIE", 1), R("BCLIE", 1)],
                off=[R("SSPIE", 0), R("BCLIE", 0)]),
             PRIO("interruptPriority", "SSPIP", also=["BCLIP"]),
@@ -513,7 +534,7 @@ def adc10():
                O("external", "VREF+ / VREF-", R("VCFG0", 1), R("VCFG1", 1), Pin("VREF+", "Input"),
                  Pin("VREF-", "Input"))),
             CB("operateDuringSleep", "CPU Sleep Operation", O("stop", "Stop in Sleep"), O("continue", "Convert in Sleep (RC clock)")),
-            CB("operateDuringIdle", "CPU Idle Operation", O("continue", "Continue in Idle")),
+            _no_idle(),
         ]),
         Group("mode", "Mode Settings", [
             TB("samplePeriod", "Sample Period:"),

@@ -2,7 +2,8 @@
 interrupts and feature documents."""
 
 from pxgen import (F, Register, Interrupt, PackagePin, FeatureDoc, Group, O, R, Pin, Extra,
-                   Element, CB, CK, TB, GEN, APPLY, PRIO, RANGE_CB, feature_entry_maker, interrupt_pair, lvd_doc, wdt_doc)
+                   Element, CB, CK, TB, GEN, APPLY, PRIO, RANGE_CB, FIXED, no_postscaler, feature_entry_maker,
+                   interrupt_pair, lvd_doc, wdt_doc)
 
 PREFIX = "sxTEQ41F_"  # feature documents shared by the family
 
@@ -673,6 +674,7 @@ def timer16(counter=None):
            leading=[Element("helpGroup", [("name", "timers")]),
                     Element("tooltip", [("text", "Starts the timer after reset")])]),
         _prescale(),
+        no_postscaler(),
         GEN("timerFrequency", "Timer Frequency:"),
     ]
     if counter:
@@ -698,6 +700,7 @@ def timer32(lead, counter=False):
            off=[R("TON", 0, instance=lo)] + both),
         CB("prescale", "Timer Clock Prescale:",
            *[O("prescale%s" % t.split(":")[1], t, R("TCKPS", v, instance=lo)) for v, t in TIMER_PRESCALE]),
+        no_postscaler(),
         GEN("timerFrequency", "Timer Frequency:"),
     ]
     if counter:
@@ -973,6 +976,12 @@ def uart():
             PRIO("transmitInterruptPriority", "U%instance%TXIP"),
             CB("transmitInterruptConfig", "Generate Int on buffersize:",
                O("oneChar", "1 character sent", R("UTXISEL", 0)), O("empty", "Buffer empty", R("UTXISEL", 1))),
+        ]),
+        # An asynchronous UART: its receiver runs whenever the UART does and
+        # its clock is always the baud rate generator.
+        Group("mode", "Mode", [
+            FIXED("receiverMode", "Receiver Mode:", "continuous", "Continuous receive"),
+            FIXED("masterSlave", "Clock Source:", "baudGenerator", "Internal baud rate generator"),
         ]),
     ])
 

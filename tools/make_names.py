@@ -61,6 +61,8 @@ DIALOGS = {
     "32bitTimer4": ("TTimerCfgForm", TIMER), "16bitZeroTimer": ("TTimerCfgForm", TIMER),
     "8bitZeroTimer": ("TTimerCfgForm", TIMER), "8bitTimer": ("TTimerCfgForm", TIMER),
     "8bitZeroCounter": ("TCounterCfgForm", COUNTER), "16bitAsyncCounter": ("TCounterCfgForm", COUNTER),
+    "16bitSyncCounter": ("TCounterCfgForm", COUNTER), "32bitSyncCounter2": ("TCounterCfgForm", COUNTER),
+    "32bitSyncCounter4": ("TCounterCfgForm", COUNTER),
     "PWM": ("TPWMCfgForm", [p % n for n in range(1, 5) for p in (
         "motorPwm%dHiPinConfig", "motorPwm%dLoPinConfig", "motorPwm%dPinPairConfig", "motorPwm%dDesiredDuty",
         "motorPwm%dDutyError", "motorPwm%dDeadTimeGoingActive", "motorPwm%dDeadTimeGoingInactive",
@@ -335,7 +337,12 @@ def main():
             "comparator `mode` (the text of the multiplexed mode holds a 4), voltage reference `range` (texts with 32 "
             "or 24) and `equation`.", ""]
 
-    out += ["## Dialog controls without a setting (disabled by the binding)", ""]
+    out += ["## Dialog controls without a setting (disabled by the binding)", "",
+            "Every other setting control of every dialog finds a setting of its kind on every bundled device; "
+            "`builtins/BundledDialogSettings_test.cpp` checks that, and the display texts the dialogs and "
+            "calculators parse, on the loaded devices. A list whose hardware has one fixed behaviour (a timer "
+            "without postscaler, a family without an idle mode, an 8-bit-only data format) has a one-value setting "
+            "without register bits; the check boxes below stand for hardware the family does not have.", ""]
     rows = []
     for label, fam, _ in FAMILIES:
         docs = {d.name: d for d in fam.FEATURE_DOCS}

@@ -303,6 +303,16 @@ def APPLY(name="applyButton"):
     return Setting(name, "applyButton", "Apply")
 
 
+def FIXED(name, caption, value, text):
+    """A list with the one behaviour the hardware has and no bits to set:
+    the dialog shows it, and the calculators read it like any other value."""
+    return CB(name, caption, O(value, text))
+
+
+def no_postscaler():
+    return FIXED("postscale", "Postscale:", "postscale1", "1:1")
+
+
 def PRIO(name, field, caption="Interrupt Priority:", instance=None, also=()):
     """A priority list: the reader makes 8 (DSP) or 2 (8-bit) values from one
     pattern, whatever the range says; also names further priority fields that
