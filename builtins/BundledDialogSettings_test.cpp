@@ -372,6 +372,24 @@ TEST_P(BundledDialogSettings, DisplayTextsAreWhatTheHandlersParse) {
     }
 }
 
+// The DSP family's A/D dialogs make one row per input setting, so the inputs
+// a package does not bring out have none: the rows are exactly the package's
+// analog pins. (The 8-bit family configures its inputs in groups, by a list.)
+TEST_P(BundledDialogSettings, AToDRowsAreTheAnalogInputsOfThePackage) {
+  ASSERT_TRUE(loaded_);
+  if (Family() != DeviceFamily::Dsp) return;
+  for (FeatureInstance* instance : Peripherals()) {
+    if (!instance->FindUserControl("applyButton")) continue;
+    for (int n = 0; n < 16; ++n) {
+      const std::string pin = "AN" + std::to_string(n);
+      const bool broughtOut = GetRepository()->FindPin(pin) != nullptr;
+      for (const char* row : {"InputConfigured", "InputScanned"})
+        EXPECT_EQ(instance->FindUserControl(std::to_string(n) + row) != nullptr, broughtOut)
+            << instance->GetName() << " " << n << row << " against the pin " << pin;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, BundledDialogSettings, ::testing::ValuesIn(kBundledDevices));
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST_P(BundledDevices, LoadWithoutMessages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Install, BundledDevices,
-                         ::testing::Values(Bundled{"sxTEQ41F7250", "TQFP80", 8}, Bundled{"TEQ27F452", "DIP40", 2},
+                         ::testing::Values(Bundled{"sxTEQ41F7250", "TQFP80", 8}, Bundled{"sxTEQ41F2011", "SPDIP28", 8},
+                                           Bundled{"TEQ27F452", "DIP40", 2},
                                            Bundled{"TEQ27C452", "DIP40", 2}),
                          [](const ::testing::TestParamInfo<Bundled>& info) { return std::string(info.param.device); });
 

@@ -7,7 +7,7 @@
 #include "platform/registry/Registry.h"
 
 // Every bundled device, as the host names it.
-inline constexpr const char* kBundledDevices[] = {"sxTEQ41F7250", "TEQ27F452", "TEQ27C452"};
+inline constexpr const char* kBundledDevices[] = {"sxTEQ41F7250", "sxTEQ41F2011", "TEQ27F452", "TEQ27C452"};
 
 // Points the registry's install folder at the bundled one for its lifetime
 // and restores the registry afterwards. Only test programs define

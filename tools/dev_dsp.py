@@ -129,29 +129,32 @@ IRQS = [
     ("QEI", "1", "periph", "QEI Event"),
 ]
 
-INTERRUPTS = (
-    [Interrupt(src, "1", "periph", name, vec, vec, "0x%06X" % addr, trap=True)
-     for src, name, vec, addr in TRAPS]
-    + [Interrupt(src, inst, kind, name, n, n + 8, "0x%06X" % (0x14 + 2 * n))
-       for n, (src, inst, kind, name) in enumerate(IRQS)]
-)
+def interrupts(irqs):
+    """The interrupts document's entries: the traps, then the interrupts by number."""
+    return ([Interrupt(src, "1", "periph", name, vec, vec, "0x%06X" % addr, trap=True)
+             for src, name, vec, addr in TRAPS]
+            + [Interrupt(src, inst, kind, name, n, n + 8, "0x%06X" % (0x14 + 2 * n))
+               for n, (src, inst, kind, name) in enumerate(irqs)])
 
 
-def _interrupt_registers():
+INTERRUPTS = interrupts(IRQS)
+
+
+def _interrupt_registers(irqs):
     regs = []
-    for r in range(3):
+    for r in range((len(irqs) + 15) // 16):
         ifs = Register("IFS%d" % r, "0x%04X" % (0x0084 + 2 * r))
         iec = Register("IEC%d" % r, "0x%04X" % (0x008C + 2 * r))
-        for n, (src, inst, _, name) in enumerate(IRQS):
+        for n, (src, inst, _, name) in enumerate(irqs):
             if n // 16 == r:
                 ifs.fields.append(F(src + "IF", n % 16, desc=name + " flag", instance=inst))
                 iec.fields.append(F(src + "IE", n % 16, desc=name + " enable", instance=inst))
         regs += [ifs, iec]
     ipcs = []
-    for r in range((len(IRQS) + 3) // 4):
+    for r in range((len(irqs) + 3) // 4):
         ipc = Register("IPC%d" % r, "0x%04X" % (0x0094 + 2 * r), por=0)
         por = 0
-        for n, (src, inst, _, name) in enumerate(IRQS):
+        for n, (src, inst, _, name) in enumerate(irqs):
             if n // 4 == r:
                 lo = (n % 4) * 4
                 ipc.fields.append(F(src + "IP", lo, lo + 2, name + " priority", instance=inst))
@@ -163,11 +166,11 @@ def _interrupt_registers():
 
 # ------------------------------------------------------------- registers
 
-def _timer_regs():
+def timer_regs(timers=range(1, 6)):
     regs = []
     addr = {1: (0x0100, 0x0102, 0x0104), 2: (0x0106, 0x010C, 0x0110), 3: (0x010A, 0x010E, 0x0112),
             4: (0x0114, 0x011A, 0x011E), 5: (0x0118, 0x011C, 0x0120)}
-    for t in range(1, 6):
+    for t in timers:
         tmr, pr, con = addr[t]
         i = str(t)
         regs.append(Register("TMR%d" % t, "0x%04X" % tmr, 0, [F("TMR", 0, 15, "Timer %d count" % t)], i))
@@ -252,9 +255,10 @@ def _pwm_regs():
     return regs
 
 
-def _spi_regs():
+def spi_regs(units=(1, 2)):
     regs = []
-    for s, base in ((1, 0x0220), (2, 0x0226)):
+    for s in units:
+        base = {1: 0x0220, 2: 0x0226}[s]
         i = str(s)
         regs.append(Register("SPI%dSTAT" % s, "0x%04X" % base, 0, [
             F("SPIEN", 15, desc="Module enable"), F("SPISIDL", 13, desc="Stop in idle"),
@@ -271,7 +275,7 @@ def _spi_regs():
     return regs
 
 
-def _i2c_regs():
+def i2c_regs():
     return [
         Register("I2CRCV", "0x0200", 0, [F("I2CRCV", 0, 7, "Receive buffer")]),
         Register("I2CTRN", "0x0202", 0x00FF, [F("I2CTRN", 0, 7, "Transmit buffer")]),
@@ -290,9 +294,10 @@ def _i2c_regs():
     ]
 
 
-def _uart_regs():
+def uart_regs(units=(1, 2)):
     regs = []
-    for u, base in ((1, 0x020C), (2, 0x0216)):
+    for u in units:
+        base = {1: 0x020C, 2: 0x0216}[u]
         i = str(u)
         regs.append(Register("U%dMODE" % u, "0x%04X" % base, 0, [
             F("UARTEN", 15, desc="UART enable"), F("USIDL", 13, desc="Stop in idle"),
@@ -465,9 +470,10 @@ def _can_regs():
 PORTS = {"A": 0x02C0, "B": 0x02C6, "C": 0x02CC, "D": 0x02D2, "E": 0x02D8, "F": 0x02DE, "G": 0x02E4}
 
 
-def _port_regs():
+def port_regs(ports="ABCDEFG"):
     regs = []
-    for p, base in PORTS.items():
+    for p in ports:
+        base = PORTS[p]
         regs.append(Register("TRIS" + p, "0x%04X" % base, 0xFFFF,
                              [F("TRIS%d" % b, b, desc="R%s%d is an input" % (p, b)) for b in range(16)], p))
         regs.append(Register("PORT" + p, "0x%04X" % (base + 2), 0,
@@ -477,7 +483,7 @@ def _port_regs():
     return regs
 
 
-def _cn_regs():
+def cn_regs():
     return [
         Register("CNEN1", "0x00C0", 0, [F("CN%dIE" % n, n, desc="CN%d enable" % n) for n in range(16)]),
         Register("CNEN2", "0x00C2", 0, [F("CN%dIE" % n, n - 16, desc="CN%d enable" % n) for n in range(16, 22)]),
@@ -489,8 +495,8 @@ def _cn_regs():
 # A gap in the core registers, listed as the register documents list reserved space.
 UNUSED_CORE_ADDR = "0x0046"
 
-SFR_GROUPS = [
-    ("Core", [
+def core_regs():
+    return [
         Register("SR", "0x0042", 0, [F("OA", 15, desc="Accumulator A overflow"), F("OB", 14, desc="Accumulator B overflow"),
                                      F("SA", 13, desc="Accumulator A saturated"), F("SB", 12, desc="Accumulator B saturated"),
                                      F("IPL210", 5, 7, "CPU interrupt priority level"), F("RA", 4, desc="REPEAT active"),
@@ -501,35 +507,28 @@ SFR_GROUPS = [
             F("SATDW", 5, desc="Data space write saturation"), F("ACCSAT", 4, desc="Super saturation (9.31)"),
             F("IPL3", 3, desc="CPU priority level bit 3"), F("PSV", 2, desc="Program space visibility"),
             F("RND", 1, desc="Biased (conventional) rounding"), F("IF", 0, desc="Integer multiplies")]),
-    ]),
-    ("Interrupts", [
+    ]
+
+
+def interrupt_control_regs(irqs, externals):
+    """The interrupt controller: traps, vector table and the edges of the
+    external interrupts INT0 to INT(externals - 1), then the flag, enable and
+    priority registers of the interrupts."""
+    return [
         Register("INTCON1", "0x0080", 0, [
             F("NSTDIS", 15, desc="Interrupt nesting disable"), F("OVATE", 10, desc="Accumulator A overflow trap"),
             F("OVBTE", 9, desc="Accumulator B overflow trap"), F("COVTE", 8, desc="Catastrophic overflow trap"),
             F("MATHERR", 4, desc="Arithmetic error"), F("ADDRERR", 3, desc="Address error"),
             F("STKERR", 2, desc="Stack error"), F("OSCFAIL", 1, desc="Oscillator failure")]),
         Register("INTCON2", "0x0082", 0, [
-            F("ALTIVT", 15, desc="Alternate vector table"), F("DISI", 14, desc="DISI active"),
-            F("INT4EP", 4, desc="INT4 on falling edge", instance="5"),
-            F("INT3EP", 3, desc="INT3 on falling edge", instance="4"),
-            F("INT2EP", 2, desc="INT2 on falling edge", instance="3"),
-            F("INT1EP", 1, desc="INT1 on falling edge", instance="2"),
-            F("INT0EP", 0, desc="INT0 on falling edge", instance="1")]),
-    ] + _interrupt_registers()),
-    ("CN", _cn_regs()),
-    ("Timers", _timer_regs()),
-    ("QEI", _qei_regs()),
-    ("CaptureCompare", _capture_compare_regs()),
-    ("MotorPWM", _pwm_regs()),
-    ("SPI", _spi_regs()),
-    ("EMI", _emi_regs()),
-    ("I2C", _i2c_regs()),
-    ("UART", _uart_regs()),
-    ("DCI", _dci_regs()),
-    ("CAN", _can_regs()),
-    ("ADC", _adc_regs()),
-    ("Ports", _port_regs()),
-    ("System", [
+            F("ALTIVT", 15, desc="Alternate vector table"), F("DISI", 14, desc="DISI active")]
+            + [F("INT%dEP" % k, k, desc="INT%d on falling edge" % k, instance=str(k + 1))
+               for k in reversed(range(externals))]),
+    ] + _interrupt_registers(irqs)
+
+
+def system_regs():
+    return [
         Register("OSCCON", "0x0742", 0x0300, [
             F("COSC", 12, 13, "Current oscillator"), F("NOSC", 8, 9, "New oscillator"),
             F("POST", 6, 7, "Clock postscale"), F("LOCK", 5, desc="PLL lock"), F("CF", 3, desc="Clock fail"),
@@ -543,7 +542,26 @@ SFR_GROUPS = [
             F("BOR", 1, desc="Brown-out reset occurred"), F("POR", 0, desc="Power-on reset occurred")]),
         Register("NVMCON", "0x0760", 0, [F("WR", 15, desc="Write"), F("WREN", 14, desc="Write enable"),
                                          F("NVMOP", 0, 6, "Operation")]),
-    ]),
+    ]
+
+
+SFR_GROUPS = [
+    ("Core", core_regs()),
+    ("Interrupts", interrupt_control_regs(IRQS, 5)),
+    ("CN", cn_regs()),
+    ("Timers", timer_regs()),
+    ("QEI", _qei_regs()),
+    ("CaptureCompare", _capture_compare_regs()),
+    ("MotorPWM", _pwm_regs()),
+    ("SPI", spi_regs()),
+    ("EMI", _emi_regs()),
+    ("I2C", i2c_regs()),
+    ("UART", uart_regs()),
+    ("DCI", _dci_regs()),
+    ("CAN", _can_regs()),
+    ("ADC", _adc_regs()),
+    ("Ports", port_regs()),
+    ("System", system_regs()),
 ]
 
 DCR = [
@@ -564,7 +582,7 @@ DCR = [
 
 # -------------------------------------------------------------- features
 
-def _idle(field, name="operateDuringIdle"):
+def idle(field, name="operateDuringIdle"):
     return CB(name, "CPU Idle Operation", O("continue", "Continue in Idle", R(field, 0)),
               O("stop", "Stop in Idle", R(field, 1)))
 
@@ -681,7 +699,7 @@ def timer16(counter=None):
         settings += _counter_source("TxCK")
     else:
         settings.append(CK("gatedTimeEnable", "Gated Time Accumulation", on=[R("TGATE", 1)], off=[R("TGATE", 0)]))
-    settings.append(_idle("TSIDL"))
+    settings.append(idle("TSIDL"))
     return FeatureDoc(PREFIX + file, name, [
         Group("operational", "Operational Settings", settings),
         Group("interrupt", "Interrupt", [*interrupt_pair("", "T%instance%")]),
@@ -759,7 +777,7 @@ def input_capture():
             CB("captureEvent%d" % n, "Capture Events per Interrupt:",
                *[O("events%d" % (v + 1), "Interrupt on %s capture" % w, R("ICI%d" % n, v))
                  for v, w in enumerate(("every", "every 2nd", "every 3rd", "every 4th"))]),
-            _idle("ICSIDL%d" % n, "operateDuringIdle%d" % n),
+            idle("ICSIDL%d" % n, "operateDuringIdle%d" % n),
         ] + interrupt_pair(str(n), "IC%d" % n)
     return FeatureDoc(PREFIX + "InputCapture", "IC", [Group("channels", "Input Capture Settings", settings)])
 
@@ -780,7 +798,7 @@ def output_compare():
             CB("compareMode%d" % n, "Compare Operating Mode:",
                *[O(nm, tx, R("OCM%d" % n, v), *([] if v == 0 else [Pin("OC%d" % n, "Output")]))
                  for nm, tx, v in modes]),
-            _idle("OCSIDL%d" % n, "operateDuringIdle%d" % n),
+            idle("OCSIDL%d" % n, "operateDuringIdle%d" % n),
         ] + interrupt_pair(str(n), "OC%d" % n)
     return FeatureDoc(PREFIX + "OutputCompare", "OC", [Group("channels", "Output Compare Settings", settings)])
 
@@ -881,7 +899,7 @@ def spi():
                off=[R("SPIEN", 0)]),
             CK("enableSDOx", "Enable data output on SDOx pin",
                on=[R("DISSDO", 0), Pin("SDO%instance%", "Output")], off=[R("DISSDO", 1)], default_enable=True),
-            _idle("SPISIDL"),
+            idle("SPISIDL"),
             CB("dataFormat", "Data Format:", O("byte", "8-bit (byte)", R("MODE16", 0)),
                O("word", "16-bit (word)", R("MODE16", 1))),
             CB("idleClockState", "Idle Clock Parity:", O("low", "Idle low", R("CKP", 0)), O("high", "Idle high", R("CKP", 1))),
@@ -917,7 +935,7 @@ def i2c():
                off=[R("I2CEN", 0)]),
             CK("enableSlew", "Enable Slew Rate Control", on=[R("DISSLW", 0)], off=[R("DISSLW", 1)]),
             CK("enableInputCheck", "Enable checking of input levels", on=[R("SMEN", 1)], off=[R("SMEN", 0)]),
-            _idle("I2CSIDL"),
+            idle("I2CSIDL"),
             CK("interruptEnable", "Enable Interrupt on Startup", on=[R("MI2CIE", 1), R("SI2CIE", 1)],
                off=[R("MI2CIE", 0), R("SI2CIE", 0)]),
             PRIO("interruptPriority", "MI2CIP", also=["SI2CIP"]),
@@ -954,7 +972,7 @@ def uart():
                O("odd", "Odd", R("PAR", 2))),
             CB("operateDuringSleep", "CPU Sleep Operation", O("sleep", "Sleep with the CPU", R("WAKE", 0)),
                O("wake", "Wake on start bit", R("WAKE", 1))),
-            _idle("USIDL"),
+            idle("USIDL"),
             CK("loopback", "Enable loopback between Tx & Rx", on=[R("LPBACK", 1)], off=[R("LPBACK", 0)]),
             CK("alternatePins", "Enable Alternate Pins", on=[R("ALTIO", 1)], off=[R("ALTIO", 0)]),
             CK("autoBaud", "Enable auto-baud detection", on=[R("ABAUD", 1)], off=[R("ABAUD", 0)]),
@@ -986,10 +1004,50 @@ def uart():
     ])
 
 
-def adc12():
+def adc(file, name, inputs=range(16), ten_bit=False, pwm_trigger=True):
+    """An A/D converter of the family: the 12-bit one, or the 10-bit one with
+    its sampling modes and the CH1 to CH3 inputs. inputs are the analog
+    inputs the device brings out; the configure and scan rows and the input
+    lists name only those."""
     clock = [O("tcy%d" % i, "Tad = %s Tcy" % ("%g" % ((i + 1) / 2)), R("ADRC", 0), R("ADCS", i)) for i in range(8)]
     clock.append(O("internalRC", "Internal RC clock", R("ADRC", 1), R("ADCS", 0)))
-    return FeatureDoc(PREFIX + "ADC12", "A2D12bit", [
+    triggers = [O("manual", "Clearing the SAMP bit", R("SSRC", 0)), O("int0", "INT0 pin", R("SSRC", 1)),
+                O("timer3", "Timer 3 compare", R("SSRC", 2))]
+    if pwm_trigger:
+        triggers.append(O("pwm", "Motor PWM special event", R("SSRC", 3)))
+    triggers.append(O("auto", "Internal counter (auto-convert)", R("SSRC", 7)))
+    an = lambda setting, caption, field: CB(setting, caption, *[O("an%d" % n, "AN%d" % n, R(field, n)) for n in inputs])
+    negative = lambda setting, caption, field: CB(setting, caption, O("vrefMinus", "VREF-", R(field, 0)),
+                                                  O("an1", "AN1", R(field, 1)))
+    sampling = [
+        CK("alternateSampAB", "Alt. between Sample A & B inputs", on=[R("ALTS", 1)], off=[R("ALTS", 0)]),
+        CK("scanInputs", "Enable alt scanning of different A/D inputs", on=[R("CSCNA", 1)], off=[R("CSCNA", 0)]),
+    ]
+    if ten_bit:
+        sampling.append(CB("sampleMode", "Sampling Mode:", O("ch0", "CH0 only", R("CHPS", 0), R("SIMSAM", 0)),
+                           O("ch01Simultaneous", "CH0 and CH1 simultaneously", R("CHPS", 1), R("SIMSAM", 1)),
+                           O("ch01Sequential", "CH0 and CH1 in sequence", R("CHPS", 1), R("SIMSAM", 0)),
+                           O("ch0123Simultaneous", "CH0 to CH3 simultaneously", R("CHPS", 2), R("SIMSAM", 1)),
+                           O("ch0123Sequential", "CH0 to CH3 in sequence", R("CHPS", 2), R("SIMSAM", 0))))
+    sampling.append(CB("sampleAutoStart", "Sampling Start Mode:", O("manual", "Manual (SAMP bit)", R("ASAM", 0)),
+                       O("auto", "Automatic after conversion", R("ASAM", 1))))
+    rows = [CK("%dInputConfigured" % n, "Pin %d" % n, on=[R("PCFG%d" % n, 0), Pin("AN%d" % n, "Input")],
+               off=[R("PCFG%d" % n, 1)]) for n in inputs]
+    rows += [CK("%dInputScanned" % n, "Input %d" % n, on=[R("CSSL%d" % n, 1)], off=[R("CSSL%d" % n, 0)])
+             for n in inputs]
+    lists = [an("sampleAPosInput", "Sample A Pos. Input:", "CH0SA"),
+             negative("sampleANegInput", "Sample A Neg. Input:", "CH0NA"),
+             an("sampleBPosInput", "Sample B Pos. Input:", "CH0SB"),
+             negative("sampleBNegInput", "Sample B Neg. Input:", "CH0NB")]
+    if ten_bit:
+        # CH1 to CH3 sample AN0 to AN2 or AN3 to AN5 against VREF- (their
+        # other negative inputs are the upper inputs, left out here).
+        for ab in "AB":
+            lists += [CB("sample%sPosInput123" % ab, "Sample %s Pos. Input:" % ab,
+                         O("an012", "AN0, AN1, AN2", R("CH123S" + ab, 0)), O("an345", "AN3, AN4, AN5", R("CH123S" + ab, 1))),
+                      CB("sample%sNegInput123" % ab, "Sample %s Neg. Input:" % ab,
+                         O("vrefMinus", "VREF-", R("CH123N" + ab, 0)))]
+    return FeatureDoc(file, name, [
         Group("operational", "Operational Settings", [
             CK("enable", "Enable on Startup", on=[R("ADON", 1)], off=[R("ADON", 0)]),
             CB("dataOutputFormat", "Data Output Format:", O("integer", "Integer", R("FORM", 0)),
@@ -1000,18 +1058,11 @@ def adc12():
                O("vrefMinus", "AVDD / VREF-", R("VCFG", 2), Pin("VREF-", "Input")),
                O("external", "VREF+ / VREF-", R("VCFG", 3), Pin("VREF+", "Input"), Pin("VREF-", "Input"))),
             CB("operateDuringSleep", "CPU Sleep Operation", O("stop", "Stop in Sleep"), O("continue", "Convert in Sleep (RC clock)")),
-            _idle("ADSIDL"),
+            idle("ADSIDL"),
         ]),
-        Group("sampling", "Sampling Mode", [
-            CK("alternateSampAB", "Alt. between Sample A & B inputs", on=[R("ALTS", 1)], off=[R("ALTS", 0)]),
-            CK("scanInputs", "Enable alt scanning of different A/D inputs", on=[R("CSCNA", 1)], off=[R("CSCNA", 0)]),
-            CB("sampleAutoStart", "Sampling Start Mode:", O("manual", "Manual (SAMP bit)", R("ASAM", 0)),
-               O("auto", "Automatic after conversion", R("ASAM", 1))),
-        ]),
+        Group("sampling", "Sampling Mode", sampling),
         Group("conversion", "Conversion Mode", [
-            CB("triggerSource", "Trigger Source:", O("manual", "Clearing the SAMP bit", R("SSRC", 0)),
-               O("int0", "INT0 pin", R("SSRC", 1)), O("timer3", "Timer 3 compare", R("SSRC", 2)),
-               O("pwm", "Motor PWM special event", R("SSRC", 3)), O("auto", "Internal counter (auto-convert)", R("SSRC", 7))),
+            CB("triggerSource", "Trigger Source:", *triggers),
             TB("samplePeriod", "Sample Period:"),
             GEN("samplePeriodError", "% Error:"),
             CB("conversionInt", "Conversions / Int:",
@@ -1022,21 +1073,7 @@ def adc12():
                O("split", "Two 8-word buffers", R("BUFM", 1))),
             APPLY(),
         ]),
-        Group("inputs", "A/D Input Settings", [
-            CK("%indexControl%InputConfigured", "Pin %indexControl%",
-               on=[R("PCFG%indexControl%", 0), Pin("AN%indexControl%", "Input")], off=[R("PCFG%indexControl%", 1)],
-               copies=15),
-            CK("%indexControl%InputScanned", "Input %indexControl%", on=[R("CSSL%indexControl%", 1)],
-               off=[R("CSSL%indexControl%", 0)], copies=15),
-            RANGE_CB("sampleAPosInput", "Sample A Pos. Input:", 15, "an%index%", "AN%index%",
-                     [R("CH0SA", method="4Bit")]),
-            CB("sampleANegInput", "Sample A Neg. Input:", O("vrefMinus", "VREF-", R("CH0NA", 0)),
-               O("an1", "AN1", R("CH0NA", 1))),
-            RANGE_CB("sampleBPosInput", "Sample B Pos. Input:", 15, "an%index%", "AN%index%",
-                     [R("CH0SB", method="4Bit")]),
-            CB("sampleBNegInput", "Sample B Neg. Input:", O("vrefMinus", "VREF-", R("CH0NB", 0)),
-               O("an1", "AN1", R("CH0NB", 1))),
-        ]),
+        Group("inputs", "A/D Input Settings", rows + lists),
         Group("interrupt", "Interrupt", [*interrupt_pair("", "ADC")]),
     ])
 
@@ -1070,7 +1107,7 @@ def qei():
                O("x4", "x4 resolution (QEA and QEB edges)", R("QEIM2", 1), R("QEIM1", 1), *on())),
             CB("resetMode", "Reset Mode:", O("maxCount", "Reset on a MAXCNT match", R("QEIM0", 1)),
                O("index", "Reset by the index pulse", R("QEIM0", 0), Pin("INDX", "Input"))),
-            _idle("QEISIDL"),
+            idle("QEISIDL"),
             CB("posCountReset", "Pos. Counter Reset:", O("noReset", "Index pulse does not reset the counter", R("POSRES", 0)),
                O("reset", "Index pulse resets the counter", R("POSRES", 1))),
             CB("countDirection", "Count Direction Status:", O("io", "Not output", R("PCDOUT", 0)),
@@ -1102,7 +1139,7 @@ def qei_timer(counter):
         settings += [GEN("timerFrequency", "Timer Frequency:"),
                      CK("gatedTimeEnable", "Gated Time Accumulation", on=[R("TQGATE", 1), Pin("QEA", "Input")],
                         off=[R("TQGATE", 0)])]
-    settings += [_qei_direction(), _idle("QEISIDL")]
+    settings += [_qei_direction(), idle("QEISIDL")]
     name, file = ("16bitCounterQEI", "QEICounter16") if counter else ("16bitTimerQEI", "QEITimer16")
     return FeatureDoc(PREFIX + file, name, [
         Group("operational", "Operational Settings", settings),
@@ -1136,7 +1173,7 @@ def can():
                      [R("BRP", "%index%")]),
             CB("multiplyFcy", "FCAN:", O("fcy", "Fcy", R("CANCKS", 1)), O("fcy4", "4Fcy", R("CANCKS", 0))),
             GEN("baud", "Baud Rate:"),
-            _idle("CSIDL"),
+            idle("CSIDL"),
             _tq_list("propagationTimeSegment", "Propagation Time Segment:", "PRSEG", 8),
             _tq_list("phaseBufferSegmentLength", "Phase Segment 1 Time:", "SEG1PH", 8),
             CB("lineSampleRate", "Sample CAN bus line:", O("once", "Once at the sample point", R("SAM", 0)),
@@ -1201,7 +1238,7 @@ def dci():
             CB("underflowMode", "Serial data transmitted on underflow:", O("zeros", "Zeros", R("UNFM", 0)),
                O("last", "The last word written", R("UNFM", 1))),
             CK("loopbackEnable", "Enable loopback on input & output pins", on=[R("DLOOP", 1)], off=[R("DLOOP", 0)]),
-            _idle("DCISIDL"),
+            idle("DCISIDL"),
             CB("bufferLength", "Buffer Length (words):", *[O("words%d" % d, "%d" % d, R("BLEN", d - 1)) for d in range(1, 5)]),
         ]),
         Group("sampleClock", "Sample Clock", [
@@ -1265,9 +1302,24 @@ def watchdog():
 
 FEATURE_DOCS = [oscillator(), dsp_engine(), io_port(), change_notification(), rtc(), timer16(),
                 timer32(2), timer32(4), timer16("sync"), timer16("async"), timer32(2, True), timer32(4, True), input_capture(), output_compare(), motor_pwm(), spi(), i2c(), uart(),
-                qei(), qei_timer(False), qei_timer(True), can(), dci(), adc12(), emi(), brownout(), lvd(), watchdog()]
+                qei(), qei_timer(False), qei_timer(True), can(), dci(), adc(PREFIX + "ADC12", "A2D12bit"), emi(), brownout(), lvd(), watchdog()]
 
 _f = feature_entry_maker(FEATURE_DOCS)
+
+
+def reset_group(entry):
+    """The reset and supervision group every member of the family has."""
+    return ("reset", "Reset", "Reset and Supervision",
+            [entry("BOR", "", "BOR/POR", "Brownout"), entry("WDT", "", "Watchdog Timer", "WDT")])
+
+
+def optional_section(entry):
+    """The optional features of every member: the DSP engine and low-voltage detect."""
+    return ("optional", [
+        ("dsp", "DSP", "DSP Engine", [entry("DSP", "", "DSP", "Dsp")]),
+        ("reset", "Supervision", "Supervision", [entry("LVD", "", "LVD", "LVD")]),
+    ])
+
 
 # The features sections of the device file:
 # (type, [(group type, group name, caption, [feature entries])]).
@@ -1293,13 +1345,9 @@ FEATURE_SECTIONS = [
           _f("DCI", "", "DCI", "DCI")]),
         ("analog", "Analog", "Analog", [_f("A2D12bit", "", "12-Bit A to D", "ADC")]),
         ("ext", "ExternalInterface", "External Interface", [_f("EMI", "", "EMI", "EMI")]),
-        ("reset", "Reset", "Reset and Supervision",
-         [_f("BOR", "", "BOR/POR", "Brownout"), _f("WDT", "", "Watchdog Timer", "WDT")]),
+        reset_group(_f),
     ]),
-    ("optional", [
-        ("dsp", "DSP", "DSP Engine", [_f("DSP", "", "DSP", "Dsp")]),
-        ("reset", "Supervision", "Supervision", [_f("LVD", "", "LVD", "LVD")]),
-    ]),
+    optional_section(_f),
 ]
 
 DEVICES = [

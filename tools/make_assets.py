@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import dev_8bit  # noqa: E402
 import dev_dsp  # noqa: E402
+import dev_dsp_small  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data", "install", "dlls")
@@ -369,7 +370,7 @@ def write(path, data):
 
 def main():
     count = 0
-    for fam in (dev_dsp, dev_8bit):
+    for fam in (dev_dsp, dev_dsp_small, dev_8bit):
         for pname, pkg in fam.PACKAGES.items():
             name = "%d-Pin %s.bmp" % (len(pkg["pins"]), pkg["type"])
             pic = chip_picture(pname, pkg)

@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import dev_8bit  # noqa: E402
 import dev_dsp  # noqa: E402
+import dev_dsp_small  # noqa: E402
 import make_assets  # noqa: E402
 import templates  # noqa: E402
 from pxgen import Element, RegClaim, PinClaim, document_text, register_element  # noqa: E402
@@ -26,7 +27,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data", "install", "dlls")
 XML = os.path.join(DATA, "XML")
 
-FAMILIES = [(dev_dsp, templates.DSP, 8), (dev_8bit, templates.EIGHT_BIT, 2)]
+# The device tables with their code templates and interrupt priority counts.
+# Members of one family share its feature documents.
+FAMILIES = [(dev_dsp, templates.DSP, 8), (dev_dsp_small, dev_dsp_small.TEMPLATE, 8),
+            (dev_8bit, templates.EIGHT_BIT, 2)]
 
 PER_PIN_SETTINGS = (r"dataDirection\d+|initialValue\d+|changeNotificationCN\d+|CNPullupCN\d+|"
                     r"(captureMode|compareMode|timerSelection|captureEvent)\d|\d+Input(Configured|Scanned)")
@@ -169,19 +173,27 @@ def template_element(blocks):
 
 
 def documents():
-    """Every document of the data folder: {relative file name: element}."""
+    """Every document of the data folder: {relative file name: element}.
+    A feature document that several device tables use must come out the
+    same from each."""
     docs = {}
+
+    def put(name, element):
+        if name in docs and document_text(docs[name]) != document_text(element):
+            raise SystemExit("ERROR: %s is made differently by two device tables" % name)
+        docs[name] = element
+
     for fam, blocks, _ in FAMILIES:
         for dev in fam.DEVICES:
-            docs[dev["name"]] = device_element(fam, dev)
+            put(dev["name"], device_element(fam, dev))
         dev0 = fam.DEVICES[0]
-        docs[dev0["registers"]] = registers_element(fam)
-        docs[dev0["interrupts"]] = interrupts_element(fam)
+        put(dev0["registers"], registers_element(fam))
+        put(dev0["interrupts"], interrupts_element(fam))
         for pname, pkg in fam.PACKAGES.items():
-            docs[pin_link(dev0, pname)] = pins_element(pkg)
+            put(pin_link(dev0, pname), pins_element(pkg))
         for fd in fam.FEATURE_DOCS:
-            docs[fd.file] = fd.element()
-        docs[dev0["template"]] = template_element(blocks)
+            put(fd.file, fd.element())
+        put(dev0["template"], template_element(blocks))
     return docs
 
 

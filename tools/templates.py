@@ -206,3 +206,15 @@ EIGHT_BIT = [
         L("PX_InitDone", "return", "back to the start-up code"),
     ]),
 ]
+
+
+def for_registers(blocks, registers, captions=None):
+    """A template for a smaller member of a family: the family's blocks
+    without the register steps of registers the device lacks, without the
+    blocks left with no register step, and with some captions replaced."""
+    out = []
+    for name, caption, lines in blocks:
+        kept = [ln for ln in lines if ln[0] != "A" or ln[1] in ("W.b_L", "W.b_H") or ln[2] in registers]
+        if any(ln[0] == "A" for ln in kept):
+            out.append((name, (captions or {}).get(name, caption), kept))
+    return out
