@@ -218,45 +218,49 @@ const std::vector<Unbound> kUnbound = {
 };
 
 // Display texts the dialogs' handlers and the calculators parse: every value
-// of the setting (or at least one, when "every" is false) holds the pattern.
+// of the setting, at least one, or the last one (the A/D dependency takes the
+// last clock source for the RC clock) holds the pattern.
+enum class Holds { Every, Any, Last };
+
 struct TextRule {
   const char* instances;
   const char* setting;
   const char* pattern;
-  bool every;
+  Holds holds;
 };
 
 const char* const kTimers = "(8|16|32)bit(Zero|Sync|Async)?(Timer|Counter)([0-9]|QEI)|16bitCounterQEI|RTC";
 const std::vector<TextRule> kTextRules = {
-    {"Oscillator", "clockSource", "Primary|\\([0-9]+[.]?[0-9]*.*[Hh][Zz].*\\)", true},
-    {"Oscillator", "clockSource", "Primary", false},
-    {"Oscillator", "primaryMode", " x[0-9]+", false},
-    {"Oscillator", "useClockDivider", "[1-9][0-9]*$", true},
-    {kTimers, "prescale", "^1:[1-9][0-9]*$", true},
-    {kTimers, "postscale", "^1:[1-9][0-9]*$", true},
-    {"WDT", "prescaleA", "^1:[1-9][0-9]*$", true},
-    {"WDT", "prescaleB", "^1:[1-9][0-9]*$", true},
-    {"WDT", "postscale", "^1:[1-9][0-9]*$", true},
-    {"WDT", "wdtPeriod", "^[0-9]+([.][0-9]+)?$", true},
-    {"SPI[0-9]", "prescaleA", "^1:[1-9][0-9]*$", true},
-    {"SPI[0-9]", "prescaleB", "^1:[1-9][0-9]*$", true},
-    {"PWM", "timebasePwmICPrescale", "^1:[1-9][0-9]*$", true},
-    {"PWM", "deadTimeAPrescale", "^1:[1-9][0-9]*$", true},
-    {"PWM", "deadTimeBPrescale", "^1:[1-9][0-9]*$", true},
-    {"U(S)?ART[0-9]|I2C", "baudRateUnits", "^k?bps$", true},
-    {"CCP(PWM|IC|OC)[0-9]", "timeBase", "^Timer [0-9]+$", true},
-    {"IC1", "captureMode{n}", "Disable", false},
-    {"IC1", "timerSelection{n}", "^Timer [23]$", true},
-    {"OC1", "compareMode{n}", "^Compare channel disabled$", false},
-    {"OC1", "timerSelection{n}", "^Timer [23]$", true},
-    {"Comparator", "mode", "4", false},
-    {"VoltageRef", "range", "32|24", true},
-    {"I2C", "mode", "[Mm]aster", false},
-    {"CAN[0-9]", "propagationTimeSegment", "^[0-9]+", true},
-    {"CAN[0-9]", "phaseBufferSegmentLength", "^[0-9]+", true},
-    {"CAN[0-9]", "phaseBufferSegment2Length", "^[0-9]+", true},
-    {"CAN[0-9]", "baudRatePrescaler", "[(][0-9]+", true},
-    {"CAN[0-9]", "multiplyFcy", "Fcy", true},
+    {"Oscillator", "clockSource", "Primary|\\([0-9]+[.]?[0-9]*.*[Hh][Zz].*\\)", Holds::Every},
+    {"Oscillator", "clockSource", "Primary", Holds::Any},
+    {"Oscillator", "primaryMode", " x[0-9]+", Holds::Any},
+    {"Oscillator", "useClockDivider", "[1-9][0-9]*$", Holds::Every},
+    {kTimers, "prescale", "^1:[1-9][0-9]*$", Holds::Every},
+    {kTimers, "postscale", "^1:[1-9][0-9]*$", Holds::Every},
+    {"WDT", "prescaleA", "^1:[1-9][0-9]*$", Holds::Every},
+    {"WDT", "prescaleB", "^1:[1-9][0-9]*$", Holds::Every},
+    {"WDT", "postscale", "^1:[1-9][0-9]*$", Holds::Every},
+    {"WDT", "wdtPeriod", "^[0-9]+([.][0-9]+)?$", Holds::Every},
+    {"SPI[0-9]", "prescaleA", "^1:[1-9][0-9]*$", Holds::Every},
+    {"SPI[0-9]", "prescaleB", "^1:[1-9][0-9]*$", Holds::Every},
+    {"PWM", "timebasePwmICPrescale", "^1:[1-9][0-9]*$", Holds::Every},
+    {"PWM", "deadTimeAPrescale", "^1:[1-9][0-9]*$", Holds::Every},
+    {"PWM", "deadTimeBPrescale", "^1:[1-9][0-9]*$", Holds::Every},
+    {"U(S)?ART[0-9]|I2C", "baudRateUnits", "^k?bps$", Holds::Every},
+    {"CCP(PWM|IC|OC)[0-9]", "timeBase", "^Timer [0-9]+$", Holds::Every},
+    {"IC1", "captureMode{n}", "Disable", Holds::Any},
+    {"IC1", "timerSelection{n}", "^Timer [23]$", Holds::Every},
+    {"OC1", "compareMode{n}", "^Compare channel disabled$", Holds::Any},
+    {"OC1", "timerSelection{n}", "^Timer [23]$", Holds::Every},
+    {"Comparator", "mode", "4", Holds::Any},
+    {"VoltageRef", "range", "32|24", Holds::Every},
+    {"I2C", "mode", "[Mm]aster", Holds::Any},
+    {"CAN[0-9]", "propagationTimeSegment", "^[0-9]+", Holds::Every},
+    {"CAN[0-9]", "phaseBufferSegmentLength", "^[0-9]+", Holds::Every},
+    {"CAN[0-9]", "phaseBufferSegment2Length", "^[0-9]+", Holds::Every},
+    {"CAN[0-9]", "baudRatePrescaler", "[(][0-9]+", Holds::Every},
+    {"CAN[0-9]", "multiplyFcy", "Fcy", Holds::Every},
+    {"A2D1[02]bit", "clockSource", "RC", Holds::Last},
 };
 
 bool Matches(const char* pattern, const std::string& name) { return std::regex_match(name, std::regex(pattern)); }
@@ -358,16 +362,58 @@ TEST_P(BundledDialogSettings, DisplayTextsAreWhatTheHandlersParse) {
       for (UserControl* setting : SettingsFor(*instance, rule.setting)) {
         auto* choice = dynamic_cast<UserControlEnumeration*>(setting);
         ASSERT_NE(choice, nullptr) << instance->GetName() << "." << setting->GetName();
+        const std::string where = instance->GetName() + "." + setting->GetName();
         bool any = false;
+        bool last = false;
         for (UserAction* value : choice->GetOptions()) {
-          const bool fits = std::regex_search(value->GetText(), pattern);
-          any = any || fits;
-          if (rule.every) {
-            EXPECT_TRUE(fits) << instance->GetName() << "." << setting->GetName() << ": \"" << value->GetText()
-                              << "\" does not hold " << rule.pattern;
+          last = std::regex_search(value->GetText(), pattern);
+          any = any || last;
+          if (rule.holds == Holds::Every) {
+            EXPECT_TRUE(last) << where << ": \"" << value->GetText() << "\" does not hold " << rule.pattern;
           }
         }
-        EXPECT_TRUE(any) << instance->GetName() << "." << setting->GetName() << ": no value holds " << rule.pattern;
+        EXPECT_TRUE(any) << where << ": no value holds " << rule.pattern;
+        if (rule.holds == Holds::Last) {
+          EXPECT_TRUE(last) << where << ": the last value does not hold " << rule.pattern;
+        }
+      }
+    }
+}
+
+// The dialogs that make a page per pin (ports, change notification, capture
+// and compare channels) find every setting of every page they make: a page
+// for each pin the package brings out, numbered 0 to last.
+struct PinPages {
+  const char* instances;
+  const char* pin;  // the pin function before the number; "R" + the port letter for ports
+  int last;
+  std::vector<const char*> settings;  // "{n}" is the page's number
+};
+
+const std::vector<PinPages> kPinPages = {
+    {"IOPort[A-HJK]", "R", 15, {"dataDirection{n}", "initialValue{n}"}},
+    {"CN1", "CN", 21, {"changeNotificationCN{n}", "CNPullupCN{n}"}},
+    {"IC1", "IC", 15,
+     {"timerSelection{n}", "captureMode{n}", "captureEvent{n}", "operateDuringIdle{n}", "interruptEnable{n}",
+      "interruptPriority{n}"}},
+    {"OC1", "OC", 15,
+     {"timerSelection{n}", "compareMode{n}", "operateDuringIdle{n}", "setOCxR{n}", "setOCxRS{n}", "interruptEnable{n}",
+      "interruptPriority{n}"}},
+};
+
+TEST_P(BundledDialogSettings, EveryPinPageFindsItsSettings) {
+  ASSERT_TRUE(loaded_);
+  for (FeatureInstance* instance : Peripherals())
+    for (const PinPages& pages : kPinPages) {
+      if (!Matches(pages.instances, instance->GetName())) continue;
+      const std::string prefix = pages.pin + (std::string(pages.pin) == "R" ? instance->GetInstanceText() : "");
+      for (int n = 0; n <= pages.last; ++n) {
+        if (!GetRepository()->FindPin(prefix + std::to_string(n))) continue;
+        for (std::string setting : pages.settings) {
+          setting.replace(setting.find("{n}"), 3, std::to_string(n));
+          EXPECT_NE(instance->FindUserControl(setting), nullptr)
+              << instance->GetName() << ": the page of " << prefix << n << " has no setting " << setting;
+        }
       }
     }
 }

@@ -346,8 +346,9 @@ def main():
 
     out += ["## Dialog controls without a setting (disabled by the binding)", "",
             "Every other setting control of every dialog finds a setting of its kind on every bundled device; "
-            "`builtins/BundledDialogSettings_test.cpp` checks that, and the display texts the dialogs and "
-            "calculators parse, on the loaded devices. A list whose hardware has one fixed behaviour (a timer "
+            "`builtins/BundledDialogSettings_test.cpp` checks that on the loaded devices, with the display texts the "
+            "dialogs and calculators parse, the settings of every page made per pin (ports, CN, capture, compare) "
+            "and the A/D rows against the package's analog pins. A list whose hardware has one fixed behaviour (a timer "
             "without postscaler, a family without an idle mode, an 8-bit-only data format) has a one-value setting "
             "without register bits; the check boxes below stand for hardware the family does not have.", ""]
     rows = []
