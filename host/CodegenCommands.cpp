@@ -2,8 +2,12 @@
 // generation, print the code window's text, and save it as a person would:
 // press the save button and answer the save dialog, then close the window.
 // Everything goes through the forms' automation and the Tools menu.
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 #include "host/Commands.h"
 #include "host/Session.h"
@@ -14,6 +18,27 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// What stands at a path: a save's rename puts a new file there, so a file
+// written by the save differs in its inode or its time of change.
+struct FileMark {
+  bool exists = false;
+  ino_t inode = 0;
+  std::int64_t changed = 0;  // nanoseconds
+  bool operator==(const FileMark&) const = default;
+};
+
+FileMark Mark(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return {true, st.st_ino, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+// The files of a save: the code file and its companions beside it.
+std::vector<fs::path> SavedFiles(const std::string& codePath) {
+  const fs::path code(codePath);
+  return {code, code.parent_path() / "init_px.h", code.parent_path() / "init_px.inc"};
+}
 
 // Works the code window while the menu command shows it; other modal forms
 // and save dialogs go to the session's driver.
@@ -36,6 +61,8 @@ class CodeWindowDriver : public ModalDriver {
   const std::string& SavedPath() const { return savedPath_; }
   // Why the save dialog was cancelled, when it was.
   const std::string& Problem() const { return problem_; }
+  // What stood at each of the save's files when the dialog was answered.
+  const std::vector<FileMark>& Before() const { return before_; }
 
   void RunModal(TForm& form) override {
     if (form.Name != "CodeDisplayFrm") {
@@ -73,6 +100,7 @@ class CodeWindowDriver : public ModalDriver {
     // The folder stands for the project's, which exists in the IDE.
     std::error_code error;
     if (fs::path(savedPath_).has_parent_path()) fs::create_directories(fs::path(savedPath_).parent_path(), error);
+    for (const fs::path& file : SavedFiles(savedPath_)) before_.push_back(Mark(file));
     session_.out << "  save dialog \"" << dialog.Title << "\": " << savedPath_ << "\n";
     return true;
   }
@@ -88,11 +116,13 @@ class CodeWindowDriver : public ModalDriver {
   bool shown_ = false;
   std::string savedPath_;
   std::string problem_;
+  std::vector<FileMark> before_;
 };
 
 bool RunCodeGeneration(Session& s, bool save, const std::string& folder, const std::string& name,
                        std::string& why) {
   CodeWindowDriver driver(s, save, folder, name);
+  const std::size_t messagesBefore = s.AllMessages().size();
   HRESULT hr = S_OK;
   if (!s.ide.RunMenuItem("Code Generation", hr)) {
     why = "the Tools menu has no Code Generation item (start the plug-in first)";
@@ -107,16 +137,24 @@ bool RunCodeGeneration(Session& s, bool save, const std::string& folder, const s
     why = driver.Problem();
     return false;
   }
-  if (save && !driver.SavedPath().empty()) {
-    // The files the save wrote: the code file and its companions beside it.
-    const fs::path code(driver.SavedPath());
-    for (const fs::path& file : {code, code.parent_path() / "init_px.h", code.parent_path() / "init_px.inc"}) {
-      std::error_code error;
-      const auto size = fs::file_size(file, error);
-      s.out << "  " << file.string() << ": " << (error ? "not written" : std::to_string(size) + " bytes") << "\n";
-    }
+  if (!save) return true;
+  std::vector<std::string> missing;
+  if (driver.SavedPath().empty()) missing.push_back("the code (no save dialog was shown)");
+  const std::vector<fs::path> files = driver.SavedPath().empty() ? std::vector<fs::path>() : SavedFiles(driver.SavedPath());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const FileMark now = Mark(files[i]);
+    const bool written = now.exists && !(now == driver.Before()[i]);
+    std::error_code error;
+    const auto size = fs::file_size(files[i], error);
+    s.out << "  " << files[i].string() << ": " << (written ? std::to_string(size) + " bytes" : "not written") << "\n";
+    if (!written) missing.push_back(files[i].string());
   }
-  return true;
+  if (missing.empty()) return true;
+  why = "not written: ";
+  for (std::size_t i = 0; i < missing.size(); ++i) why += (i ? ", " : "") + missing[i];
+  const std::vector<MessageRecord>& shown = s.AllMessages();
+  for (std::size_t i = messagesBefore; i < shown.size(); ++i) why += " (\"" + shown[i].text + "\")";
+  return false;
 }
 
 bool CodeShow(Session& s, const Args&, std::string& why) { return RunCodeGeneration(s, false, "", "", why); }

@@ -1,6 +1,7 @@
 #include "host/Commands.h"
 
 #include <algorithm>
+#include <exception>
 #include <map>
 #include <ostream>
 
@@ -74,7 +75,13 @@ bool RunLine(Session& session, const std::string& line, std::string& why) {
     why = std::string("usage: ") + command->name + (*command->usage ? " " : "") + command->usage;
     return false;
   }
-  return command->run(session, args, why);
+  // Whatever a command meets fails its line; the program goes on to say where.
+  try {
+    return command->run(session, args, why);
+  } catch (const std::exception& e) {
+    why = e.what();
+    return false;
+  }
 }
 
 bool RunScript(Session& session, std::istream& in, const std::string& name) {

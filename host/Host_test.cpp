@@ -99,7 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                    ":7: expect channels 2\n  failed: 1 channels are open"},
         ScriptCase{"unknown_command", "frobnicate\n", 1, "failed: unknown command \"frobnicate\""},
         ScriptCase{"wrong_arguments", "tick 1 2\n", 1, "failed: usage: tick [N]"},
-        ScriptCase{"no_control", "start\n", 1, "failed: no control"}),
+        ScriptCase{"no_control", "start\n", 1, "failed: no control"},
+        ScriptCase{"load_folder", "echo a\nload-file /\n", 1, ":2: load-file /\n  failed: cannot read /: Is a directory"},
+        ScriptCase{"save_full_disk", "load-file shell/testdata/reposload_corpus/teq27f_usart.pxcfg\nsave-file /dev/full\n", 1,
+                   ":2: save-file /dev/full\n  failed: cannot write /dev/full: No space left on device"}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 TEST(HostProgram, UsageAndCheck) {
@@ -116,7 +119,9 @@ TEST(HostProgram, UsageAndCheck) {
       {"check --install-dir", 2, "usage: pelorin"},
       {"check --bogus sxTEQ41F7250", 2, "usage: pelorin"},
       {"run", 2, "usage: pelorin"},
-      {"run /no/such/script.pxs", 1, "cannot read"},
+      {"run /no/such/script.pxs", 1, "cannot read /no/such/script.pxs: No such file or directory"},
+      {"run /", 1, "cannot read /: Is a directory"},
+      {"run /dev/zero", 1, "cannot read /dev/zero: larger than"},
       {"check sxTEQ41F7250", 0, "Device: sxTEQ41F7250"},
       {"check TEQ27C452", 0, "Device: TEQ27C452"},
       {"check sxTEQ41F7250", 0, "\nDerived values:\n  RTC\n    timerPeriod -> i1_PR = "},

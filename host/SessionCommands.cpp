@@ -2,16 +2,23 @@
 // the selected device and project, start and stop, the clock, saving and
 // loading the configuration, the Tools menu, the output channel, message
 // boxes, and checks of what happened.
-#include <fstream>
+#include <limits>
 #include <optional>
 #include <ostream>
 
 #include "host/Commands.h"
 #include "host/Session.h"
 #include "platform/core/Text.h"
+#include "platform/files/FileBytes.h"
 #include "platform/forms/Application.h"
 
 namespace {
+
+// The period of the plug-in's request loop, one tick of the tick command.
+constexpr std::uint64_t kTickMs = 50;
+// Every peripheral of the largest device configured makes some tens of
+// kilobytes; a larger file is no configuration.
+constexpr std::size_t kLargestConfiguration = 1u << 20;
 
 bool Report(Session& s, const char* what, HRESULT hr) {
   s.lastResult = hr;
@@ -132,19 +139,33 @@ bool HideCmd(Session& s, const Args&, std::string& why) {
   return Report(s, "hide", s.Display()->Hide());
 }
 
+// Moves the clock on by ms, refusing time that would run it past its end.
+bool AdvanceBy(const std::string& count, std::uint64_t ms, std::uint64_t& fired, std::string& why) {
+  if (!TApplication::Instance().CanAdvance(ms)) {
+    why = "the clock cannot advance by " + count + ": its time would overflow";
+    return false;
+  }
+  fired = TApplication::Instance().AdvanceClock(ms);
+  return true;
+}
+
 bool Tick(Session& s, const Args& a, std::string& why) {
   long long n = 1;
   if (!a.empty() && !ParseCount(a[0], n, why)) return false;
-  int fired = TApplication::Instance().AdvanceClock(static_cast<std::uint64_t>(n) * 50);
+  const auto ticks = static_cast<std::uint64_t>(n);
+  constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
+  const std::uint64_t ms = ticks <= kMost / kTickMs ? ticks * kTickMs : kMost;  // the most: refused
+  std::uint64_t fired = 0;
+  if (!AdvanceBy(std::to_string(ticks) + " ticks", ms, fired, why)) return false;
   s.out << "  clock at " << TApplication::Instance().Now() << " ms, " << fired << " timer ticks\n";
   return true;
 }
 
 bool Advance(Session& s, const Args& a, std::string& why) {
   long long ms = 0;
+  std::uint64_t fired = 0;
   if (!ParseCount(a[0], ms, why)) return false;
-  TApplication::Instance().AdvanceClock(static_cast<std::uint64_t>(ms));
-  return true;
+  return AdvanceBy(a[0] + " ms", static_cast<std::uint64_t>(ms), fired, why);
 }
 
 bool Save(Session& s, const Args& a, std::string& why) {
@@ -171,24 +192,17 @@ bool Load(Session& s, const Args&, std::string& why) {
 }
 
 bool SaveFile(Session& s, const Args& a, std::string& why) {
-  std::ofstream f(a[0], std::ios::binary);
-  f.write(reinterpret_cast<const char*>(s.projectStream.data()), static_cast<std::streamsize>(s.projectStream.size()));
-  f.close();
-  if (!f) {
-    why = "cannot write " + a[0];
-    return false;
-  }
-  return true;
+  std::string reason;
+  if (WriteFileBytes(a[0], s.projectStream.data(), s.projectStream.size(), reason)) return true;
+  why = "cannot write " + a[0] + ": " + reason;
+  return false;
 }
 
 bool LoadFile(Session& s, const Args& a, std::string& why) {
-  std::ifstream f(a[0], std::ios::binary);
-  if (!f) {
-    why = "cannot read " + a[0];
-    return false;
-  }
-  s.projectStream.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return true;
+  std::string reason;
+  if (ReadFileBytes(a[0], kLargestConfiguration, s.projectStream, reason)) return true;
+  why = "cannot read " + a[0] + ": " + reason;
+  return false;
 }
 
 bool Dirty(Session& s, const Args&, std::string& why) {
@@ -313,9 +327,9 @@ bool Expect(Session& s, const Args& a, std::string& why) {
     return fail("no file like \"" + arg + "\" was added to the project");
   }
   if (what == "stream-equals") {
-    std::ifstream f(arg, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (!f.is_open()) return fail("cannot read " + arg);
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+    if (!ReadFileBytes(arg, kLargestConfiguration, bytes, reason)) return fail("cannot read " + arg + ": " + reason);
     return bytes == s.projectStream || fail("the project's configuration differs from " + arg);
   }
   return fail("expect result|output|channels|message|no-messages|menu-items|host-refs|project-file|stream-equals");

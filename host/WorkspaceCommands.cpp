@@ -221,7 +221,8 @@ bool Render(Session& s, const Args& args, std::string& why) {
   if (args.empty()) return Fail(why, "usage: render FILE.png");
   TForm* form = MainForm();
   if (!form) return Fail(why, "no main form");
-  if (!Automation::Render(*form).SaveToPngFile(args[0])) return Fail(why, "cannot write " + args[0]);
+  std::string reason;
+  if (!Automation::Render(*form).SaveToPngFile(args[0], &reason)) return Fail(why, "cannot write " + args[0] + ": " + reason);
   s.out << "  rendered " << args[0] << "\n";
   return true;
 }

@@ -3,15 +3,19 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/Commands.h"
 #include "host/Session.h"
+#include "platform/files/FileBytes.h"
 
 namespace {
+
+// A script is a few hundred lines; a file larger than this is none.
+constexpr std::size_t kLargestScript = 16u << 20;
 
 void PrintUsage(std::ostream& out) {
   out << "usage: pelorin COMMAND [ARGS]\n"
@@ -70,11 +74,13 @@ int Check(const Options& o) {
 }
 
 int Run(const Options& o) {
-  std::ifstream script(o.rest[0]);
-  if (!script) {
-    std::cerr << "pelorin run: cannot read " << o.rest[0] << "\n";
+  std::vector<std::uint8_t> bytes;
+  std::string why;
+  if (!ReadFileBytes(o.rest[0], kLargestScript, bytes, why)) {
+    std::cerr << "pelorin run: cannot read " << o.rest[0] << ": " << why << "\n";
     return 1;
   }
+  std::istringstream script(std::string(bytes.begin(), bytes.end()));
   Session session(std::cout);
   session.SetInstallDir(o.installDir);
   return RunScript(session, script, o.rest[0]) ? 0 : 1;

@@ -65,6 +65,8 @@ TPXForm::TPXForm(TComponent* owner, TPXFormImpl* control) : TForm(owner), contro
   SystemTimer->SetEnabled(false);
   SystemTimer->SetInterval(50);
   SystemTimer->OnTimer = [this](TObject* sender) { SystemTimerTimer(sender); };
+  // A tick without a request only tests the code: idle time may pass at once.
+  SystemTimer->IsIdle = [this] { return requestCode == kRequestNone && waiting_.empty(); };
 
   MiscImageList = new TImageList(this);
   MiscImageList->Name = "MiscImageList";

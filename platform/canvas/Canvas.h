@@ -126,8 +126,9 @@ class TBitmap {
   bool LoadFromFile(const std::string& path);
   // Reads a BMP or PNG picture held in memory; as LoadFromFile otherwise.
   bool LoadFromMemory(const unsigned char* data, std::size_t size);
-  // Writes a PNG file; false when it could not be written.
-  bool SaveToPngFile(const std::string& path) const;
+  // Writes a PNG file; false, with the reason in why when given, when any of
+  // it could not be written.
+  bool SaveToPngFile(const std::string& path, std::string* why = nullptr) const;
 
   TCanvas& Canvas() { return canvas_; }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/canvas/Canvas.h"
+#include "platform/files/FileBytes.h"
 #include "platform/files/Paths.h"
 
 // The libraries' own code is compiled here, once, without our warnings.
@@ -55,7 +56,18 @@ bool TBitmap::LoadFromMemory(const unsigned char* data, std::size_t size) {
   return TakePixels(*this, pixels, w, h);
 }
 
-bool TBitmap::SaveToPngFile(const std::string& path) const {
-  if (Empty()) return false;
-  return stbi_write_png(path.c_str(), width_, height_, 3, rgb_.data(), width_ * 3) != 0;
+bool TBitmap::SaveToPngFile(const std::string& path, std::string* why) const {
+  std::string reason = "the picture is empty";
+  bool ok = false;
+  if (!Empty()) {
+    // Encoded in memory and written whole, so that a write the disk refuses
+    // is seen.
+    int size = 0;
+    unsigned char* png = stbi_write_png_to_mem(rgb_.data(), width_ * 3, width_, height_, 3, &size);
+    reason = "the picture cannot be encoded";
+    ok = png && WriteFileBytes(path, png, static_cast<std::size_t>(size), reason);
+    STBIW_FREE(png);
+  }
+  if (!ok && why) *why = reason;
+  return ok;
 }

@@ -1,6 +1,7 @@
 #include "platform/forms/Application.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/forms/Timer.h"
 
@@ -24,11 +25,39 @@ TTimer* TApplication::NextDue(std::uint64_t until) const {
   return next;
 }
 
-int TApplication::AdvanceClock(std::uint64_t ms) {
+namespace {
+// The clock's end leaves room for one more interval past any due time.
+constexpr std::uint64_t kClockEnd = std::numeric_limits<std::uint64_t>::max() / 2;
+}  // namespace
+
+bool TApplication::CanAdvance(std::uint64_t ms) const { return ms <= kClockEnd - std::max(now_, target_); }
+
+std::uint64_t TApplication::SkipIdleTicks() {
+  std::vector<TTimer*> due;
+  for (TTimer* t : timers_) {
+    if (!t->Enabled() || t->Interval() == 0 || t->DueAt() > target_) continue;
+    if (!t->IsIdle || !t->IsIdle()) return 0;
+    due.push_back(t);
+  }
+  std::uint64_t skipped = 0;
+  for (TTimer* t : due) {
+    const std::uint64_t ticks = (target_ - t->DueAt()) / t->Interval() + 1;
+    t->due_ += ticks * t->Interval();
+    skipped += ticks;
+  }
+  return skipped;
+}
+
+std::uint64_t TApplication::AdvanceClock(std::uint64_t ms) {
+  if (!CanAdvance(ms)) return 0;
   target_ = std::max(target_, now_ + ms);
   if (inTick_) return 0;  // the running loop below fires what becomes due
-  int fired = 0;
+  std::uint64_t fired = 0;
   while (TTimer* t = NextDue(target_)) {
+    if (const std::uint64_t skipped = SkipIdleTicks()) {
+      fired += skipped;
+      break;
+    }
     now_ = std::max(now_, t->DueAt());
     t->due_ = now_ + t->Interval();
     if (!t->OnTimer) continue;

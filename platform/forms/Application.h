@@ -25,9 +25,12 @@ class TApplication {
   static TApplication& Instance();
 
   std::uint64_t Now() const { return now_; }
-  // Moves the clock on by ms milliseconds, firing due timers on the way.
-  // Returns the number of ticks fired.
-  int AdvanceClock(std::uint64_t ms);
+  // Moves the clock on by ms milliseconds, firing due timers on the way;
+  // once every due timer is idle, the rest of the time passes at once.
+  // Returns the number of ticks fired, idle ones included. Time that would
+  // run the clock past its end (CanAdvance false) does not pass at all.
+  std::uint64_t AdvanceClock(std::uint64_t ms);
+  bool CanAdvance(std::uint64_t ms) const;
   bool InTick() const { return inTick_; }
 
   // The system beep: headless, it is counted.
@@ -48,6 +51,9 @@ class TApplication {
  private:
   TApplication() = default;
   TTimer* NextDue(std::uint64_t until) const;
+  // Counts the ticks up to the target of the due timers when every one of
+  // them is idle, and moves them past it; 0 when one of them is not idle.
+  std::uint64_t SkipIdleTicks();
 
   std::vector<TTimer*> timers_;
   std::vector<std::pair<const void*, TShowHintEvent>> hintHandlers_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,7 +74,7 @@ TEST(ApplicationTest, TimeAdvancedInsideATickFiresNoNestedTick) {
     EXPECT_TRUE(App().InTick());
     if (!advanced) {
       advanced = true;
-      EXPECT_EQ(App().AdvanceClock(100), 0);  // e.g. a modal loop run by the handler
+      EXPECT_EQ(App().AdvanceClock(100), 0u);  // e.g. a modal loop run by the handler
     }
     log += ")";
   };
@@ -85,6 +86,38 @@ TEST(ApplicationTest, TimeAdvancedInsideATickFiresNoNestedTick) {
   // a and b are due at 50; the time a's handler advanced makes both due twice more
   EXPECT_EQ(log, "a()ba()ba()b");
   EXPECT_FALSE(App().InTick());
+}
+
+TEST(ApplicationTest, IdleTicksPassAtOnceWhileBusyTicksRunOneByOne) {
+  TTimer t(nullptr);
+  t.SetInterval(50);
+  int pending = 3;  // ticks with work to do
+  int ran = 0;
+  t.IsIdle = [&] { return pending == 0; };
+  t.OnTimer = [&](TObject*) {
+    ++ran;
+    if (pending > 0) --pending;
+  };
+  const std::uint64_t start = App().Now();
+  // Ten billion ticks of which three do something.
+  EXPECT_EQ(App().AdvanceClock(500'000'000'000ull), 10'000'000'000ull);
+  EXPECT_EQ(ran, 3);
+  EXPECT_EQ(App().Now(), start + 500'000'000'000ull);
+  // The skipped ticks keep the timer's rhythm: the next one is due 50 ms on.
+  pending = 1;
+  EXPECT_EQ(App().AdvanceClock(49), 0u);
+  EXPECT_EQ(App().AdvanceClock(1), 1u);
+  EXPECT_EQ(ran, 4);
+}
+
+TEST(ApplicationTest, TimeThatWouldRunTheClockPastItsEndDoesNotPass) {
+  App().AdvanceClock(1);
+  const std::uint64_t now = App().Now();
+  EXPECT_TRUE(App().CanAdvance(1000));
+  EXPECT_FALSE(App().CanAdvance(std::numeric_limits<std::uint64_t>::max()));
+  EXPECT_FALSE(App().CanAdvance(std::numeric_limits<std::uint64_t>::max() / 2));
+  EXPECT_EQ(App().AdvanceClock(std::numeric_limits<std::uint64_t>::max()), 0u);
+  EXPECT_EQ(App().Now(), now);
 }
 
 TEST(ApplicationTest, TickMaySwitchItsTimerOffOrDestroyIt) {

@@ -2,6 +2,7 @@
 // A timer component: while enabled it fires OnTimer every Interval
 // milliseconds of the application's virtual clock (see Application.h).
 #include <cstdint>
+#include <functional>
 
 #include "platform/forms/Controls.h"
 
@@ -17,6 +18,10 @@ class TTimer : public TComponent {
   // A new interval restarts the count from now; 0 never fires.
   void SetInterval(std::uint32_t ms);
   TNotifyEvent OnTimer;
+  // When set and true, a tick would change nothing: the application then
+  // counts the timer's ticks without running them, so that a long stretch
+  // of idle time passes at once.
+  std::function<bool()> IsIdle;
 
   // For the application loop: when the next tick is due.
   std::uint64_t DueAt() const { return due_; }

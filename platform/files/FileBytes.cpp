@@ -1,0 +1,80 @@
+#include "platform/files/FileBytes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+bool Failed(std::string& why) {
+  why = std::strerror(errno);
+  return false;
+}
+
+// Closes the descriptor; a failed close (a write that only now failed) is
+// the failure when nothing failed before.
+bool CloseChecked(int fd, bool ok, std::string& why) {
+  if (::close(fd) != 0 && ok) return Failed(why);
+  return ok;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& bytes, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Failed(why);
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 || Failed(why);
+  if (ok && S_ISDIR(st.st_mode)) {
+    why = std::strerror(EISDIR);
+    ok = false;
+  }
+  std::vector<std::uint8_t> read;
+  std::uint8_t buffer[65536];
+  while (ok) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ok = Failed(why);
+    } else if (n == 0) {
+      break;
+    } else if (read.size() + static_cast<std::size_t>(n) > limit) {
+      why = "larger than " + std::to_string(limit) + " bytes";
+      ok = false;
+    } else {
+      read.insert(read.end(), buffer, buffer + n);
+    }
+  }
+  ::close(fd);
+  if (ok) bytes.swap(read);
+  return ok;
+}
+
+bool WriteFileBytes(const std::string& path, const void* data, std::size_t size, std::string& why) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return Failed(why);
+  const auto* p = static_cast<const std::uint8_t*>(data);
+  bool ok = true;
+  while (ok && size > 0) {
+    const ssize_t n = ::write(fd, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      ok = Failed(why);
+    } else {
+      p += n;
+      size -= static_cast<std::size_t>(n);
+    }
+  }
+  return CloseChecked(fd, ok, why);
+}
+
+bool SyncFolder(const std::string& folder, std::string& why) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Failed(why);
+  const bool ok = ::fsync(fd) == 0 || Failed(why);
+  return CloseChecked(fd, ok, why);
+}
