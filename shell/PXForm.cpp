@@ -246,6 +246,7 @@ void TPXForm::PackageReload() {
   InstallBuiltInFeatures();
   workspace_->LoadChipView(false);
   workspace_->FillPalette(repository);
+  repository->SetModified(true);  // the stream records the package chosen
   hasDevice_ = true;
   SystemTimer->SetEnabled(true);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/Repository.h"
+#include "platform/core/MessageBox.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Forms.h"
 #include "platform/files/Paths.h"
@@ -207,14 +208,26 @@ HRESULT TPXFormImpl::IsDirty() {
 HRESULT TPXFormImpl::Save(IStream* stream, int clearDirty) {
   if (!stream) return E_POINTER;
   // Nothing to save after a stop or before a device is on the form; and
-  // after a failed load the project's configuration is kept until the user
-  // changes something.
+  // when the project's configuration was not taken, it is kept until the
+  // user changes something. Each refusal says why.
   Repository* repository = GetRepository();
-  if (!repository || !form_->HasDevice()) return E_UNEXPECTED;
-  if (loadFailed_ && !repository->IsModified()) return E_FAIL;
-  StreamOverCom s(stream);
-  HRESULT hr = SaveForm(s, *form_, clearDirty != 0);
-  if (hr == S_OK) loadFailed_ = false;
+  HRESULT hr = E_UNEXPECTED;
+  const char* why = nullptr;
+  if (!repository) {
+    why = "the plug-in is stopped.";
+  } else if (!form_->HasDevice()) {
+    why = "no device is loaded yet.";
+  } else if (keepProjectConfiguration_ && !repository->IsModified()) {
+    hr = E_FAIL;
+    why = "the configuration saved in the project could not be used and is kept unchanged until you change the "
+          "configuration.";
+  } else {
+    StreamOverCom s(stream);
+    hr = SaveForm(s, *form_, clearDirty != 0);
+    if (hr == S_OK) keepProjectConfiguration_ = false;
+    else why = "writing it into the project failed.";
+  }
+  if (why) ShowMessageBox(MessageKind::Error, std::string("The configuration was not saved: ") + why, "Error");
   return hr;
 }
 
@@ -223,9 +236,7 @@ HRESULT TPXFormImpl::Load(IStream* stream) {
   // One load, before the first load has run; none after a stop.
   if (!form_->repository || form_->HasDevice() || form_->requestCode != kRequestFirstLoad) return E_UNEXPECTED;
   StreamOverCom s(stream);
-  HRESULT hr = LoadForm(s, *form_);
-  loadFailed_ = FAILED(hr);
-  return hr;
+  return LoadForm(s, *form_, keepProjectConfiguration_);
 }
 
 bool TPXFormImpl::ApplyFeature(PlacedPeripheral* node, bool readControls) {

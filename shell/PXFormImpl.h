@@ -161,9 +161,10 @@ class TPXFormImpl final : public IPlugin,
   IMenuHost* menuHost_ = nullptr;
   IHostProject* project_ = nullptr;
   std::unique_ptr<TavroProject> projectWrapper_;
-  // Set by a configuration load that failed: a save then refuses to write
-  // over the project's configuration until the user changes something.
-  bool loadFailed_ = false;
+  // Set by a load that did not take the project's configuration (unreadable,
+  // or another device's): a save then refuses to write over it until the
+  // user changes something.
+  bool keepProjectConfiguration_ = false;
 };
 
 // The one live control, or null once it is gone.

@@ -369,6 +369,7 @@ TEST_F(ControlTest, PackageReloadTearsDownAndLoadsAgain) {
   EXPECT_TRUE(Form().SystemTimer->Enabled()) << "on again after a successful reload";
   EXPECT_EQ(GetRepository()->GetDeviceInfo().GetPackageInfo().packageInUse, "TQFP64");
   EXPECT_TRUE(Form().pendingPackage.empty());
+  EXPECT_EQ(control->IsDirty(), S_OK) << "the project's stream records the package";
   (void)before;
   EXPECT_EQ(ide.menusRemoved, 0) << "a reload keeps the Tools menu";
 }

@@ -105,6 +105,8 @@ void PXWorkspace::PlacePeripheral() {
     if (!node->dialog) node->fi = FallbackInstance(node, row.instanceName);
     FinishPlacedPeripheral(node, icon, popup, caption, row.title, row.iconFile, row.helpEnabled);
   }
+  // The project's stream records every placed instance.
+  if (node->fi && repo) repo->SetModified(true);
 
   ++placedCount_;
   const int index = node->index;
@@ -289,6 +291,7 @@ void PXWorkspace::RemoveMarkedPeripherals() {
   PlacedPeripheral* node = head_;
   while (node) {
     if (node->state == kNodeMarked) {
+      if (node->fi && Repo()) Repo()->SetModified(true);  // its record leaves the stream
       ReleaseNodeInstance(node);
       UpdatePinDisplay(node);
       DeleteNodeControls(node);

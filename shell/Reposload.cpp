@@ -7,6 +7,7 @@
 #include "model/Repository.h"
 #include "model/StreamText.h"
 #include "model/Vector.h"
+#include "platform/core/MessageBox.h"
 #include "platform/files/Paths.h"
 #include "shell/DeviceLoad.h"
 #include "shell/FormStreaming.h"
@@ -34,6 +35,23 @@ HRESULT ReadRangeNames(Stream& stream, MemoryStream& names) {
   }
   names.Rewind();
   return S_OK;
+}
+
+const char kKeptNote[] =
+    "\nThe saved configuration is kept unchanged in the project until you change the configuration.";
+
+AnsiString Unreadable(const AnsiString& why) {
+  return "The configuration saved in the project could not be read: " + why + ".";
+}
+
+// A name read from the stream as it may be shown: control characters become
+// "?" and a long one is cut.
+AnsiString Shown(const AnsiString& name) {
+  constexpr std::size_t kLongest = 64;
+  AnsiString shown = name.substr(0, kLongest);
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return name.size() > kLongest ? shown + "..." : shown;
 }
 
 // A load that ends early is a failed load: S_FALSE never leaves as success.
@@ -146,36 +164,46 @@ HRESULT loadInstances(Stream& stream, Repository* repository, TPXForm& form) {
   }
 }
 
-HRESULT loadConfiguration(Stream& stream, TPXForm& form) {
+HRESULT loadConfiguration(Stream& stream, TPXForm& form, AnsiString& problem) {
   std::uint8_t remembered = form.requestCode;
   form.requestCode = kRequestNone;
   Repository* repository = form.repository;
   if (!repository) return E_UNEXPECTED;
   AnsiString device, package, host;
   HRESULT hr = ReadString(stream, device);
-  if (hr != S_OK) return AsFailure(hr);
+  if (hr != S_OK) return hr;
   if (form.HostDeviceName(host) && host != device) {
-    form.requestCode = remembered;  // saved for another device: ignored
+    form.requestCode = remembered;  // saved for another device: not used
+    problem = "The configuration saved in the project is for the device " + Shown(device) +
+              ", not for the selected device " + Shown(host) + ".";
     return S_OK;
   }
-  if ((hr = ReadString(stream, package)) != S_OK) return AsFailure(hr);
+  if ((hr = ReadString(stream, package)) != S_OK) return hr;
   // Both names become parts of file paths under the data folder.
   if (!DeviceDescriptionPath(device) || !IsSafeFileName(package)) return E_FAIL;
-  if ((hr = reloadDevice(repository, device, package)) != S_OK) return AsFailure(hr);
+  if (reloadDevice(repository, device, package) != S_OK) {
+    problem = Unreadable("the device " + Shown(device) + " with the package " + Shown(package) +
+                         " could not be loaded");
+    return E_FAIL;
+  }
   // A range name that matches no range leaves that level as it was.
   MemoryStream rangeNames;
-  if ((hr = ReadRangeNames(stream, rangeNames)) != S_OK) return AsFailure(hr);
+  if ((hr = ReadRangeNames(stream, rangeNames)) != S_OK) return hr;
   hr = repository->GetDeviceInfo().LoadRangeSelection(rangeNames);
-  if (hr != S_OK && hr != S_FALSE) return AsFailure(hr);
-  if ((hr = loadInstances(stream, repository, form)) != S_OK) return AsFailure(hr);
+  if (hr != S_OK && hr != S_FALSE) return hr;
+  if ((hr = loadInstances(stream, repository, form)) != S_OK) return hr;
   form.requestCode = kRequestRebuild;
   return S_OK;
 }
 
-HRESULT LoadForm(Stream& stream, TPXForm& form) {
+HRESULT LoadForm(Stream& stream, TPXForm& form, bool& kept) {
+  AnsiString problem;
   HRESULT hr = ReadFormProperties(stream, form, kFormClass);
-  if (hr != S_OK) return AsFailure(hr);
-  hr = loadConfiguration(stream, form);
+  if (hr == S_OK) hr = loadConfiguration(stream, form, problem);
+  if (hr != S_OK && problem.empty())
+    problem = Unreadable(hr == S_FALSE ? "it ends early" : hr == E_FAIL ? "it is damaged" : "the project's stream failed");
+  kept = !problem.empty();
+  if (kept) ShowMessageBox(MessageKind::Warning, problem + kKeptNote, "Warning");
   if (hr == S_OK) {
     // What was just read is what the project holds: nothing to save yet.
     if (form.repository) form.repository->SetModified(false);

@@ -22,14 +22,19 @@ HRESULT SaveForm(Stream& stream, TPXForm& form, bool clearDirty);
 // restored, S_OK with the request code unchanged when it was saved for
 // another device; any other outcome is a failure code, never S_FALSE, and
 // leaves the form as a fresh control's form: a new empty Repository, no
-// restore list and the first load pending.
-HRESULT LoadForm(Stream& stream, TPXForm& form);
+// restore list and the first load pending. When the configuration was not
+// taken (another device's, or unreadable), a message box says why and that
+// the project keeps it, and kept is set.
+HRESULT LoadForm(Stream& stream, TPXForm& form, bool& kept);
 
 // The walks.
 HRESULT saveConfiguration(Stream& stream, TPXForm& form, bool clearDirty);
 HRESULT saveInstances(Stream& stream, TPXForm& form, bool clearDirty);
 HRESULT writePaletteIds(Stream& stream, FeatureInstance* instance);
-HRESULT loadConfiguration(Stream& stream, TPXForm& form);
+// The plug-in's part; a read that ends early gives S_FALSE. The problem
+// receives the words for a configuration that is not used although it was
+// read (another device's) or whose device could not be loaded.
+HRESULT loadConfiguration(Stream& stream, TPXForm& form, AnsiString& problem);
 HRESULT reloadDevice(Repository* repository, const AnsiString& device, const AnsiString& package);
 HRESULT loadInstances(Stream& stream, Repository* repository, TPXForm& form);
 // Both numbers must be plain signed decimal text.

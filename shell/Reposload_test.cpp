@@ -157,16 +157,25 @@ TEST_F(PersistenceTest, SaveClearsTheDirtyStateOnlyWhenAsked) {
   EXPECT_EQ(control->IsDirty(), S_FALSE);
 }
 
-TEST_F(PersistenceTest, ConfigurationForAnotherDeviceIsIgnored) {
+TEST_F(PersistenceTest, ConfigurationForAnotherDeviceIsSaidAndKeptUntilAChange) {
   LoadAndConfigure();
   std::vector<std::uint8_t> bytes = SaveBytes();
   control->Stop();
   ide.device.SetName("TEQ27F452");
   CreateAndStart();
+  messages.Clear();
   EXPECT_EQ(LoadBytes(bytes), S_OK);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_NE(messages.Messages()[0].text.find("for the device sxTEQ41F7250, not for the selected device TEQ27F452."),
+            std::string::npos);
   EXPECT_EQ(Form().requestCode, kRequestFirstLoad) << "the first load goes on with the host's device";
   Tick();
   EXPECT_EQ(GetRepository()->GetDeviceInfo().GetName(), "TEQ27F452");
+  SaveBytes(false, E_FAIL);
+  Form().Workspace().SetDragSelection(kUartGroup, 0);  // the USART of the 8-bit device
+  Form().Workspace().PlaceSelected();
+  EXPECT_EQ(control->IsDirty(), S_OK);
+  SaveBytes(false, S_OK);
 }
 
 TEST_F(PersistenceTest, AnInstanceSavedNotInUseIsPlacedButNotApplied) {
@@ -217,6 +226,9 @@ TEST_F(PersistenceTest, AfterAFailedLoadAUserChangeMaySaveAgain) {
   ASSERT_TRUE(FAILED(Restore(bytes)));
   Tick();
   SaveBytes(false, E_FAIL);
+  EXPECT_EQ(messages.Messages().back().text,
+            "The configuration was not saved: the configuration saved in the project could not be used and is "
+            "kept unchanged until you change the configuration.");
   GetRepository()->SetModified(true);  // the user changed something
   SaveBytes(false, S_OK);
 }
