@@ -130,6 +130,7 @@ struct WorkspaceFixture : ::testing::Test {
     ChipPicture(package, pictureSize).SaveToPngFile(folder + "Images/chip.bmp");
 
     form = std::make_unique<TForm>(nullptr);
+    form->Visible = true;  // shown, so that a person can reach its controls
     ws = std::make_unique<PXWorkspace>(*form, *host, CreateWorkspaceParts(*form));
     form->SetBounds(0, 0, 605, 500);
     ws->CreatePalette();

@@ -37,6 +37,15 @@ class TApplication {
   void Beep() { ++beeps_; }
   int BeepCount() const { return beeps_; }
 
+  // Context help: headless there is no help viewer, so each request is
+  // recorded. LastHelpContext is -1 until the first request.
+  void HelpContext(int context) {
+    lastHelpContext_ = context;
+    ++helpRequests_;
+  }
+  int LastHelpContext() const { return lastHelpContext_; }
+  int HelpRequestCount() const { return helpRequests_; }
+
   // Application events: every handler sees each hint before it is shown.
   // A handler is added under an owner, which removes it before it goes.
   void AddShowHintHandler(const void* owner, TShowHintEvent handler);
@@ -61,4 +70,6 @@ class TApplication {
   std::uint64_t target_ = 0;
   bool inTick_ = false;
   int beeps_ = 0;
+  int lastHelpContext_ = -1;
+  int helpRequests_ = 0;
 };

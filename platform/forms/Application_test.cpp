@@ -157,3 +157,11 @@ TEST(ApplicationTest, BeepIsCounted) {
 }
 
 }  // namespace
+
+TEST(Application, ContextHelpRequestsAreRecorded) {
+  const int before = App().HelpRequestCount();
+  App().HelpContext(4);
+  App().HelpContext(0);  // a form without a help context asks for 0
+  EXPECT_EQ(App().LastHelpContext(), 0);
+  EXPECT_EQ(App().HelpRequestCount(), before + 2);
+}

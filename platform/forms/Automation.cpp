@@ -50,7 +50,7 @@ TControl* FindControl(TControl* root, const std::function<bool(TControl*)>& test
 
 bool ChoosePopupItem(TControl* control, const std::string& caption) {
   // A hidden or disabled control takes no right click: its menu stays shut.
-  if (!control || !(control->Visible && control->Enabled) || !control->PopupMenu) return false;
+  if (!control || !control->UserReachable() || !control->PopupMenu) return false;
   control->PopupMenu->Popup();
   TMenuItem* item = control->PopupMenu->Items.Find(caption);
   bool chosen = item && item->UserChoose();
@@ -72,7 +72,7 @@ std::vector<std::string> PopupItems(TControl* control) {
 
 bool DragAndDrop(TControl* source, TControl* target, int x, int y) {
   // Only a control that can be pressed can be dragged.
-  if (!source || !(source->Visible && source->Enabled) || !target || !DragEngine::BeginDrag(source)) return false;
+  if (!source || !source->UserReachable() || !target || !DragEngine::BeginDrag(source)) return false;
   bool delivered = DragEngine::Drop(target, x, y);
   ProcessMessages();
   return delivered;
@@ -179,7 +179,7 @@ void DrawTree(TCanvas& canvas, TControl* c, int x, int y) {
   DrawOne(canvas, c, x, y);
   for (int i = 0; i < c->ControlCount(); ++i) {
     TControl* child = c->Controls(i);
-    if (child->Visible) DrawTree(canvas, child, x + child->Left, y + child->Top);
+    if (child->ShownInParent()) DrawTree(canvas, child, x + child->Left, y + child->Top);
   }
 }
 

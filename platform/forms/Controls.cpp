@@ -48,7 +48,7 @@ TControl::~TControl() {
 }
 
 bool TControl::UserClick() {
-  if (!Usable()) return false;
+  if (!UserReachable()) return false;
   if (DragMode == TDragMode::Automatic) {
     if (!DragEngine::BeginDrag(this)) return false;
     DragEngine::EndDrag();
@@ -135,15 +135,38 @@ TPoint TControl::ScreenOrigin() const {
 
 bool TControl::Showing() const {
   for (const TControl* c = this; c; c = c->parent_)
-    if (!c->Visible) return false;
+    if (!c->ShownInParent()) return false;
   return true;
 }
 
-void TComboBox::SetItemIndex(int index) {
-  itemIndex_ = (index >= 0 && index < static_cast<int>(Items.size())) ? index : -1;
+bool TControl::UserReachable() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (!c->ShownInParent() || !c->Enabled) return false;
+  return true;
 }
 
-std::string TComboBox::Text() const { return itemIndex_ >= 0 ? Items[static_cast<size_t>(itemIndex_)] : std::string(); }
+int TComboBox::ItemIndex() const { return itemIndex_ < static_cast<int>(Items.size()) ? itemIndex_ : -1; }
+
+void TComboBox::SetItemIndex(int index) {
+  itemIndex_ = (index >= 0 && index < static_cast<int>(Items.size())) ? index : -1;
+  text_.clear();
+}
+
+std::string TComboBox::Text() const {
+  const int index = ItemIndex();
+  return index >= 0 ? Items[static_cast<size_t>(index)] : text_;
+}
+
+void TComboBox::SetText(const std::string& text) {
+  itemIndex_ = IndexOf(text);
+  text_ = itemIndex_ >= 0 ? std::string() : text;
+}
+
+void TComboBox::ClearItems() {
+  Items.clear();
+  itemIndex_ = -1;
+  text_.clear();
+}
 
 int TComboBox::IndexOf(const std::string& text) const {
   auto it = std::find(Items.begin(), Items.end(), text);
@@ -151,20 +174,22 @@ int TComboBox::IndexOf(const std::string& text) const {
 }
 
 bool TComboBox::UserSelect(int index) {
-  if (!Usable() || index < 0 || index >= static_cast<int>(Items.size())) return false;
+  if (!UserReachable() || index < 0 || index >= static_cast<int>(Items.size())) return false;
   itemIndex_ = index;
+  text_.clear();
   if (OnChange) OnChange(this);
   if (OnClick) OnClick(this);
   return true;
 }
 
 bool TComboBox::UserKeyPress(char key) {
-  if (!Usable()) return false;
+  if (!UserReachable()) return false;
   if (OnKeyPress) OnKeyPress(this, key);
   if (key == 0) return true;
   for (size_t i = 0; i < Items.size(); ++i) {
     if (!Items[i].empty() && Items[i][0] == key) {
       itemIndex_ = static_cast<int>(i);
+      text_.clear();
       if (OnChange) OnChange(this);
       break;
     }
@@ -173,25 +198,36 @@ bool TComboBox::UserKeyPress(char key) {
 }
 
 bool TCheckBox::UserClick() {
-  if (!Usable()) return false;
+  if (!UserReachable()) return false;
   Checked = !Checked;
   if (OnClick) OnClick(this);
   return true;
 }
 
-bool TRadioButton::UserClick() {
-  if (!Usable()) return false;
-  if (TComponent* owner = Owner()) {
-    for (int i = 0; i < owner->ComponentCount(); ++i)
-      if (auto* other = dynamic_cast<TRadioButton*>(owner->Components(i))) other->Checked = false;
+void TRadioButton::SetChecked(bool checked) {
+  if (checked) {
+    auto uncheck = [this](TComponent* c) {
+      auto* other = dynamic_cast<TRadioButton*>(c);
+      if (other && other != this && other->Parent() == Parent()) other->Checked = false;
+    };
+    if (TControl* parent = Parent()) {
+      for (int i = 0; i < parent->ControlCount(); ++i) uncheck(parent->Controls(i));
+    } else if (TComponent* owner = Owner()) {
+      for (int i = 0; i < owner->ComponentCount(); ++i) uncheck(owner->Components(i));
+    }
   }
-  Checked = true;
+  Checked = checked;
+}
+
+bool TRadioButton::UserClick() {
+  if (!UserReachable()) return false;
+  SetChecked(true);
   if (OnClick) OnClick(this);
   return true;
 }
 
 bool TEdit::UserType(const std::string& text) {
-  if (!Usable() || ReadOnly) return false;
+  if (!UserReachable() || ReadOnly) return false;
   for (char c : text) {
     char key = c;
     if (OnKeyPress) OnKeyPress(this, key);
@@ -203,7 +239,7 @@ bool TEdit::UserType(const std::string& text) {
 }
 
 bool TEdit::UserSetText(const std::string& text) {
-  if (!Usable() || ReadOnly) return false;
+  if (!UserReachable() || ReadOnly) return false;
   if (!Text.empty()) {
     Text.clear();
     if (OnChange) OnChange(this);
@@ -220,7 +256,7 @@ void TCheckListBox::SetChecked(int index, bool checked) {
 }
 
 bool TCheckListBox::UserToggle(int index) {
-  if (!Usable() || index < 0 || index >= Count() || !Rows[static_cast<size_t>(index)].enabled) return false;
+  if (!UserReachable() || index < 0 || index >= Count() || !Rows[static_cast<size_t>(index)].enabled) return false;
   Rows[static_cast<size_t>(index)].checked = !Rows[static_cast<size_t>(index)].checked;
   ItemIndex = index;
   if (OnClickCheck) OnClickCheck(this);

@@ -98,7 +98,7 @@ class TControl : public TComponent {
   // Starts dragging this control (the engine's BeginDrag).
   void BeginDrag(bool immediate = true);
 
-  // A user's click: fires OnClick when the control is enabled and visible.
+  // A user's click: fires OnClick when the control can be reached (below).
   // Returns whether the click reached the control. A control that drags
   // automatically starts a drag instead, which ends at once with no target
   // at (0, 0), as a press and release in place does.
@@ -120,17 +120,21 @@ class TControl : public TComponent {
   void Realign();
   // Origin of the control in the coordinates of its top-most parent.
   TPoint ScreenOrigin() const;
-  bool Showing() const;  // visible, and so are all its parents
-
- protected:
-  bool Usable() const { return Enabled && Visible; }
+  bool Showing() const;  // shown, and so are all its parents
+  // Whether a person can act on the control: it and every parent up to its
+  // form are shown and enabled. Every User* operation asks this first.
+  bool UserReachable() const;
+  // Whether the control is shown inside its parent: Visible, and for a page
+  // of a page control also the active page.
+  virtual bool ShownInParent() const { return Visible; }
 
  private:
   TControl* parent_ = nullptr;
   std::vector<TControl*> controls_;
 };
 
-// A drop-down list of texts with a selected index (-1: none).
+// A drop-down list of texts with a selected index (-1: none) and the text
+// shown in its box: the selected item's, or a text set from code.
 class TComboBox : public TControl {
  public:
   explicit TComboBox(TComponent* owner) : TControl(owner) {}
@@ -139,10 +143,18 @@ class TComboBox : public TControl {
   TNotifyEvent OnChange;
   TKeyPressEvent OnKeyPress;
 
-  int ItemIndex() const { return itemIndex_; }
-  void SetItemIndex(int index);  // from code: no event; out-of-range selects none
-  std::string Text() const;      // the selected item's text, or empty
+  // The selected index; -1 when none is, or the items no longer hold it.
+  int ItemIndex() const;
+  // From code, no event: out of range selects none and empties the text.
+  void SetItemIndex(int index);
+  // The selected item's text, else the text set by SetText.
+  std::string Text() const;
+  // From code, no event: selects the first item equal to the text, else
+  // selects none and shows the text.
+  void SetText(const std::string& text);
   int IndexOf(const std::string& text) const;
+  // Removes the items and the selection; the text becomes empty.
+  void ClearItems();
 
   // A user picks an item: selects it and fires OnChange then OnClick.
   bool UserSelect(int index);
@@ -152,6 +164,7 @@ class TComboBox : public TControl {
 
  private:
   int itemIndex_ = -1;
+  std::string text_;
 };
 
 // A box with a checked state and a caption.
@@ -166,16 +179,19 @@ class TCheckBox : public TControl {
   bool UserClick() override;
 };
 
-// One of a group of exclusive choices.
+// One of a group of exclusive choices. Its siblings are the radio buttons
+// of the same parent (of the same owner when it has no parent).
 class TRadioButton : public TControl {
  public:
   explicit TRadioButton(TComponent* owner) : TControl(owner) {}
 
   std::string Caption;
-  bool Checked = false;
+  bool Checked = false;  // read freely; set through SetChecked
 
-  // A user's click checks this button, unchecks the others of the same
-  // owner and fires OnClick.
+  // From code, no event: checking unchecks the siblings.
+  void SetChecked(bool checked);
+  // A user's click checks this button, unchecks its siblings and fires
+  // OnClick.
   bool UserClick() override;
 };
 
@@ -190,7 +206,8 @@ class TEdit : public TControl {
   TKeyPressEvent OnKeyPress;
 
   // A user types text: each character passes OnKeyPress (which may set it
-  // to 0 to swallow it) and is appended; OnChange follows each change.
+  // to 0 to swallow it) and is appended; OnChange follows each change. A
+  // read-only edit refuses, changing nothing.
   bool UserType(const std::string& text);
   // A user replaces the whole text (select all, type): clears, then types.
   bool UserSetText(const std::string& text);

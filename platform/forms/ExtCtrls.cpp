@@ -42,7 +42,7 @@ const TBitmap* TImageList::Picture(int index) const {
 TListView::TListView(TComponent* owner) : TControl(owner) { Color = clWhite; }
 
 bool TListView::UserSelect(int index) {
-  if (!Usable() || index < -1 || index >= static_cast<int>(Items.size())) return false;
+  if (!UserReachable() || index < -1 || index >= static_cast<int>(Items.size())) return false;
   ItemIndex = index;
   if (OnSelectItem) OnSelectItem(this);
   return true;

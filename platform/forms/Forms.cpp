@@ -55,6 +55,7 @@ int TForm::ShowModal() {
   ModalResult = mrNone;
   modal_ = true;
   Visible = true;
+  TForm* before = Registry().active;
   Registry().active = this;
   if (OnShow) OnShow(this);
   if (ModalResult == mrNone) Driver().RunModal(*this);
@@ -66,6 +67,10 @@ int TForm::ShowModal() {
   modal_ = false;
   if (action == TCloseAction::None) action = TCloseAction::Hide;
   FinishClose(action);
+  // The form that was active before becomes active again, if it still exists.
+  FormRegistry& r = Registry();
+  if (r.active == this)
+    r.active = std::find(r.forms.begin(), r.forms.end(), before) != r.forms.end() ? before : nullptr;
   return result;
 }
 

@@ -33,8 +33,8 @@ class TForm : public TControl, private TFreeNotifiable {
   TCloseEvent OnClose;
 
   // Shows the form modally: the modal driver acts on it until it has a modal
-  // result (a form left without one gets mrCancel); then OnClose and hiding.
-  // Returns the modal result.
+  // result (a form left without one gets mrCancel); then OnClose and hiding,
+  // and the form active before becomes active again. Returns the modal result.
   int ShowModal();
   bool Modal() const { return modal_; }
   // True while a modal showing goes on; the driver stops when it is false.

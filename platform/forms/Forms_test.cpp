@@ -121,3 +121,27 @@ TEST(Forms, AlignedChildrenShareTheClientAreaAndFollowResizes) {
   delete client;
   EXPECT_EQ(form.ControlCount(), 2);
 }
+
+TEST(Forms, ClosingAModalFormMakesTheFormActiveBeforeItActiveAgain) {
+  ScriptedModalDriver driver;
+  TForm main(nullptr), outer(nullptr), inner(nullptr);
+  main.Show();
+  std::vector<TForm*> seen;
+  // The outer dialog opens a nested one; each sees itself in front.
+  driver.QueueModal([&](TForm& f) {
+    seen.push_back(Screen::ActiveForm());
+    inner.ShowModal();
+    seen.push_back(Screen::ActiveForm());
+    f.Close();
+  });
+  driver.QueueModal([&](TForm&) { seen.push_back(Screen::ActiveForm()); });
+  outer.ShowModal();
+  EXPECT_EQ(seen, (std::vector<TForm*>{&outer, &inner, &outer}));
+  EXPECT_EQ(Screen::ActiveForm(), &main);
+  // A form active before that is gone meanwhile leaves none active.
+  auto* gone = new TForm(nullptr);
+  gone->Show();
+  driver.QueueModal([&](TForm&) { delete gone; });
+  outer.ShowModal();
+  EXPECT_EQ(Screen::ActiveForm(), nullptr);
+}

@@ -37,7 +37,7 @@ TButton::TButton(TComponent* owner) : TControl(owner) {
 }
 
 bool TButton::UserClick() {
-  if (!Usable()) return false;
+  if (!UserReachable()) return false;
   if (OnClick) {
     TNotifyEvent handler = OnClick;
     handler(this);
@@ -70,13 +70,52 @@ void TStrings::SetText(const std::string& text) {
 }
 
 bool TMemo::UserSetText(const std::string& text) {
-  if (!Usable() || ReadOnly) return false;
+  if (!UserReachable() || ReadOnly) return false;
   Lines.SetText(text);
   if (OnChange) OnChange(this);
   return true;
 }
 
+int TListBox::ItemIndex() const { return itemIndex_ < static_cast<int>(Items.size()) ? itemIndex_ : -1; }
+
+void TListBox::SetItemIndex(int index) {
+  itemIndex_ = (index >= 0 && index < static_cast<int>(Items.size())) ? index : -1;
+}
+
+std::string TListBox::Text() const {
+  const int index = ItemIndex();
+  return index >= 0 ? Items[static_cast<size_t>(index)] : std::string();
+}
+
+int TListBox::IndexOf(const std::string& text) const {
+  auto it = std::find(Items.begin(), Items.end(), text);
+  return it == Items.end() ? -1 : static_cast<int>(it - Items.begin());
+}
+
+void TListBox::Delete(int index) {
+  if (index < 0 || index >= static_cast<int>(Items.size())) return;
+  const int selected = ItemIndex();
+  Items.erase(Items.begin() + index);
+  itemIndex_ = selected == index ? -1 : selected > index ? selected - 1 : selected;
+}
+
+void TListBox::ClearItems() {
+  Items.clear();
+  itemIndex_ = -1;
+}
+
+bool TListBox::UserSelect(int index) {
+  if (!UserReachable() || index < 0 || index >= static_cast<int>(Items.size())) return false;
+  itemIndex_ = index;
+  if (OnClick) OnClick(this);
+  return true;
+}
+
 TTabSheet::~TTabSheet() { SetPageControl(nullptr); }
+
+bool TTabSheet::ShownInParent() const {
+  return Visible && (!pageControl_ || pageControl_->ActivePage() == this);
+}
 
 void TTabSheet::SetPageControl(TPageControl* control) {
   if (control == pageControl_) return;
@@ -109,7 +148,7 @@ void TPageControl::SetActivePageIndex(int index) {
 }
 
 bool TPageControl::UserSelectPage(int index) {
-  if (!Usable() || index < 0 || index >= PageCount()) return false;
+  if (!UserReachable() || index < 0 || index >= PageCount()) return false;
   SetActivePageIndex(index);
   if (OnChange) OnChange(this);
   return true;

@@ -63,6 +63,31 @@ class TGroupBox : public TControl {
   std::string Caption;
 };
 
+// A list of texts of which one may be selected (-1: none); a user's pick
+// fires OnClick.
+class TListBox : public TControl {
+ public:
+  explicit TListBox(TComponent* owner) : TControl(owner) { Color = clWhite; }
+
+  std::vector<std::string> Items;
+
+  // The selected index; -1 when none is, or the items no longer hold it.
+  int ItemIndex() const;
+  void SetItemIndex(int index);  // from code: no event; out of range selects none
+  std::string Text() const;      // the selected item's text, or empty
+  int IndexOf(const std::string& text) const;
+  // Removes one item: a selected item leaves no selection, a selection
+  // after it moves up with its item.
+  void Delete(int index);
+  void ClearItems();
+
+  // A user clicks an item: selects it and fires OnClick.
+  bool UserSelect(int index);
+
+ private:
+  int itemIndex_ = -1;
+};
+
 // Lines of text. Text() joins the lines, each followed by a line break.
 class TStrings {
  public:
@@ -110,6 +135,8 @@ class TTabSheet : public TControl {
   explicit TTabSheet(TComponent* owner) : TControl(owner) {}
   ~TTabSheet() override;
   std::string Caption;
+  // Shown only while it is its page control's active page.
+  bool ShownInParent() const override;
   TPageControl* PageControl() const { return pageControl_; }
   // Moves the sheet into a page control as its last page (nullptr: none).
   void SetPageControl(TPageControl* control);

@@ -38,6 +38,7 @@ TEST(StdCtrls, AReadOnlyMemoRefusesTheUsersText) {
 
 TEST(StdCtrls, APageControlShowsOnePageAtATime) {
   TForm form(nullptr);
+  form.Visible = true;
   auto* pages = new TPageControl(&form);
   pages->SetParent(&form);
   pages->SetBounds(0, 0, 300, 200);
@@ -74,6 +75,7 @@ TEST(StdCtrls, APageControlShowsOnePageAtATime) {
 
 TEST(StdCtrls, ButtonsHandTheirModalResultToTheirForm) {
   TForm form(nullptr);
+  form.Visible = true;
   auto* panel = new TPanel(&form);
   panel->SetParent(&form);
   auto* button = new TButton(&form);
@@ -100,4 +102,43 @@ TEST(StdCtrls, LabelsTakeTheSizeOfTheirCaption) {
   label.AutoSize = false;
   label.SetCaption("");
   EXPECT_GT(label.Width, 0);  // kept
+}
+
+TEST(StdCtrls, AListBoxKeepsASensibleSelectionAsItsItemsChange) {
+  TListBox list(nullptr);
+  list.Items = {"INT0", "INT1", "U1RX", "U1TX"};
+  int clicks = 0;
+  list.OnClick = [&](TObject*) { ++clicks; };
+  list.SetItemIndex(9);
+  EXPECT_EQ(list.ItemIndex(), -1);
+  EXPECT_EQ(list.Text(), "");
+  EXPECT_TRUE(list.UserSelect(2));
+  EXPECT_FALSE(list.UserSelect(4));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(list.Text(), "U1RX");
+  EXPECT_EQ(list.IndexOf("U1TX"), 3);
+  EXPECT_EQ(list.IndexOf("u1tx"), -1);
+  // Deleting: an item before the selection moves it up with its item, one
+  // after it leaves it, the selected one leaves none.
+  const struct {
+    int selected, deleted, after;
+    const char* text;
+  } cases[] = {{2, 0, 1, "U1RX"}, {2, 3, 2, "U1RX"}, {2, 2, -1, ""}, {-1, 1, -1, ""}, {1, 7, 1, "INT1"}};
+  for (const auto& c : cases) {
+    list.Items = {"INT0", "INT1", "U1RX", "U1TX"};
+    list.SetItemIndex(c.selected);
+    list.Delete(c.deleted);
+    EXPECT_EQ(list.ItemIndex(), c.after) << c.selected << " " << c.deleted;
+    EXPECT_EQ(list.Text(), c.text) << c.selected << " " << c.deleted;
+  }
+  list.SetItemIndex(0);
+  list.ClearItems();
+  EXPECT_EQ(list.ItemIndex(), -1);
+  EXPECT_TRUE(list.Items.empty());
+  // Items removed from code behind the list's back leave no selection.
+  list.Items = {"A", "B"};
+  list.SetItemIndex(1);
+  list.Items.pop_back();
+  EXPECT_EQ(list.ItemIndex(), -1);
+  EXPECT_EQ(clicks, 1);  // no change from code fired the event
 }
