@@ -8,3 +8,8 @@ target_link_libraries(pxplatform PUBLIC Freetype::Freetype)
 # XML documents of the device descriptions and code templates: pugixml.
 find_package(pugixml REQUIRED)
 target_link_libraries(pxplatform PUBLIC pugixml::pugixml)
+
+# Printable reports: cairo draws the pages (PDF and pictures), Pango lays
+# out and breaks their text.
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo cairo-pdf fontconfig)
+target_link_libraries(pxplatform PRIVATE PkgConfig::PANGOCAIRO)

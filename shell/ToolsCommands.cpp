@@ -3,6 +3,7 @@
 #include "codegen/CodeDisplay.h"
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
+#include "reports/Pxreport.h"
 #include "shell/PXForm.h"
 #include "shell/PXFormImpl.h"
 #include "shell/Project.h"
@@ -50,7 +51,7 @@ void ShowGeneratedCode() {
   ControlCodeGenerationHost host;
   ShowGeneratedCode(host);
 }
-void ShowReport(int) { NotAvailable("The report"); }
+void ShowReport(int command) { RunReportCommand(command); }
 void ViewDataSheet() { ViewDataSheetDocument(); }
 void ViewErrata() { ViewErrataDocument(); }
 void ShowRepositoryDebugView() { NotAvailable("The repository view"); }

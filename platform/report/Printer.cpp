@@ -1,0 +1,29 @@
+#include "platform/report/Printer.h"
+
+#include "platform/core/MessageBox.h"
+#include "platform/report/QuickRep.h"
+
+namespace {
+std::string& Output() {
+  static std::string path;
+  return path;
+}
+}  // namespace
+
+namespace Printer {
+
+void SetOutputFile(const std::string& path) { Output() = path; }
+
+const std::string& OutputFile() { return Output(); }
+
+bool Print(const TQRPreparedReport& report) {
+  if (Output().empty()) {
+    ShowMessageBox(MessageKind::Error, "There is no printer installed.", "Print");
+    return false;
+  }
+  if (report.SavePdf(Output())) return true;
+  ShowMessageBox(MessageKind::Error, "The printer could not print to " + Output() + ".", "Print");
+  return false;
+}
+
+}  // namespace Printer
