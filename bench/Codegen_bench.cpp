@@ -6,30 +6,16 @@
 
 #include <string>
 
+#include "bench/BenchDevices.h"
 #include "bench/BenchRatios.h"
-#include "builtins/InstallBuiltIns.h"
 #include "codegen/CodeCompiler.h"
-#include "loader/SystemPath.h"
-#include "loader/XMLContainer.h"
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
 #include "platform/files/Paths.h"
-#include "platform/registry/Registry.h"
 #include "platform/xml/XmlDocument.h"
 #include "testsupport/DiskFixture.h"
 
 namespace {
-
-// The configured Repository of a fresh load, as the first load leaves it.
-bool LoadConfigured(const std::string& installDir, const std::string& device, bool builtIns) {
-  Registry().WriteString(RegistryHive::LocalMachine, kInstallDirKey, kInstallDirValue, installDir);
-  DeleteRepository();
-  TXMLContainer container;
-  const bool loaded = container.LoadDevice(GetOrCreateRepository(), device);
-  container.Close();
-  if (loaded && builtIns) InstallBuiltIns();
-  return loaded;
-}
 
 // One block per ten registers, each register written with its configured
 // value and a comment, in register order.
