@@ -17,6 +17,9 @@ function(px_sources dir out_src out_tests)
   set(${out_tests} "${_tests}" PARENT_SCOPE)
 endfunction()
 
+# Every test runs with the leak check's suppressions (cmake/lsan.supp).
+set(PX_TEST_PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+
 # Test program for the *_test.cpp files of a folder.
 function(px_tests name tests)
   if(tests)
@@ -24,7 +27,8 @@ function(px_tests name tests)
     target_link_libraries(${name} PRIVATE ${ARGN} px_testsupport GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_definitions(${name} PRIVATE PX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ${PX_TEST_PROPERTIES})
   endif()
 endfunction()
 

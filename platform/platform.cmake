@@ -11,5 +11,5 @@ target_link_libraries(pxplatform PUBLIC pugixml::pugixml)
 
 # Printable reports: cairo draws the pages (PDF and pictures), Pango lays
 # out and breaks their text.
-pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo cairo-pdf fontconfig)
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo cairo-pdf)
 target_link_libraries(pxplatform PRIVATE PkgConfig::PANGOCAIRO)

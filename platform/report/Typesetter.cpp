@@ -1,7 +1,6 @@
 #include "platform/report/Typesetter.h"
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <map>
@@ -32,43 +31,21 @@ FontDescription DescriptionOf(const TFont& font) {
 }
 
 // One context for the process: 72 units per inch (so one unit is a point),
-// no hinting of metrics or outlines, unrounded glyph positions. At the end
-// of the process the fonts and font configuration it loaded are freed, so
-// that nothing they hold stays behind.
-class SharedContext {
- public:
-  SharedContext() : context_(Make()) {}
-  ~SharedContext() {
-    g_object_unref(context_);
-    pango_cairo_font_map_set_default(nullptr);
-    cairo_debug_reset_static_data();
-    FcFini();
-  }
-  SharedContext(const SharedContext&) = delete;
-  SharedContext& operator=(const SharedContext&) = delete;
-  PangoContext* Get() const { return context_; }
-
- private:
-  static PangoContext* Make();
-  PangoContext* context_;
-};
-
+// no hinting of metrics or outlines, unrounded glyph positions.
 PangoContext* Context() {
-  static SharedContext shared;
-  return shared.Get();
-}
-
-PangoContext* SharedContext::Make() {
-  PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
-  pango_cairo_context_set_resolution(c, 72);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  pango_cairo_context_set_font_options(c, options);
-  cairo_font_options_destroy(options);
-  pango_context_set_round_glyph_positions(c, FALSE);
-  return c;
+  static PangoContext* context = [] {
+    PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    pango_cairo_context_set_resolution(c, 72);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(c, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(c, FALSE);
+    return c;
+  }();
+  return context;
 }
 
 struct LayoutDeleter {
