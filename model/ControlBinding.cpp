@@ -1,5 +1,7 @@
 #include "model/ControlBinding.h"
 
+#include <optional>
+
 #include "model/FeatureInstance.h"
 #include "model/MessageBoxes.h"
 #include "model/UserControl.h"
@@ -10,6 +12,20 @@ PlacedPeripheralHost* theHost = nullptr;
 
 void ShowNullValue(const UserControl* setting) {
   showPlainBox("Current value of control " + setting->GetName() + " is NULL.", "ERROR");
+}
+
+// The checked state of a check box or radio button; none for other controls.
+std::optional<bool> CheckedState(const TControl* control) {
+  if (auto* box = dynamic_cast<const TCheckBox*>(control)) return box->Checked;
+  if (auto* radio = dynamic_cast<const TRadioButton*>(control)) return radio->Checked;
+  return std::nullopt;
+}
+
+// A radio button checked from code unchecks its siblings, as a person's
+// choice does.
+void SetChecked(TControl* control, bool checked) {
+  if (auto* box = dynamic_cast<TCheckBox*>(control)) box->Checked = checked;
+  if (auto* radio = dynamic_cast<TRadioButton*>(control)) radio->SetChecked(checked);
 }
 
 // Typing into a bound combo box must not change the value it shows.
@@ -37,8 +53,12 @@ PlacedPeripheralHost* SetPlacedPeripheralHost(PlacedPeripheralHost* host) {
 PlacedPeripheralHost* GetPlacedPeripheralHost() { return theHost; }
 
 bool associateControl(FeatureInstance* instance, TControl* control) {
+  return control && associateControlWith(instance, control, control->Name);
+}
+
+bool associateControlWith(FeatureInstance* instance, TControl* control, const AnsiString& settingName) {
   if (!control) return false;
-  UserControl* setting = instance ? instance->FindUserControl(control->Name) : nullptr;
+  UserControl* setting = instance ? instance->FindUserControl(settingName) : nullptr;
   if (!setting) {
     control->Enabled = false;
     return false;
@@ -72,12 +92,11 @@ void setControlFromValue(TControl* control, UserControl* setting) {
       break;
     }
     case UserControl::TypeCheckBox: {
-      auto* box = dynamic_cast<TCheckBox*>(control);
       UserAction* value = setting->CurrentValue();
       if (!value) {
         ShowNullValue(setting);
       } else if (value->GetName() == "enable" || value->GetName() == "disable") {
-        if (box) box->Checked = value->GetName() == "enable";
+        SetChecked(control, value->GetName() == "enable");
       } else {
         showPlainBox("Invalid current value found in control " + setting->GetName() + ", value found is '" +
                          value->GetName() + "'",
@@ -113,8 +132,8 @@ void updateValueFromControl(UserControl* setting) {
         choice->SetValue(choice->GetValueAt(combo->ItemIndex()));
       break;
     case UserControl::TypeCheckBox:
-      if (auto* box = dynamic_cast<TCheckBox*>(control); box && choice)
-        choice->SetValue(choice->FindValue(box->Checked ? "enable" : "disable"));
+      if (const auto checked = CheckedState(control); checked && choice)
+        choice->SetValue(choice->FindValue(*checked ? "enable" : "disable"));
       break;
     case UserControl::TypeEdit:
       if (auto* edit = dynamic_cast<TEdit*>(control)) {
@@ -155,7 +174,7 @@ void setEnumerationValue(UserControl* setting, const AnsiString& text) {
         showPlainBox("Unknown checkbox value '" + text + "' passed in setEnumerationValue()", "Error");
         return;
       }
-      if (auto* box = dynamic_cast<TCheckBox*>(setting->GetControl())) box->Checked = value->GetName() == "enable";
+      SetChecked(setting->GetControl(), value->GetName() == "enable");
       choice->SetValue(value);
       setting->Apply(true, setting);
       break;

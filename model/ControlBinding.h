@@ -1,6 +1,7 @@
 #pragma once
 // Binding dialog controls to the settings of a feature instance: a control
-// is bound to the setting whose name equals the control's Name. These
+// is bound to the setting whose name equals the control's Name. An
+// enable/disable setting drives a check box or a radio button alike. These
 // functions show a setting's value in its control, copy a control's state
 // back, select values by text, and report the icon state of the instance's
 // placed peripheral to the workspace.
@@ -33,6 +34,8 @@ constexpr int kIconNotInUse = 3;
 // Binds the control to the instance's setting of the same name and shows
 // its value; a control that matches no setting is disabled (false).
 bool associateControl(FeatureInstance* instance, TControl* control);
+// The same for the setting of another name than the control's.
+bool associateControlWith(FeatureInstance* instance, TControl* control, const AnsiString& settingName);
 // Shows the setting's value in the control.
 void setControlFromValue(TControl* control, UserControl* setting);
 // Copies the bound control's state into an enabled setting.

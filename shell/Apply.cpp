@@ -2,8 +2,10 @@
 // icon's state colour, and the conflict text in the output channel.
 #include <memory>
 
+#include "model/Constraints.h"
 #include "model/ControlBinding.h"
 #include "model/FeatureInstance.h"
+#include "model/UserControl.h"
 #include "shell/Pxoutput.h"
 #include "shell/Statproc.h"
 #include "shell/Workspace.h"
@@ -55,6 +57,37 @@ void PXWorkspace::ReapplyInstance(PlacedPeripheral* node) {
   node->fi->Apply();
   UpdateErrorState(node);
   RedrawPins(node);
+}
+
+namespace {
+
+// Whether a value claims a register value that a calculator computes, or
+// recomputes other settings: what follows the instruction clock.
+bool HasCalculator(const UserAction* value) {
+  if (!value) return false;
+  for (const FeatureConstraint* constraint : value->GetConstraints()) {
+    if (dynamic_cast<const FeatureDependancy*>(constraint)) return true;
+    if (auto* claim = dynamic_cast<const ClaimRegister*>(constraint))
+      if (dynamic_cast<const RegisterConfigSourceMethod*>(claim->GetValueSource())) return true;
+  }
+  return false;
+}
+
+bool FollowsTheClock(const FeatureInstance& instance) {
+  for (const UserControl* setting : instance.GetUserControls()) {
+    if (HasCalculator(setting->CurrentValue())) return true;
+    if (auto* choice = dynamic_cast<const UserControlEnumeration*>(setting))
+      for (const UserAction* value : choice->GetOptions())
+        if (HasCalculator(value)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void PXWorkspace::ReapplyClockDependents(PlacedPeripheral* except) {
+  for (PlacedPeripheral* node = head_; node; node = node->next)
+    if (node != except && node->fi && node->fi->IsInUse() && FollowsTheClock(*node->fi)) ReapplyInstance(node);
 }
 
 void PXWorkspace::WriteConflictText(PlacedPeripheral* node, TOutputForm* output) {

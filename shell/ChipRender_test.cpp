@@ -18,25 +18,8 @@ class ChipRenderTest : public ControlTest {
     Tick();  // the first load
     ASSERT_TRUE(Form().HasDevice());
   }
-  PXWorkspace& Ws() { return Form().Workspace(); }
-  bool Drop(int panel, const std::string& caption) {
-    KRBListBar* bar = Ws().ListBar();
-    bar->Panel(panel).header->UserClick();
-    TListView* view = bar->ListView();
-    view->UserSelect(view->IndexOf(caption));
-    TImage* chip = Ws().SimChipImage;
-    return Automation::DragAndDrop(view, chip, chip->Width / 2, chip->Height / 2);
-  }
-  PlacedPeripheral* Node(const std::string& name) {
-    for (PlacedPeripheral* n = Ws().Head(); n; n = n->next)
-      if (n->name == name) return n;
-    return nullptr;
-  }
-  // Configure without a dialog: the message offers to apply the settings.
-  void Apply(const std::string& name) {
-    messages.QueueAnswer(MessageAnswer::Yes);
-    ASSERT_TRUE(Automation::ChoosePopupItem(Node(name)->icon, "Configure"));
-  }
+  // Configure in the peripheral's dialog: OK applies what it shows.
+  void Apply(const std::string& name) { ASSERT_TRUE(Configure(Node(name)->icon)); }
 };
 
 }  // namespace
@@ -99,13 +82,20 @@ TEST_F(ChipRenderTest, TheThirtyTwoBitTimerConflictsWithTheSixteenBitTimerItIsMa
   EXPECT_EQ(ide.output.content, "");
 }
 
-TEST_F(ChipRenderTest, TheChipMenuSaysWhenTheSystemParametersDialogIsMissing) {
+TEST_F(ChipRenderTest, TheChipMenuOpensTheSystemParametersDialog) {
   EXPECT_EQ(Automation::PopupItems(Ws().SimChipImage),
             (std::vector<std::string>{"System Parameters", "Change Package", "Help"}));
+  std::string active;
+  modal.QueueModal([&](TForm& dialog) {
+    if (dialog.ActiveControl()) active = dialog.ActiveControl()->Name;
+    Press(dialog, "CancelBtn");
+  });
   ASSERT_TRUE(Automation::ChoosePopupItem(Ws().SimChipImage, "Change Package"));
-  ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].text, "No configuration dialog exists for System Parameters.");
-  EXPECT_EQ(Form().requestCode, kRequestNone);  // no package chosen: no reload
+  EXPECT_EQ(modal.ModalCaptions, std::vector<std::string>{"System Parameters"});
+  EXPECT_EQ(active, "PackageTypeCombo");  // the change-package command starts at the package
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(Form().requestCode, kRequestNone);  // cancelled: no reload
+  EXPECT_EQ(Screen::FindForm("SysParamForm"), nullptr);  // it freed itself on closing
   ASSERT_TRUE(Automation::ChoosePopupItem(Ws().SimChipImage, "Help"));  // does nothing
-  EXPECT_EQ(messages.Messages().size(), 1u);
+  EXPECT_TRUE(messages.Messages().empty());
 }

@@ -11,9 +11,12 @@
 #include "platform/com/ComStream.h"
 #include "platform/core/MessageBox.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Automation.h"
+#include "platform/forms/Forms.h"
 #include "platform/registry/Registry.h"
 #include "shell/PXForm.h"
 #include "shell/PXFormImpl.h"
+#include "shell/Workspace.h"
 #include "testsupport/HostFakes.h"
 
 inline constexpr char kDspDevice[] = "sxTEQ41F7250";
@@ -68,7 +71,36 @@ class ControlTest : public ::testing::Test {
     return hr;
   }
 
+  PXWorkspace& Ws() { return Form().Workspace(); }
+  // Drags a palette entry of the panel onto the middle of the chip.
+  bool Drop(int panel, const std::string& caption) {
+    KRBListBar* bar = Ws().ListBar();
+    bar->Panel(panel).header->UserClick();
+    TListView* view = bar->ListView();
+    view->UserSelect(view->IndexOf(caption));
+    TImage* chip = Ws().SimChipImage;
+    return Automation::DragAndDrop(view, chip, chip->Width / 2, chip->Height / 2);
+  }
+  PlacedPeripheral* Node(const std::string& name) {
+    for (PlacedPeripheral* n = Ws().Head(); n; n = n->next)
+      if (n->name == name) return n;
+    return nullptr;
+  }
+  // Presses a button of the dialog in front, by Name, as a person would.
+  static void Press(TForm& dialog, const std::string& button) {
+    auto* control = dynamic_cast<TControl*>(Automation::FindByName(&dialog, button));
+    ASSERT_NE(control, nullptr) << button;
+    EXPECT_TRUE(control->UserClick()) << button;
+  }
+  // Opens the placed icon's dialog through its pop-up menu; the action acts
+  // on the dialog while it is shown (by default OK is pressed).
+  bool Configure(TControl* icon, std::function<void(TForm&)> act = [](TForm& d) { Press(d, "OkBtn"); }) {
+    modal.QueueModal(std::move(act));
+    return Automation::ChoosePopupItem(icon, "Configure");
+  }
+
   RecordingMessageSink messages;
+  ScriptedModalDriver modal;
   FakeHostIde ide;
   TPXFormImpl* control = nullptr;
 

@@ -9,7 +9,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/files/Paths.h"
 #include "shell/DeviceLoad.h"
-#include "shell/OscillatorClock.h"
+#include "dialogs/Pxclockcfg.h"
 #include "shell/PXFormImpl.h"
 #include "shell/Project.h"
 #include "shell/Pxforum.h"
@@ -236,12 +236,22 @@ void TPXForm::Rebuild() {
 
 void TPXForm::PackageReload() {
   requestCode = kRequestNone;
+  const AnsiString previous = repository ? repository->GetDeviceInfo().GetPackageInfo().packageInUse : AnsiString();
+  if (ReloadDevice()) return;
+  // The chosen package did not load (the loader said why): the device comes
+  // back with the package it had, so the chip never stays empty.
+  if (previous.empty()) return;
+  pendingPackage = previous;
+  ReloadDevice();
+}
+
+bool TPXForm::ReloadDevice() {
   Teardown(1);
   repository = GetOrCreateRepository();
   AnsiString name;
-  if (!HostDeviceName(name)) return;
+  if (!HostDeviceName(name)) return false;
   StoreDeviceName(name);
-  if (!LoadDeviceDescription()) return;
+  if (!LoadDeviceDescription()) return false;
   SetupCodeFileName();
   InstallBuiltInFeatures();
   workspace_->LoadChipView(false);
@@ -249,6 +259,7 @@ void TPXForm::PackageReload() {
   repository->SetModified(true);  // the stream records the package chosen
   hasDevice_ = true;
   SystemTimer->SetEnabled(true);
+  return true;
 }
 
 bool TPXForm::LoadDeviceDescription() {

@@ -116,11 +116,14 @@ class TPXForm : public TForm, private WorkspaceHost {
   void WriteOutput(const AnsiString& text) override;
   void ClearOutput() override;
   AnsiString PendingPackage() const override { return pendingPackage; }
+  void SetPendingPackage(const AnsiString& package) override { pendingPackage = package; }
 
   void Initialise();
   void FirstLoad();
   void Rebuild();
   void PackageReload();
+  // Tears the device down and loads it again with the pending package.
+  bool ReloadDevice();
   void StoreDeviceName(const AnsiString& name);
 
   TPXFormImpl* control_;

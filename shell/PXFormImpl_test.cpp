@@ -374,15 +374,19 @@ TEST_F(ControlTest, PackageReloadTearsDownAndLoadsAgain) {
   EXPECT_EQ(ide.menusRemoved, 0) << "a reload keeps the Tools menu";
 }
 
-TEST_F(ControlTest, FailedPackageReloadLeavesTheTimerOff) {
+TEST_F(ControlTest, APackageThatFailsToLoadBringsTheDeviceBackWithItsOwn) {
   CreateAndStart();
   Tick();
+  const AnsiString before = GetRepository()->GetDeviceInfo().GetPackageInfo().packageInUse;
   Form().pendingPackage = "NoSuchPackage";
   Form().requestCode = kRequestPackageChange;
   Tick();
-  EXPECT_FALSE(Form().SystemTimer->Enabled());
-  EXPECT_FALSE(Form().HasDevice());
   EXPECT_FALSE(messages.Messages().empty()) << "the loader reported the problem";
+  EXPECT_TRUE(Form().SystemTimer->Enabled());
+  EXPECT_TRUE(Form().HasDevice());
+  ASSERT_NE(GetRepository(), nullptr);
+  EXPECT_EQ(GetRepository()->GetDeviceInfo().GetPackageInfo().packageInUse, before);
+  EXPECT_GT(Form().Workspace().Chip().pinCount, 0) << "the chip is shown again";
 }
 
 TEST_F(ControlTest, ARequestLeftWhileAnotherIsPendingWaitsItsTurn) {

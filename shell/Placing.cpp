@@ -4,7 +4,7 @@
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
 #include "platform/forms/DragDrop.h"
-#include "shell/DialogFactory.h"
+#include "dialogs/DialogFactory.h"
 #include "shell/PlacingTable.h"
 #include "shell/Pxoutput.h"
 #include "shell/Workspace.h"
@@ -264,6 +264,18 @@ void PXWorkspace::ZoomBoxClick(PlacedPeripheral* node) {
 
 // ---- Removal ----
 
+void PXWorkspace::EndDialog(PlacedPeripheral* node) {
+  TForm* dialog = node->dialog;
+  node->dialog = nullptr;
+  if (!dialog) return;
+  if (dialog->Modal()) {
+    dialog->ModalResult = mrCancel;
+    dialog->Release();
+  } else {
+    delete dialog;
+  }
+}
+
 void PXWorkspace::ReleaseNodeInstance(PlacedPeripheral* node) {
   if (!node->fi) return;
   node->fi->Reset();
@@ -295,7 +307,7 @@ void PXWorkspace::RemoveMarkedPeripherals() {
       ReleaseNodeInstance(node);
       UpdatePinDisplay(node);
       DeleteNodeControls(node);
-      if (node->dialog) node->dialog->Release();
+      EndDialog(node);
       node->state = 0;
       PlacedPeripheral* next = node->next;
       PlacedPeripheral* prev = node->prev;
@@ -345,7 +357,7 @@ void PXWorkspace::DestroyPlaced(bool clearPalette) {
     ReleaseNodeInstance(node);
     UpdatePinDisplay(node);
     DeleteNodeControls(node);
-    delete node->dialog;
+    EndDialog(node);
     node->state = 0;
     head_ = node->next;
     delete node;

@@ -8,7 +8,7 @@
 #include "model/UserControl.h"
 #include "shell/ControlTestFixture.h"
 #include "shell/FormStreaming.h"
-#include "shell/OscillatorClock.h"
+#include "dialogs/Pxclockcfg.h"
 
 namespace {
 
@@ -373,8 +373,11 @@ TEST_F(PersistenceTest, RestoreSetsTheClockFromTheOscillatorFirst) {
   ASSERT_NE(freq, nullptr);
   freq->SetText("16.0");
   osc->Apply();
-  double expected = 0;
-  ASSERT_TRUE(ComputeFcy(*osc, expected));
+  ClockTexts texts;
+  ASSERT_TRUE(OscillatorClockTexts(*osc, texts));
+  const FcyResult clock = ComputeFcy(texts);
+  ASSERT_TRUE(clock.ok);
+  const double expected = clock.fcy;
   std::vector<std::uint8_t> bytes = SaveBytes();
   SetFcy(1.0);
   ASSERT_EQ(Restore(bytes), S_OK);

@@ -4,7 +4,7 @@
 
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
-#include "shell/DialogFactory.h"
+#include "dialogs/DialogFactory.h"
 #include "shell/FormResources.h"
 
 namespace {
@@ -25,6 +25,7 @@ void LoadImageList(TImageList& list, const std::string& folder) {
 struct LiveWorkspaces {
   std::vector<PXWorkspace*> all;
   PlacedPeripheralHost* before = nullptr;
+  DialogHost* dialogBefore = nullptr;
 };
 
 LiveWorkspaces& Live() {
@@ -79,7 +80,11 @@ PXWorkspace::PXWorkspace(TForm& form, WorkspaceHost& host, const WorkspaceParts&
   LoadImageList(*MiscImageList, "MiscImageList");
   LiveWorkspaces& live = Live();
   PlacedPeripheralHost* before = SetPlacedPeripheralHost(this);
-  if (live.all.empty()) live.before = before;
+  DialogHost* dialogBefore = SetDialogHost(this);
+  if (live.all.empty()) {
+    live.before = before;
+    live.dialogBefore = dialogBefore;
+  }
   live.all.push_back(this);
 }
 
@@ -97,7 +102,7 @@ PXWorkspace::~PXWorkspace() {
         if (list[i] == head_->fi && head_->fi->GetPlacedPeripheral() == head_) head_->fi->SetPlacedPeripheral(nullptr);
     }
     DeleteNodeControls(head_);
-    delete head_->dialog;
+    EndDialog(head_);
     delete head_;
     head_ = next;
   }
@@ -107,6 +112,8 @@ PXWorkspace::~PXWorkspace() {
   live.all.erase(std::remove(live.all.begin(), live.all.end(), this), live.all.end());
   if (GetPlacedPeripheralHost() == this)
     SetPlacedPeripheralHost(live.all.empty() ? live.before : static_cast<PlacedPeripheralHost*>(live.all.back()));
+  if (GetDialogHost() == this)
+    SetDialogHost(live.all.empty() ? live.dialogBefore : static_cast<DialogHost*>(live.all.back()));
 }
 
 bool PXWorkspace::Owns(const PlacedPeripheral* node) const {
@@ -413,10 +420,6 @@ bool PXWorkspace::IsOutsideChipPicture(int x, int y) const {
 
 void PXWorkspace::ShowSystemParameters(bool focusOnPackage) {
   TForm* dialog = CreateConfigDialog("TSysParamForm", &form_, nullptr, "");
-  if (!dialog) {
-    ShowMessageBox(MessageKind::Warning, "No configuration dialog exists for System Parameters.", "Warning");
-    return;
-  }
   if (focusOnPackage)
     if (auto* combo = dynamic_cast<TControl*>(dialog->FindComponent("PackageTypeCombo")))
       dialog->SetActiveControl(combo);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "dialogs/DialogHost.h"
 #include "dialogs/PlacedPeripheral.h"
 #include "model/ControlBinding.h"
 #include "platform/core/Text.h"
@@ -44,6 +45,7 @@ class WorkspaceHost {
   virtual void ClearOutput() = 0;
   // The package chosen in the system parameters dialog, empty when none.
   virtual AnsiString PendingPackage() const = 0;
+  virtual void SetPendingPackage(const AnsiString& package) = 0;
 };
 
 // One pin of the package on the chip picture.
@@ -94,7 +96,7 @@ struct WorkspaceParts {
 // has no layout of its own).
 WorkspaceParts CreateWorkspaceParts(TForm& form);
 
-class PXWorkspace : private PlacedPeripheralHost {
+class PXWorkspace : private PlacedPeripheralHost, private DialogHost {
  public:
   // Takes over the form's parts: hooks the chip picture's drag events and
   // the chip panel's resize, fills the page-button glyphs from the form's
@@ -169,11 +171,13 @@ class PXWorkspace : private PlacedPeripheralHost {
   void ZoomBoxClick(PlacedPeripheral* node);
 
   // Applying a configuration and the icon states.
-  bool ApplyFeature(PlacedPeripheral* node, bool readControls);
-  void UpdateErrorState(PlacedPeripheral* node);
+  bool ApplyFeature(PlacedPeripheral* node, bool readControls) override;
+  void UpdateErrorState(PlacedPeripheral* node) override;
   void SetIconState(int state, PlacedPeripheral* node) override;
-  bool RedrawPins(PlacedPeripheral* node) { return UpdatePinDisplay(node); }
+  bool RedrawPins(PlacedPeripheral* node) override { return UpdatePinDisplay(node); }
   void ReapplyInstance(PlacedPeripheral* node);
+  void ReapplyClockDependents(PlacedPeripheral* except) override;
+  void SetPendingPackage(const AnsiString& package) override { host_.SetPendingPackage(package); }
   void WriteConflictText(PlacedPeripheral* node, TOutputForm* output);
 
   // Icon area.
@@ -220,6 +224,9 @@ class PXWorkspace : private PlacedPeripheralHost {
   bool Owns(const PlacedPeripheral* node) const;
   // Deletes the node's icon, caption labels, pop-up menu and zoom box.
   void DeleteNodeControls(PlacedPeripheral* node);
+  // The node's dialog goes with it: one shown modally ends as Cancel and
+  // is freed once its showing has returned.
+  static void EndDialog(PlacedPeripheral* node);
   // Resets the node's instance and unlinks it from the node.
   void ReleaseNodeInstance(PlacedPeripheral* node);
   void DeletePinMarkers();

@@ -22,9 +22,11 @@ class FakeHost : public WorkspaceHost {
     ++writes;
   }
   void ClearOutput() override { output.clear(); }
-  AnsiString PendingPackage() const override { return ""; }
+  AnsiString PendingPackage() const override { return pending; }
+  void SetPendingPackage(const AnsiString& package) override { pending = package; }
 
   std::vector<std::uint8_t> requests;
+  AnsiString pending;
   AnsiString output;
   int writes = 0;
 
@@ -321,11 +323,15 @@ TEST_F(WorkspaceFixture, AClickOnAPlacedIconPerformsItsDefaultItem) {
   PlacedPeripheral* node = Node("UART1");
   ws->SetIconState(3, node);
   EXPECT_EQ(node->icon->Picture.Pixel(30, 30), clWhite);
-  // No dialog exists yet: Configure says so and offers to apply as it stands.
-  fx.Messages().QueueAnswer(MessageAnswer::Yes);
+  // The click opens the UART's dialog; its OK applies the settings shown.
+  ScriptedModalDriver modal;
+  modal.QueueModal([](TForm& dialog) {
+    auto* ok = dynamic_cast<TControl*>(Automation::FindByName(&dialog, "OkBtn"));
+    ASSERT_NE(ok, nullptr);
+    ok->UserClick();
+  });
   EXPECT_TRUE(node->icon->UserClick());
-  ASSERT_FALSE(fx.Messages().Messages().empty());
-  EXPECT_EQ(fx.Messages().Messages().back().text, "No configuration dialog exists for UART1.\nApply its current settings?");
+  EXPECT_EQ(modal.ModalCaptions, std::vector<std::string>{"UART1 Configuration"});
   EXPECT_TRUE(uart1->IsInUse());
   EXPECT_EQ(node->iconState, 0);
 }

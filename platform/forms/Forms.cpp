@@ -136,10 +136,13 @@ TForm* FindForm(const std::string& nameOrCaption) {
 TForm* ActiveForm() { return Registry().active; }
 
 int ProcessReleases() {
+  // A form still shown modally is freed after its showing has returned.
   int count = 0;
-  while (!Registry().released.empty()) {
-    TForm* form = Registry().released.front();
-    Registry().released.erase(Registry().released.begin());
+  auto& released = Registry().released;
+  for (auto it = std::find_if(released.begin(), released.end(), [](TForm* f) { return !f->Modal(); });
+       it != released.end(); it = std::find_if(released.begin(), released.end(), [](TForm* f) { return !f->Modal(); })) {
+    TForm* form = *it;
+    released.erase(it);
     delete form;
     ++count;
   }

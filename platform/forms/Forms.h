@@ -69,7 +69,8 @@ TForm* Forms(int index);
 TForm* FindForm(const std::string& nameOrCaption);
 // The form brought to the front last (or shown last), if it still exists.
 TForm* ActiveForm();
-// Destroys the forms released so far; returns how many.
+// Destroys the forms released so far, but those still shown modally;
+// returns how many.
 int ProcessReleases();
 }  // namespace Screen
 

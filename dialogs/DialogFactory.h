@@ -1,6 +1,6 @@
 #pragma once
-// The one place where the configuration dialogs of placed peripherals are
-// created, by the dialog class that the placing table names.
+// The one place where configuration dialogs are created, by the dialog
+// class that the placing table names.
 #include "platform/core/Text.h"
 #include "platform/forms/Forms.h"
 

@@ -1,0 +1,280 @@
+// The dialog pattern, run over every dialog through the factory: binding in
+// the dialog's order, the messages for a missing instance, Apply, OK,
+// Cancel, Help and the required-instance check.
+#include "dialogs/ConfigDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "dialogs/DialogFactory.h"
+#include "dialogs/DialogTestSupport.h"
+#include "dialogs/SimpleDialogs.h"
+#include "model/Resources.h"
+#include "platform/forms/Application.h"
+#include "testsupport/ModelFixture.h"
+
+namespace {
+
+// A setting control: its Name and kind (C combo box, K check box, E edit,
+// R read-only edit).
+struct Bound {
+  const char* name;
+  char kind;
+};
+
+struct BindingCase {
+  const char* dialogClass;
+  const char* instance;  // the instance the dialog looks up
+  const char* passed;    // the name the creator passes ("" none)
+  std::vector<Bound> controls;  // in binding order
+};
+
+void PrintTo(const BindingCase& c, std::ostream* os) { *os << c.dialogClass; }
+
+const std::vector<Bound> kUartControls = {
+    {"enable", 'K'}, {"baudRate", 'E'}, {"baudRateUnits", 'C'}, {"baudRateError", 'R'}, {"dataBits", 'C'},
+    {"stopBits", 'C'}, {"parity", 'C'}, {"operateDuringSleep", 'C'}, {"operateDuringIdle", 'C'},
+    {"loopback", 'K'}, {"alternatePins", 'K'}, {"autoBaud", 'K'}, {"addressDetectMode", 'K'},
+    {"receiverInterruptEnable", 'K'}, {"receiverInterruptPriority", 'C'}, {"receiverInterruptConfig", 'C'},
+    {"transmitEnable", 'K'}, {"transmitInterruptEnable", 'K'}, {"transmitInterruptPriority", 'C'},
+    {"transmitInterruptConfig", 'C'}, {"singleRxMode", 'K'}, {"highBaudEn", 'K'}, {"receiverMode", 'C'},
+    {"masterSlave", 'C'}};
+
+const BindingCase kBindingCases[] = {
+    {"TTimerCfgForm", "16bitTimer2", "16bitTimer2",
+     {{"enable", 'K'}, {"prescale", 'C'}, {"postscale", 'C'}, {"timerPeriod", 'E'}, {"timerFrequency", 'R'},
+      {"gatedTimeEnable", 'K'}, {"operateDuringIdle", 'C'}, {"interruptEnable", 'K'}, {"interruptPriority", 'C'}}},
+    {"TRTCCfgForm", "RTC", "",
+     {{"prescale", 'C'}, {"timerPeriod", 'E'}, {"timerFrequency", 'R'}, {"interruptEnable", 'K'},
+      {"interruptPriority", 'C'}}},
+    {"TDSPCfgForm", "DSP", "",
+     {{"multmode", 'C'}, {"accRndmode", 'C'}, {"accSatmode", 'C'}, {"enableSatAccA", 'K'}, {"enableSatAccB", 'K'},
+      {"enableSatDW", 'K'}}},
+    {"TPSPCfgForm", "PSP", "PSP", {{"enable", 'K'}, {"interruptEnable", 'K'}, {"interruptPriority", 'C'}}},
+    {"TEMICfgForm", "EMI", "EMI", {{"enable", 'K'}, {"byteWriteMode", 'C'}}},
+    {"TQEITimerCfgForm", "16bitTimerQEI", "",
+     {{"enable", 'K'}, {"prescale", 'C'}, {"timerPeriod", 'E'}, {"timerFrequency", 'R'}, {"gatedTimeEnable", 'K'},
+      {"countDirectionControl", 'C'}, {"operateDuringIdle", 'C'}, {"interruptEnable", 'K'},
+      {"interruptPriority", 'C'}}},
+    {"TQEICounterCfgForm", "16bitCounterQEI", "",
+     {{"enable", 'K'}, {"prescale", 'C'}, {"countDirectionControl", 'C'}, {"operateDuringIdle", 'C'},
+      {"interruptEnable", 'K'}, {"interruptPriority", 'C'}}},
+    {"TCounterCfgForm", "16bitSyncCounter1", "16bitSyncCounter1",
+     {{"enable", 'K'}, {"prescale", 'C'}, {"postscale", 'C'}, {"timerPeriod", 'E'}, {"timerFrequency", 'R'},
+      {"operateDuringIdle", 'C'}, {"externalFrequency", 'E'}, {"sourceEdge", 'C'}, {"interruptEnable", 'K'},
+      {"interruptPriority", 'C'}}},
+    {"TQEICfgForm", "QEI", "",
+     {{"measMode", 'C'}, {"resetMode", 'C'}, {"enableQEABFilters", 'C'}, {"selectQEABFilters", 'C'},
+      {"enableINDXFilters", 'C'}, {"selectINDXFilters", 'C'}, {"operateDuringIdle", 'C'}, {"posCountReset", 'C'},
+      {"countDirection", 'C'}, {"swapAB", 'K'}, {"interruptEnable", 'K'}, {"interruptPriority", 'C'}}},
+    {"TUARTCfgForm", "UART1", "", kUartControls},
+};
+
+bool IsKind(TControl* control, char kind) {
+  switch (kind) {
+    case 'C': return dynamic_cast<TComboBox*>(control) != nullptr;
+    case 'K': return dynamic_cast<TCheckBox*>(control) != nullptr;
+    case 'E': return dynamic_cast<TEdit*>(control) && !dynamic_cast<TEdit*>(control)->ReadOnly;
+    case 'R': return dynamic_cast<TEdit*>(control) && dynamic_cast<TEdit*>(control)->ReadOnly;
+  }
+  return false;
+}
+
+class SimpleDialogBinding : public ::testing::TestWithParam<BindingCase> {
+ protected:
+  // An instance with a setting for every control but the one left out:
+  // choices without values (binding one says its value is NULL, so the
+  // messages tell the binding order) and texts "t-" + name.
+  FeatureInstance* MakeInstance(const BindingCase& c, const std::string& leftOut = "") {
+    Feature* feature = fx.AddFeature(c.instance);
+    for (const Bound& b : c.controls) {
+      if (b.name == leftOut) continue;
+      if (b.kind == 'C' || b.kind == 'K') fx.AddChoice(feature, b.name, b.kind == 'C' ? 1 : 2, {});
+      else fx.AddEdit(feature, b.name, std::string("t-") + b.name);
+    }
+    return fx.AddInstance(feature, "");
+  }
+  std::unique_ptr<TForm> Make(const BindingCase& c) {
+    node.name = c.instance;
+    return std::unique_ptr<TForm>(CreateConfigDialog(c.dialogClass, nullptr, &node, c.passed));
+  }
+
+  ModelFixture fx;
+  PlacedPeripheral node;
+};
+
+TEST_P(SimpleDialogBinding, BindsItsControlsInOrder) {
+  const BindingCase& c = GetParam();
+  FeatureInstance* instance = MakeInstance(c);
+  std::unique_ptr<TForm> dialog = Make(c);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(node.fi, instance);
+  std::vector<std::string> expected;
+  for (const Bound& b : c.controls) {
+    TControl* control = ControlOf<TControl>(*dialog, b.name);
+    ASSERT_NE(control, nullptr) << b.name;
+    EXPECT_TRUE(IsKind(control, b.kind)) << b.name;
+    EXPECT_TRUE(control->Enabled) << b.name;
+    if (b.kind == 'C' || b.kind == 'K')
+      expected.push_back("ERROR: Current value of control " + std::string(b.name) + " is NULL.");
+    else
+      EXPECT_EQ(dynamic_cast<TEdit*>(control)->Text, std::string("t-") + b.name);
+  }
+  EXPECT_EQ(fx.MessageTexts(), expected);
+}
+
+TEST_P(SimpleDialogBinding, AControlWithoutItsSettingIsDisabled) {
+  const BindingCase& c = GetParam();
+  const std::string missing = c.controls.back().name;
+  MakeInstance(c, missing);
+  std::unique_ptr<TForm> dialog = Make(c);
+  for (const Bound& b : c.controls)
+    EXPECT_EQ(ControlOf<TControl>(*dialog, b.name)->Enabled, b.name != missing) << b.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, SimpleDialogBinding, ::testing::ValuesIn(kBindingCases));
+
+// What every dialog says without its instance: at construction, on Apply,
+// on OK (which still closes), and the help it asks for.
+struct PatternCase {
+  const char* dialogClass;
+  const char* constructionMessage;  // nullptr: silent
+  const char* applyMessage;
+  int helpContext;
+};
+
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.dialogClass; }
+
+const PatternCase kPatternCases[] = {
+    {"TTimerCfgForm", nullptr, "Invalid uiFeature->fi found", 4},
+    {"TRTCCfgForm", "Couldn't get RTC instance.", "Invalid uiFeature->fi found", 4},
+    {"TDSPCfgForm", "Couldn't get DSP instance.", "Invalid uiFeature->fi found", 4},
+    {"TPSPCfgForm", nullptr, "Invalid PSP Instance found.  Skipping Apply", 0},
+    {"TEMICfgForm", nullptr, "Invalid EMI Instance found.  Skipping Apply", 0},
+    {"TQEITimerCfgForm", "Couldn't get QEITimer instance.", "Invalid uiFeature->fi found", 4},
+    {"TQEICounterCfgForm", "Couldn't get QEICounter instance.", "Invalid uiFeature->fi found", 4},
+    {"TCounterCfgForm", "Couldn't get Counter instance.", "Invalid uiFeature->fi found", 4},
+    {"TQEICfgForm", "Couldn't get QEI instance.", "Invalid uiFeature->fi found", 4},
+    {"TUARTCfgForm", "Couldn't get UART instance.", "Invalid uartFeature->fi found", 4},
+    {"TClockCfgForm", "Couldn't get Oscillator instance.", "Invalid uiFeature->fi found", 2},
+    {"TIntTrapCfgForm", "Couldn't get <PX>_INTERRUPT_INSTANCE instance.", "Invalid uiFeature->fi found", 3},
+    {"TSysParamForm", "Couldn't get <PX>_SYSTEM_INSTANCE instance.", "Invalid uiFeature->fi found", 4},
+};
+
+class DialogPattern : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(DialogPattern, WithoutItsInstanceNothingIsBoundOrApplied) {
+  const PatternCase& c = GetParam();
+  ModelFixture fx;
+  FakeDialogHost host;
+  PlacedPeripheral node;
+  node.name = "Oscillator";
+  node.fi = reinterpret_cast<FeatureInstance*>(&node);  // the constructor overwrites it
+  TForm* dialog = CreateConfigDialog(c.dialogClass, nullptr, &node, "NoSuchInstance");
+  ASSERT_NE(dialog, nullptr);
+  if (std::string(c.dialogClass) != "TSysParamForm") {
+    EXPECT_EQ(node.fi, nullptr);  // the system parameters have no node
+  }
+  std::vector<std::string> expected;
+  if (c.constructionMessage) expected.push_back(std::string("ERROR: ") + c.constructionMessage);
+  EXPECT_EQ(fx.MessageTexts(), expected);
+
+  // Apply shows its message and applies nothing; Help asks for the form's
+  // context; OK shows the message again and closes the dialog.
+  ScriptedModalDriver modal;
+  std::vector<std::string> afterApply;
+  modal.QueueModal([&](TForm& d) {
+    fx.Messages().Clear();
+    Click(d, "ApplyBtn");
+    afterApply = fx.MessageTexts();
+    Click(d, "HelpBtn");
+    fx.Messages().Clear();
+    Click(d, "OkBtn");
+  });
+  dialog->ShowModal();
+  const std::vector<std::string> applyMessage{std::string("ERROR: ") + c.applyMessage};
+  EXPECT_EQ(afterApply, applyMessage);
+  EXPECT_TRUE(host.applies.empty());
+  EXPECT_FALSE(dialog->Visible);
+  EXPECT_EQ(fx.MessageTexts(), applyMessage);
+  EXPECT_EQ(TApplication::Instance().LastHelpContext(), c.helpContext);
+  // The system parameters free themselves on closing; the others are shown
+  // again and cancelled.
+  if (Screen::ProcessReleases() > 0) return;
+  modal.QueueModal([](TForm& d) { Click(d, "CancelBtn"); });
+  EXPECT_EQ(dialog->ShowModal(), mrCancel);
+  EXPECT_FALSE(dialog->Visible);
+  delete dialog;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogPattern, ::testing::ValuesIn(kPatternCases));
+
+TEST(DialogPattern, CancelWritesNothingAndTheNextApplyWritesWhatTheControlsHold) {
+  ModelFixture fx;
+  FakeDialogHost host;
+  Feature* timer = fx.AddFeature("16bitTimer");
+  fx.AddEdit(timer, "timerPeriod", "1.0");
+  FeatureInstance* instance = fx.AddInstance(timer, "2");
+  PlacedPeripheral node;
+  std::unique_ptr<TForm> dialog(CreateConfigDialog("TTimerCfgForm", nullptr, &node, "16bitTimer2"));
+  instance->SetPlacedPeripheral(&node);  // as placing does
+  auto* period = ControlOf<TEdit>(*dialog, "timerPeriod");
+  ScriptedModalDriver modal;
+  modal.QueueModal([&](TForm& d) {
+    EXPECT_TRUE(period->UserSetText("2.5"));
+    Click(d, "CancelBtn");
+  });
+  dialog->ShowModal();
+  auto* setting = dynamic_cast<UserControlEdit*>(instance->FindUserControl("timerPeriod"));
+  EXPECT_EQ(setting->GetText(), "1.0");
+  EXPECT_TRUE(host.applies.empty());
+  // Shown again, the field still holds what was typed; Apply writes it.
+  modal.QueueModal([](TForm& d) { Click(d, "ApplyBtn"); Click(d, "CancelBtn"); });
+  dialog->ShowModal();
+  EXPECT_EQ(period->Text, "2.5");
+  EXPECT_EQ(setting->GetText(), "2.5");
+  ASSERT_EQ(host.applies.size(), 1u);
+  EXPECT_EQ(host.applies[0], std::make_pair(&node, true));
+  EXPECT_TRUE(instance->IsInUse());
+}
+
+// A dialog that needs another peripheral warns about it on Apply.
+class NeedsATimer : public TConfigDialog {
+ public:
+  NeedsATimer(PlacedPeripheral* node, const DialogSpec& spec) : TConfigDialog(nullptr, node, spec) {}
+  void Check() const { RequiredInstanceCheck("16bitTimer3", "16 bit Timer 3"); }
+};
+
+TEST(DialogPattern, TheRequiredInstanceCheckSaysTheFirstProblemOnly) {
+  struct Case {
+    const char* what;
+    bool exists, attached, inUse, conflict;
+    const char* message;  // nullptr: none
+  };
+  const Case cases[] = {
+      {"missing", false, false, false, false, "Error: 16 bit Timer 3 is required but does not exist"},
+      {"not placed", true, false, false, true, "Error: 16 bit Timer 3 is required but not dragged onto chip"},
+      {"not configured", true, true, false, true, "Error: 16 bit Timer 3 is required but not configured"},
+      {"in conflict", true, true, true, true, "Error: 16 bit Timer 3 is required but has conflicts"},
+      {"ready", true, true, true, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    ModelFixture fx;
+    FeatureInstance* timer = c.exists ? fx.AddInstance(fx.AddFeature("16bitTimer"), "3") : nullptr;
+    ConflictList conflict;
+    if (timer) {
+      timer->SetAttached(c.attached);
+      timer->SetInUse(c.inUse);
+      if (c.conflict) timer->AddConflict(&conflict);
+    }
+    PlacedPeripheral node;
+    NeedsATimer dialog(&node, *FindSimpleDialogSpec("TPSPCfgForm"));
+    dialog.Check();
+    EXPECT_EQ(fx.MessageTexts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+        << c.what;
+    if (timer && c.conflict) timer->RemoveConflict(&conflict);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+#include "dialogs/DialogLayout.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/forms/StdCtrls.h"
+
+namespace {
+
+constexpr int kFormMargin = 8;
+constexpr int kInnerMargin = 10;
+constexpr int kGroupTop = 18;     // below a group box's caption
+constexpr int kTabHeight = 24;    // the tabs of a page control
+constexpr int kPageTop = 6;
+constexpr int kFieldHeight = 21;  // edits and combo boxes
+constexpr int kBoxHeight = 17;    // check boxes and radio buttons
+constexpr int kBandGap = 3;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonGap = 6;
+constexpr int kBesideWidth = 80;
+constexpr int kBitBtnWidth = 90;
+// The form's caption bar and borders, in its height.
+constexpr int kFormChrome = 30;
+
+std::vector<std::string> Split(const char* text) {
+  std::vector<std::string> parts;
+  std::string s = text ? text : "";
+  if (s.empty()) return parts;
+  size_t start = 0;
+  for (size_t bar; (bar = s.find('|', start)) != std::string::npos; start = bar + 1)
+    parts.push_back(s.substr(start, bar - start));
+  parts.push_back(s.substr(start));
+  return parts;
+}
+
+class LayoutBuilder {
+ public:
+  LayoutBuilder(TForm& form, std::span<const LayoutEntry> table, const LayoutMetrics& metrics)
+      : form_(form), table_(table), metrics_(metrics) {
+    for (size_t i = 0; i < table.size(); ++i) children_[table[i].parent].push_back(i);
+  }
+
+  void Build() {
+    const int height = LayOut("", nullptr, kFormMargin, kFormMargin, metrics_.width - 2 * kFormMargin);
+    AddButtons(kFormMargin + height + kFormMargin);
+  }
+
+ private:
+  // Lays out the children of the container in bands, one per row; returns
+  // the height they take.
+  int LayOut(const std::string& container, TControl* parent, int left, int top, int width) {
+    auto it = children_.find(container);
+    if (it == children_.end()) return 0;
+    std::map<int, std::vector<size_t>> rows;
+    for (size_t i : it->second)
+      if (table_[i].kind != LayoutKind::TabSheet) rows[table_[i].row].push_back(i);
+    int y = top;
+    for (auto& [row, entries] : rows) {
+      int band = kLayoutRowHeight;
+      besideLeft_ = left;
+      for (size_t i : entries) band = std::max(band, Place(table_[i], parent, left, y, width) + kBandGap);
+      y += band;
+    }
+    return y - top;
+  }
+
+  // Places one entry in its cell of the band at y; returns its height.
+  int Place(const LayoutEntry& e, TControl* parent, int left, int y, int width) {
+    int x = left, w = width;
+    const int half = (width - kFormMargin) / 2;
+    switch (e.column) {
+      case LayoutColumn::Left: w = half; break;
+      case LayoutColumn::Right: x = left + width - half; w = half; break;
+      case LayoutColumn::Beside: x = besideLeft_; w = kBesideWidth; break;
+      case LayoutColumn::Whole: break;
+    }
+    switch (e.kind) {
+      case LayoutKind::GroupBox: {
+        auto* box = Make<TGroupBox>(e, parent);
+        box->Caption = e.caption;
+        const int inner = LayOut(e.name, box, kInnerMargin, kGroupTop, w - 2 * kInnerMargin);
+        box->SetBounds(x, y, w, kGroupTop + inner + kPageTop);
+        return box->Height;
+      }
+      case LayoutKind::PageControl: {
+        auto* pages = Make<TPageControl>(e, parent);
+        int inner = 0;
+        std::vector<std::pair<TTabSheet*, const LayoutEntry*>> sheets;
+        for (size_t i : children_[e.name])
+          if (table_[i].kind == LayoutKind::TabSheet) {
+            auto* sheet = Make<TTabSheet>(table_[i], nullptr);
+            sheet->Caption = table_[i].caption;
+            sheet->SetPageControl(pages);
+            sheets.emplace_back(sheet, &table_[i]);
+          }
+        for (auto& [sheet, entry] : sheets)
+          inner = std::max(inner, LayOut(entry->name, sheet, kFormMargin, kPageTop, w - 4 - 2 * kFormMargin));
+        const int height = kTabHeight + kPageTop + inner + 4;
+        pages->SetBounds(x, y, w, height);
+        for (auto& sheet : sheets) sheet.first->SetBounds(2, kTabHeight, w - 4, height - kTabHeight - 2);
+        if (pages->PageCount() > 0) pages->SetActivePageIndex(0);
+        return height;
+      }
+      case LayoutKind::TabSheet:
+        return 0;
+      case LayoutKind::Label: {
+        auto* label = MakeLabel(e.name, e.caption, parent, x, y + 3);
+        label->Hint = e.hint;
+        return label->Height;
+      }
+      case LayoutKind::Check:
+      case LayoutKind::Radio: {
+        TControl* box = nullptr;
+        if (e.kind == LayoutKind::Check) {
+          auto* check = Make<TCheckBox>(e, parent);
+          check->Caption = e.caption;
+          check->Checked = e.checked;
+          box = check;
+        } else {
+          auto* radio = Make<TRadioButton>(e, parent);
+          radio->Caption = e.caption;
+          radio->Checked = e.checked;
+          box = radio;
+        }
+        box->SetBounds(x, y + 2, w, kBoxHeight);
+        return kBoxHeight + 2;
+      }
+      case LayoutKind::BitBtn: {
+        auto* button = Make<TBitBtn>(e, parent);
+        button->Caption = e.caption;
+        button->SetBounds(x, y, std::min(w, kBitBtnWidth), kLayoutButtonHeight);
+        return kLayoutButtonHeight;
+      }
+      case LayoutKind::ListBox: {
+        MakeLabel(LabelNameOf(e), e.caption, parent, x, y);
+        auto* list = Make<TListBox>(e, parent);
+        for (const std::string& item : Split(e.items)) list->Items.push_back(item);
+        list->SetBounds(x, y + 16, w, e.span * kLayoutRowHeight);
+        return 16 + e.span * kLayoutRowHeight;
+      }
+      case LayoutKind::Edit:
+      case LayoutKind::ReadOnlyEdit:
+      case LayoutKind::Combo:
+      case LayoutKind::ValueLabel:
+        return PlaceField(e, parent, x, y, w);
+    }
+    return 0;
+  }
+
+  // A field with its caption to the left and its units to the right.
+  int PlaceField(const LayoutEntry& e, TControl* parent, int x, int y, int w) {
+    int fieldLeft = x;
+    if (*e.caption) {
+      const int labelWidth = e.column == LayoutColumn::Whole ? metrics_.labelWidth
+                                                             : std::max(0, std::min(metrics_.labelWidth,
+                                                                                    w - metrics_.fieldWidth));
+      MakeLabel(LabelNameOf(e), e.caption, parent, x, y + 3);
+      fieldLeft = x + labelWidth;
+    }
+    const int fieldWidth = e.column == LayoutColumn::Beside ? w : std::min(metrics_.fieldWidth, x + w - fieldLeft);
+    TControl* field = nullptr;
+    switch (e.kind) {
+      case LayoutKind::Combo: {
+        auto* combo = Make<TComboBox>(e, parent);
+        for (const std::string& item : Split(e.items)) combo->Items.push_back(item);
+        if (*e.text) combo->SetText(e.text);
+        field = combo;
+        break;
+      }
+      case LayoutKind::ValueLabel: {
+        auto* value = Make<TLabel>(e, parent);
+        value->SetCaption(e.text);
+        value->SetBounds(fieldLeft, y + 3, fieldWidth, value->Height);
+        besideLeft_ = fieldLeft + fieldWidth + kButtonGap;
+        return value->Height + 3;
+      }
+      default: {
+        auto* edit = Make<TEdit>(e, parent);
+        edit->Text = e.text;
+        edit->ReadOnly = e.kind == LayoutKind::ReadOnlyEdit;
+        field = edit;
+        break;
+      }
+    }
+    field->Hint = e.hint;
+    field->ShowHint = *e.hint != 0;
+    field->SetBounds(fieldLeft, y, fieldWidth, kFieldHeight);
+    int unitLeft = fieldLeft + fieldWidth + kButtonGap;
+    int unit = 0;
+    for (const std::string& text : Split(e.units)) {
+      const std::string name = std::string(e.name) + "Units" + (unit++ ? std::to_string(unit) : "");
+      TLabel* label = MakeLabel(name, text, parent, unitLeft, y + 3);
+      unitLeft += label->Width + kButtonGap;
+    }
+    besideLeft_ = unitLeft;
+    return kFieldHeight;
+  }
+
+  template <typename T>
+  T* Make(const LayoutEntry& e, TControl* parent) {
+    auto* control = new T(&form_);
+    control->Name = e.name;
+    control->Enabled = e.enabled;
+    control->SetParent(parent ? parent : &form_);
+    return control;
+  }
+
+  static std::string LabelNameOf(const LayoutEntry& e) {
+    if (*e.labelName) return e.labelName;
+    return *e.name ? std::string(e.name) + "Label" : std::string();
+  }
+
+  TLabel* MakeLabel(const std::string& name, const std::string& caption, TControl* parent, int x, int y) {
+    auto* label = new TLabel(&form_);
+    label->Name = name;
+    label->SetParent(parent ? parent : &form_);
+    label->SetCaption(caption);
+    label->Left = x;
+    label->Top = y;
+    return label;
+  }
+
+  void AddButtons(int top) {
+    static const char* const kButtons[][2] = {
+        {"OkBtn", "OK"}, {"CancelBtn", "Cancel"}, {"ApplyBtn", "Apply"}, {"HelpBtn", "Help"}};
+    int x = metrics_.width - kFormMargin - 4 * kButtonWidth - 3 * kButtonGap;
+    for (const auto& b : kButtons) {
+      auto* button = new TButton(&form_);
+      button->Name = b[0];
+      button->Caption = b[1];
+      button->SetParent(&form_);
+      button->SetBounds(x, top, kButtonWidth, kLayoutButtonHeight);
+      x += kButtonWidth + kButtonGap;
+    }
+    form_.Width = metrics_.width;
+    form_.Height = top + kLayoutButtonHeight + kFormMargin + kFormChrome;
+  }
+
+  TForm& form_;
+  std::span<const LayoutEntry> table_;
+  LayoutMetrics metrics_;
+  std::map<std::string, std::vector<size_t>> children_;
+  int besideLeft_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> BuildLayout(TForm& form, std::span<const LayoutEntry> table, const LayoutMetrics& metrics) {
+  LayoutBuilder(form, table, metrics).Build();
+  std::vector<std::string> bound;
+  for (const LayoutEntry& e : table)
+    if (e.bind) bound.push_back(e.name);
+  return bound;
+}
