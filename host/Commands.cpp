@@ -84,31 +84,45 @@ bool RunLine(Session& session, const std::string& line, std::string& why) {
   }
 }
 
-bool RunScript(Session& session, std::istream& in, const std::string& name) {
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    Args words;
-    std::string why;
-    if (SplitLine(line, words, why) && !words.empty()) session.out << "> " << line << "\n";
-    if (!RunLine(session, line, why)) {
-      session.out.flush();
-      session.out << name << ":" << number << ": " << line << "\n  failed: " << why << "\n";
-      return false;
-    }
-  }
+bool LineSource::Next(std::string& line, const std::string& prefix) {
+  if (prompt_) *prompt_ << (prefix.empty() ? "" : prefix + " ") << "pelorin> " << std::flush;
+  if (!std::getline(in_, line)) return false;
+  ++number_;
   return true;
 }
 
-void RunInteractive(Session& session, std::istream& in, bool prompt) {
-  std::string line;
-  for (;;) {
-    if (prompt) session.out << "pelorin> " << std::flush;
-    if (!std::getline(in, line)) break;
-    std::string why;
-    if (!RunLine(session, line, why)) session.out << "  failed: " << why << "\n";
+bool RunSourceLine(Session& session, LineSource& source, const std::string& line) {
+  Args words;
+  std::string why;
+  if (!source.Interactive() && SplitLine(line, words, why) && !words.empty()) session.out << "> " << line << "\n";
+  if (RunLine(session, line, why)) return true;
+  session.out.flush();
+  if (source.Interactive()) {
+    session.out << "  failed: " << why << "\n";
+  } else {
+    session.out << source.Place() << ": " << line << "\n  failed: " << why << "\n";
+    session.StopLines();
   }
+  return false;
+}
+
+bool RunLines(Session& session, LineSource& source) {
+  LineSource* outer = session.SetLineSource(&source);
+  bool all = true;
+  std::string line;
+  while (!session.LinesStopped() && source.Next(line, session.DialogPrompt())) all = RunSourceLine(session, source, line) && all;
+  session.SetLineSource(outer);
+  return all && !session.LinesStopped();
+}
+
+bool RunScript(Session& session, std::istream& in, const std::string& name) {
+  LineSource source(in, name, false, nullptr);
+  return RunLines(session, source);
+}
+
+void RunInteractive(Session& session, std::istream& in, bool prompt) {
+  LineSource source(in, "input", true, prompt ? &session.out : nullptr);
+  RunLines(session, source);
 }
 
 void PrintCommandHelp(std::ostream& out) {

@@ -3,6 +3,7 @@
 // rows to from its own file (SessionCommands.cpp, ...): a static
 // CommandGroup in that file registers the rows when the program starts.
 #include <istream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,35 @@ bool SplitLine(const std::string& line, Args& words, std::string& why);
 
 // Runs one line; comments and empty lines succeed.
 bool RunLine(Session& session, const std::string& line, std::string& why);
+
+// Where a session's lines come from: a script, with its name for the place
+// of a failing line, or typed input. A dialog shown modally takes the next
+// lines from the same source until it closes.
+class LineSource {
+ public:
+  // prompt: where typed input is asked for (null: no prompt).
+  LineSource(std::istream& in, std::string name, bool interactive, std::ostream* prompt)
+      : in_(in), name_(std::move(name)), interactive_(interactive), prompt_(prompt) {}
+  // The next line; false at the end of the input. prefix goes before the
+  // prompt (the open dialog's caption).
+  bool Next(std::string& line, const std::string& prefix = "");
+  std::string Place() const { return name_ + ":" + std::to_string(number_); }
+  bool Interactive() const { return interactive_; }
+
+ private:
+  std::istream& in_;
+  std::string name_;
+  bool interactive_;
+  std::ostream* prompt_;
+  int number_ = 0;
+};
+
+// Runs the source's next lines until it ends or, for a script, one fails.
+// Returns whether every line succeeded.
+bool RunLines(Session& session, LineSource& source);
+// Runs one line of the source: a script's line is echoed, a failing one is
+// told with its place and, in a script, stops the session's lines.
+bool RunSourceLine(Session& session, LineSource& source, const std::string& line);
 
 // Runs a script: stops at the first failing line, printing where and why.
 // Returns whether every line succeeded.

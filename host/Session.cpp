@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sys/stat.h>
 
+#include "host/Commands.h"
 #include "platform/registry/Registry.h"
 
 namespace {
@@ -105,6 +106,31 @@ std::string DefaultPluginPath() {
 #else
   return "libpelorin.so";
 #endif
+}
+
+SessionModalDriver::SessionModalDriver(Session& session) : session_(session), previous_(SetModalDriver(this)) {}
+
+SessionModalDriver::~SessionModalDriver() { SetModalDriver(previous_); }
+
+void SessionModalDriver::RunModal(TForm& form) {
+  LineSource* source = session_.Lines();
+  if (!source) return;  // no one to work it: it is cancelled
+  open_.push_back(&form);
+  session_.out << "  dialog \"" << form.Caption << "\" is open\n";
+  std::string line;
+  while (form.ModalRunning() && !session_.LinesStopped()) {
+    if (!source->Next(line, session_.DialogPrompt())) {
+      session_.out << source->Place() << ": the input ended while the dialog \"" << form.Caption
+                   << "\" was open; it is cancelled\n";
+      session_.StopLines();
+      break;
+    }
+    RunSourceLine(session_, *source, line);
+  }
+  open_.pop_back();
+  lastCaption_ = form.Caption;
+  lastResult_ = form.ModalRunning() ? mrCancel : form.ModalResult;
+  session_.out << "  dialog \"" << form.Caption << "\" closed\n";
 }
 
 Session::Session(std::ostream& o) : out(o), previousSink_(SetMessageSink(this)) {}
@@ -222,6 +248,18 @@ void Session::ReleaseControl() {
   SafeRelease(persist_);
   SafeRelease(diagnostics_);
   SafeRelease(control_);
+}
+
+LineSource* Session::SetLineSource(LineSource* source) {
+  LineSource* previous = lines_;
+  lines_ = source;
+  if (!previous) stopped_ = false;  // a new run of lines starts afresh
+  return previous;
+}
+
+std::string Session::DialogPrompt() const {
+  TForm* dialog = modal.Dialog();
+  return dialog ? "[" + dialog->Caption + "]" : std::string();
 }
 
 std::vector<MessageRecord> Session::TakeMessages() {

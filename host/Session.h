@@ -15,6 +15,36 @@
 #include "platform/core/MessageBox.h"
 #include "platform/forms/Forms.h"
 
+class LineSource;
+class Session;
+
+// The session's driver of modal forms: while a form is shown modally, the
+// next lines of the session's source act on it until it closes, as a person
+// works a dialog; a script that ends, or a script line that fails, while a
+// dialog is open cancels it. Save dialogs are cancelled.
+class SessionModalDriver : public ModalDriver {
+ public:
+  explicit SessionModalDriver(Session& session);
+  ~SessionModalDriver() override;
+  SessionModalDriver(const SessionModalDriver&) = delete;
+  SessionModalDriver& operator=(const SessionModalDriver&) = delete;
+
+  void RunModal(TForm& form) override;
+  bool RunSaveDialog(TSaveDialog&) override { return false; }
+  // The dialog in front, null when none is shown.
+  TForm* Dialog() const { return open_.empty() ? nullptr : open_.back(); }
+  // The caption and result of the last dialog that closed.
+  const std::string& LastCaption() const { return lastCaption_; }
+  int LastResult() const { return lastResult_; }
+
+ private:
+  Session& session_;
+  std::vector<TForm*> open_;
+  std::string lastCaption_;
+  int lastResult_ = mrNone;
+  ModalDriver* previous_;
+};
+
 class Session : private MessageSink {
  public:
   explicit Session(std::ostream& out);
@@ -27,7 +57,7 @@ class Session : private MessageSink {
   // The configuration the project holds (the control's persisted stream).
   std::vector<std::uint8_t> projectStream;
   HRESULT lastResult = S_OK;
-  ScriptedModalDriver modal;
+  SessionModalDriver modal{*this};
 
   // The install folder of the IDE, recorded in the registry for the plug-in.
   void SetInstallDir(const std::string& dir);
@@ -50,6 +80,15 @@ class Session : private MessageSink {
   IPersistStreamInit* Persist() const { return persist_; }
   IPXDiagnostics* Diagnostics() const { return diagnostics_; }
 
+  // The source of the lines being run (null outside a script or input),
+  // returning the one it replaces; a failing script line stops its lines.
+  LineSource* SetLineSource(LineSource* source);
+  LineSource* Lines() const { return lines_; }
+  void StopLines() { stopped_ = true; }
+  bool LinesStopped() const { return stopped_; }
+  // The open dialog's caption in brackets, for the prompt; empty when none.
+  std::string DialogPrompt() const;
+
   // Message boxes shown since the last TakeMessages, and answers for the
   // next ones.
   std::vector<MessageRecord> TakeMessages();
@@ -60,6 +99,8 @@ class Session : private MessageSink {
  private:
   MessageAnswer Show(const MessageRecord& message) override;
 
+  LineSource* lines_ = nullptr;
+  bool stopped_ = false;
   void* library_ = nullptr;
   std::string libraryPath_;
   IUnknown* control_ = nullptr;

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "host/Commands.h"
+#include "host/DialogCommands.h"
 #include "host/Session.h"
 #include "platform/core/Text.h"
 #include "platform/files/FileBytes.h"
@@ -332,7 +333,13 @@ bool Expect(Session& s, const Args& a, std::string& why) {
     if (!ReadFileBytes(arg, kLargestConfiguration, bytes, reason)) return fail("cannot read " + arg + ": " + reason);
     return bytes == s.projectStream || fail("the project's configuration differs from " + arg);
   }
-  return fail("expect result|output|channels|message|no-messages|menu-items|host-refs|project-file|stream-equals");
+  if (what == "control") {
+    if (a.size() != 3) return fail("usage: expect control NAME TEXT");
+    return ExpectControl(s, a[1], a[2], why);
+  }
+  if (what == "help") return ExpectHelp(s, arg, why);
+  return fail(
+      "expect result|output|channels|message|no-messages|menu-items|host-refs|project-file|stream-equals|control|help");
 }
 
 const CommandGroup kSessionCommands = {
@@ -365,8 +372,9 @@ const CommandGroup kSessionCommands = {
     {"echo", "TEXT...", "prints the text", 0, -1, Echo},
     {"help", "", "lists the commands", 0, 0, Help},
     {"expect", "WHAT [ARG]", "checks: result CODE, output TEXT, channels N, message TEXT, no-messages, "
-                             "menu-items N, host-refs N, project-file NAME, stream-equals FILE",
-     1, 2, Expect},
+                             "menu-items N, host-refs N, project-file NAME, stream-equals FILE, control NAME TEXT "
+                             "(the open dialog's), help N",
+     1, 3, Expect},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "host/Commands.h"
+#include "host/FormLookup.h"
 #include "host/Session.h"
 
 #include "platform/canvas/Canvas.h"
@@ -18,15 +19,12 @@
 
 namespace {
 
-TForm* MainForm() { return Screen::FindForm("PXForm"); }
-
 template <typename T>
 T* Named(const std::string& name) {
   TForm* form = MainForm();
   return form ? dynamic_cast<T*>(Automation::FindByName(form, name)) : nullptr;
 }
 
-TControl* ChipPanel() { return Named<TControl>("ChipPanel"); }
 TImage* ChipImage() { return Named<TImage>("SimChipImage"); }
 TControl* PaletteBar() { return Named<TControl>("PXListBar"); }
 TListView* PaletteItems() { return Named<TListView>("PaletteItems"); }
@@ -43,22 +41,6 @@ std::vector<TButton*> PaletteHeaders() {
     for (int i = 0; i < bar->ControlCount(); ++i)
       if (auto* b = dynamic_cast<TButton*>(bar->Controls(i))) headers.push_back(b);
   return headers;
-}
-
-// The placed icons on the chip panel: the images with a caption hint.
-std::vector<TImage*> PlacedIcons() {
-  std::vector<TImage*> icons;
-  if (TControl* panel = ChipPanel())
-    for (int i = 0; i < panel->ControlCount(); ++i)
-      if (auto* image = dynamic_cast<TImage*>(panel->Controls(i)); image && !image->Hint.empty() && image->PopupMenu)
-        icons.push_back(image);
-  return icons;
-}
-
-TImage* Icon(const std::string& caption) {
-  for (TImage* icon : PlacedIcons())
-    if (icon->Hint == caption) return icon;
-  return nullptr;
 }
 
 // Opens the panel that lists the entry and selects it; the list view then
@@ -149,7 +131,7 @@ bool ListIcons(Session& s, const Args&, std::string& why) {
 
 bool ClickIcon(Session& s, const Args& args, std::string& why) {
   if (args.empty()) return Fail(why, "usage: click ICON");
-  TImage* icon = Icon(args[0]);
+  TImage* icon = PlacedIcon(args[0]);
   if (!icon) return Fail(why, "no icon " + args[0]);
   if (!icon->UserClick()) return Fail(why, "the icon " + args[0] + " is not shown");
   Automation::ProcessMessages();
@@ -158,7 +140,7 @@ bool ClickIcon(Session& s, const Args& args, std::string& why) {
 
 bool ChooseItem(Session& s, const Args& args, std::string& why) {
   if (args.size() < 2) return Fail(why, "usage: popup ICON ITEM");
-  TImage* icon = Icon(args[0]);
+  TImage* icon = PlacedIcon(args[0]);
   if (!icon) return Fail(why, "no icon " + args[0]);
   if (!icon->Visible) return Fail(why, "the icon " + args[0] + " is not shown");
   if (!Automation::ChoosePopupItem(icon, args[1])) return Fail(why, "no enabled item " + args[1]);
@@ -167,7 +149,7 @@ bool ChooseItem(Session& s, const Args& args, std::string& why) {
 
 bool ShowPopup(Session& s, const Args& args, std::string& why) {
   if (args.empty()) return Fail(why, "usage: menu ICON");
-  TImage* icon = Icon(args[0]);
+  TImage* icon = PlacedIcon(args[0]);
   if (!icon) return Fail(why, "no icon " + args[0]);
   for (const std::string& item : Automation::PopupItems(icon)) s.out << "  " << item << "\n";
   return true;
@@ -175,7 +157,7 @@ bool ShowPopup(Session& s, const Args& args, std::string& why) {
 
 bool DragIcon(Session& s, const Args& args, std::string& why) {
   if (args.empty()) return Fail(why, "usage: drag-icon ICON [palette|outside|chip|pin N]");
-  TImage* icon = Icon(args[0]);
+  TImage* icon = PlacedIcon(args[0]);
   if (!icon) return Fail(why, "no icon " + args[0]);
   TControl* target = nullptr;
   int x = 0, y = 0;

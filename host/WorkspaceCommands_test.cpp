@@ -24,7 +24,8 @@ void PrintTo(const WorkspaceCase& c, std::ostream* os) { *os << c.name; }
 
 class WorkspaceSession : public ::testing::TestWithParam<WorkspaceCase> {};
 
-// Starts the plug-in on the bundled DSP device, plays the lines, stops.
+// Starts the plug-in on the bundled DSP device, plays the lines as typed
+// input (a failing line is told and the next one runs), stops.
 std::string Play(const std::vector<std::string>& lines, bool& allSucceeded) {
   std::ostringstream out;
   {
@@ -33,17 +34,12 @@ std::string Play(const std::vector<std::string>& lines, bool& allSucceeded) {
     std::vector<std::string> script = {"install-dir " + DefaultInstallDir(), "register", "create",
                                        "device sxTEQ41F7250", "project none", "sethost", "start", "tick"};
     script.insert(script.end(), lines.begin(), lines.end());
-    allSucceeded = true;
-    for (const std::string& line : script) {
-      std::string why;
-      if (!RunLine(s, line, why)) {
-        out << "FAILED " << line << ": " << why << "\n";
-        allSucceeded = false;
-      }
-    }
-    std::string why;
-    RunLine(s, "stop", why);
-    RunLine(s, "release", why);
+    script.insert(script.end(), {"stop", "release"});
+    std::string text;
+    for (const std::string& line : script) text += line + "\n";
+    std::istringstream in(text);
+    LineSource source(in, "test", true, nullptr);
+    allSucceeded = RunLines(s, source);
   }
   return out.str();
 }
@@ -84,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "drag UART1", "popup Oscillator Zoom"},
                       false,
                       "  SPI1: refused\n  clock at 100 ms, 1 timer ticks\n  UART1: refused\n"
-                      "FAILED popup Oscillator Zoom: the icon Oscillator is not shown"},
+                      "  failed: the icon Oscillator is not shown"},
         WorkspaceCase{"conflict",
                       {"drag \"32-bit Timer 2/3\"", "drag \"16-bit Timer 2\"", "configure \"32-bit Timer 2/3\"",
                        "press OK", "configure \"16-bit Timer 2\"", "press OK", "icons", "output"},

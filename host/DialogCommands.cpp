@@ -1,0 +1,240 @@
+// The dialog commands: opening a placed peripheral's dialog or the system
+// parameters, listing the open dialog, and working its controls by Name as
+// a person would (a hidden or disabled control, or one on a page not shown,
+// refuses). While a dialog is shown modally the session's next lines act on
+// it (Session.h).
+#include "host/DialogCommands.h"
+
+#include <ostream>
+
+#include "host/Commands.h"
+#include "host/FormLookup.h"
+#include "host/Session.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Automation.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/StdCtrls.h"
+
+namespace {
+
+bool Fail(std::string& why, const std::string& reason) {
+  why = reason;
+  return false;
+}
+
+TForm* OpenDialog(Session& s, std::string& why) {
+  TForm* dialog = s.modal.Dialog();
+  if (!dialog) why = "no dialog is open";
+  return dialog;
+}
+
+template <typename T>
+T* Named(TForm& dialog, const std::string& name) {
+  return dynamic_cast<T*>(Automation::FindByName(&dialog, name));
+}
+
+// The page the control stands on, null when none.
+TTabSheet* PageOf(const TControl* control) {
+  for (TControl* p = control->Parent(); p; p = p->Parent())
+    if (auto* sheet = dynamic_cast<TTabSheet*>(p)) return sheet;
+  return nullptr;
+}
+
+// Why a person cannot reach the control; empty when they can.
+std::string Unreachable(const TControl* control, const std::string& name) {
+  for (const TControl* p = control; p; p = p->Parent()) {
+    const std::string what = p == control ? name : name + " is on " + (p->Name.empty() ? "a control" : p->Name) + ", which";
+    auto* sheet = dynamic_cast<const TTabSheet*>(p);
+    if (sheet && sheet->PageControl() && sheet->PageControl()->ActivePage() != sheet)
+      return name + " is on the page \"" + sheet->Caption + "\", which is not shown";
+    if (!p->Visible) return what + " is not shown";
+    if (!p->Enabled) return what + " is disabled";
+  }
+  return control->UserReachable() ? std::string() : name + " cannot be reached";
+}
+
+// The control of the open dialog with this Name that a person can reach.
+template <typename T>
+T* Reachable(Session& s, const std::string& name, const char* kind, std::string& why) {
+  TForm* dialog = OpenDialog(s, why);
+  if (!dialog) return nullptr;
+  auto* control = Named<TControl>(*dialog, name);
+  if (!control) {
+    why = "the dialog has no control " + name;
+    return nullptr;
+  }
+  auto* typed = dynamic_cast<T*>(control);
+  if (!typed) {
+    why = name + " is no " + kind;
+    return nullptr;
+  }
+  why = Unreachable(control, name);
+  return why.empty() ? typed : nullptr;
+}
+
+// What a control is called in the listing, with its caption and what it shows.
+struct ControlView {
+  std::string kind;
+  std::string caption;
+  std::string value;
+  std::vector<std::string> items;
+};
+
+ControlView View(TControl* c) {
+  if (auto* x = dynamic_cast<TCheckListBox*>(c)) {
+    ControlView v{"check list box", "", "", {}};
+    for (const TCheckListBox::Row& row : x->Rows) v.items.push_back((row.checked ? "[x] " : "[ ] ") + row.text);
+    return v;
+  }
+  if (auto* x = dynamic_cast<TComboBox*>(c)) return {"combo box", "", x->Text(), x->Items};
+  if (auto* x = dynamic_cast<TListBox*>(c)) return {"list box", "", x->Text(), x->Items};
+  if (auto* x = dynamic_cast<TCheckBox*>(c)) return {"check box", x->Caption, x->Checked ? "on" : "off", {}};
+  if (auto* x = dynamic_cast<TRadioButton*>(c)) return {"radio button", x->Caption, x->Checked ? "on" : "off", {}};
+  if (auto* x = dynamic_cast<TEdit*>(c)) return {x->ReadOnly ? "read-only edit" : "edit", "", x->Text, {}};
+  if (auto* x = dynamic_cast<TBitBtn*>(c)) return {"bitmap button", x->Caption, "", {}};
+  if (auto* x = dynamic_cast<TButton*>(c)) return {"button", x->Caption, "", {}};
+  if (auto* x = dynamic_cast<TGroupBox*>(c)) return {"group box", x->Caption, "", {}};
+  if (auto* x = dynamic_cast<TLabel*>(c)) return {"label", x->Caption, "", {}};
+  if (auto* x = dynamic_cast<TTabSheet*>(c)) return {"page", x->Caption, "", {}};
+  if (auto* x = dynamic_cast<TPageControl*>(c)) {
+    ControlView v{"page control", "", x->ActivePage() ? x->ActivePage()->Caption : "", {}};
+    for (int i = 0; i < x->PageCount(); ++i) v.items.push_back(x->Pages(i)->Caption);
+    return v;
+  }
+  if (auto* x = dynamic_cast<TMemo*>(c)) return {"memo", "", std::to_string(x->Lines.Count()) + " lines", {}};
+  if (auto* x = dynamic_cast<TPanel*>(c)) return {"panel", x->Caption, "", {}};
+  return {"control", "", "", {}};
+}
+
+bool ListDialog(Session& s, const Args&, std::string& why) {
+  TForm* dialog = OpenDialog(s, why);
+  if (!dialog) return false;
+  s.out << "  dialog \"" << dialog->Caption << "\" (" << dialog->Name << ")\n";
+  for (TControl* c : Automation::AllControls(dialog)) {
+    const ControlView v = View(c);
+    s.out << "  " << (c->Name.empty() ? "-" : c->Name) << "  " << v.kind;
+    if (!v.caption.empty()) s.out << "  \"" << v.caption << "\"";
+    if (!v.value.empty() || v.kind.find("edit") != std::string::npos) s.out << "  = \"" << v.value << "\"";
+    if (!v.items.empty()) {
+      s.out << "  items:";
+      for (std::size_t i = 0; i < v.items.size(); ++i) s.out << (i ? " | " : " ") << v.items[i];
+    }
+    s.out << (c->Enabled ? "  enabled" : "  disabled") << (c->Visible ? "" : "  hidden");
+    if (const TTabSheet* page = PageOf(c)) s.out << "  page \"" << page->Caption << "\"";
+    s.out << "\n";
+  }
+  return true;
+}
+
+bool Configure(Session& s, const Args& a, std::string& why) {
+  TImage* icon = PlacedIcon(a[0]);
+  if (!icon) return Fail(why, "no icon " + a[0]);
+  if (!icon->Visible) return Fail(why, "the icon " + a[0] + " is not shown");
+  if (!Automation::ChoosePopupItem(icon, "Configure")) return Fail(why, "the icon " + a[0] + " offers no Configure");
+  return true;
+}
+
+bool SystemParameters(Session& s, const Args&, std::string& why) {
+  TForm* form = MainForm();
+  auto* chip = form ? dynamic_cast<TControl*>(Automation::FindByName(form, "SimChipImage")) : nullptr;
+  if (!chip) return Fail(why, "no chip view");
+  if (!Automation::ChoosePopupItem(chip, "System Parameters"))
+    return Fail(why, "the chip menu offers no System Parameters");
+  return true;
+}
+
+bool Set(Session& s, const Args& a, std::string& why) {
+  auto* edit = Reachable<TEdit>(s, a[0], "edit", why);
+  if (!edit) return false;
+  if (edit->ReadOnly) return Fail(why, a[0] + " is read-only");
+  return edit->UserSetText(a[1]) || Fail(why, a[0] + " takes no typing");
+}
+
+bool Choose(Session& s, const Args& a, std::string& why) {
+  TForm* dialog = OpenDialog(s, why);
+  if (!dialog) return false;
+  if (auto* combo = Named<TComboBox>(*dialog, a[0])) {
+    if (!Reachable<TComboBox>(s, a[0], "combo box", why)) return false;
+    const int index = combo->IndexOf(a[1]);
+    if (index < 0) return Fail(why, a[0] + " has no item \"" + a[1] + "\"");
+    return combo->UserSelect(index) || Fail(why, a[0] + " refused the choice");
+  }
+  auto* list = Reachable<TListBox>(s, a[0], "combo box or list box", why);
+  if (!list) return false;
+  const int index = list->IndexOf(a[1]);
+  if (index < 0) return Fail(why, a[0] + " has no item \"" + a[1] + "\"");
+  return list->UserSelect(index) || Fail(why, a[0] + " refused the choice");
+}
+
+bool Check(Session& s, const Args& a, std::string& why) {
+  if (a[1] != "on" && a[1] != "off") return Fail(why, "usage: check NAME on|off");
+  const bool on = a[1] == "on";
+  TForm* dialog = OpenDialog(s, why);
+  if (!dialog) return false;
+  if (Named<TRadioButton>(*dialog, a[0])) {
+    auto* radio = Reachable<TRadioButton>(s, a[0], "radio button", why);
+    if (!radio) return false;
+    if (!on) return radio->Checked ? Fail(why, a[0] + " is turned off by choosing another") : true;
+    return radio->Checked || radio->UserClick() || Fail(why, a[0] + " refused the click");
+  }
+  auto* box = Reachable<TCheckBox>(s, a[0], "check box or radio button", why);
+  if (!box) return false;
+  return box->Checked == on || box->UserClick() || Fail(why, a[0] + " refused the click");
+}
+
+bool Tab(Session& s, const Args& a, std::string& why) {
+  TForm* dialog = OpenDialog(s, why);
+  if (!dialog) return false;
+  for (TControl* c : Automation::AllControls(dialog)) {
+    auto* sheet = dynamic_cast<TTabSheet*>(c);
+    if (!sheet || (sheet->Name != a[0] && sheet->Caption != a[0])) continue;
+    TPageControl* pages = sheet->PageControl();
+    if (!pages) return Fail(why, "the page " + a[0] + " belongs to no page control");
+    if (std::string reason = Unreachable(pages, pages->Name); !reason.empty()) return Fail(why, reason);
+    for (int i = 0; i < pages->PageCount(); ++i)
+      if (pages->Pages(i) == sheet) return pages->UserSelectPage(i) || Fail(why, "the page " + a[0] + " refused");
+  }
+  return Fail(why, "the dialog has no page " + a[0]);
+}
+
+bool Press(Session& s, const Args& a, std::string& why) {
+  TForm* dialog = OpenDialog(s, why);
+  if (!dialog) return false;
+  TButton* button = Named<TButton>(*dialog, a[0]);
+  for (TControl* c : Automation::AllControls(dialog))
+    if (auto* b = dynamic_cast<TButton*>(c); !button && b && b->Caption == a[0]) button = b;
+  if (!button) return Fail(why, "the dialog has no button " + a[0]);
+  if (std::string reason = Unreachable(button, a[0]); !reason.empty()) return Fail(why, reason);
+  return button->UserClick() || Fail(why, a[0] + " refused the click");
+}
+
+const CommandGroup kDialogCommands = {
+    {"configure", "ICON", "opens a placed peripheral's dialog from its pop-up menu; the next lines work it", 1, 1,
+     Configure},
+    {"system-parameters", "", "opens the system parameters dialog from the chip menu", 0, 0, SystemParameters},
+    {"dialog", "", "lists the open dialog: each control's Name, kind, caption, value, items, state and page", 0, 0,
+     ListDialog},
+    {"set", "NAME TEXT", "types the text into an edit of the open dialog", 2, 2, Set},
+    {"choose", "NAME ITEM", "picks an item of a combo box or list box by its text", 2, 2, Choose},
+    {"check", "NAME on|off", "sets a check box or radio button", 2, 2, Check},
+    {"tab", "NAME", "shows a page of the open dialog by its Name or caption", 1, 1, Tab},
+    {"press", "BUTTON", "clicks a button of the open dialog by its Name or caption", 1, 1, Press},
+};
+
+}  // namespace
+
+bool ExpectControl(Session& s, const std::string& name, const std::string& text, std::string& why) {
+  TForm* dialog = OpenDialog(s, why);
+  if (!dialog) return false;
+  auto* control = Named<TControl>(*dialog, name);
+  if (!control) return Fail(why, "the dialog has no control " + name);
+  const ControlView v = View(control);
+  const std::string shown = !v.value.empty() || v.kind.find("edit") != std::string::npos ? v.value : v.caption;
+  return shown == text || Fail(why, name + " shows \"" + shown + "\"");
+}
+
+bool ExpectHelp(Session&, const std::string& number, std::string& why) {
+  const int asked = TApplication::Instance().LastHelpContext();
+  return std::to_string(asked) == number ||
+         Fail(why, asked < 0 ? "no help was asked for" : "the last help asked for was context " + std::to_string(asked));
+}

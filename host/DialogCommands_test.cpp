@@ -1,0 +1,104 @@
+// Dialogs worked from a session script as a person works them: the lines
+// after the one that opens a dialog act on it until it closes.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "host/Commands.h"
+#include "host/Session.h"
+
+namespace {
+
+struct ScriptRun {
+  bool succeeded;
+  std::string output;
+};
+
+// Starts the plug-in on the bundled DSP device and plays the script's lines.
+ScriptRun Play(const std::string& lines) {
+  std::ostringstream out;
+  bool ok = false;
+  {
+    Session s(out);
+    s.quiet = true;
+    std::istringstream in("install-dir " + DefaultInstallDir() +
+                          "\nregister\ncreate\ndevice sxTEQ41F7250\nproject none\nsethost\nstart\ntick\n" + lines);
+    ok = RunScript(s, in, "script");
+    std::string why;
+    RunLine(s, "stop", why);
+    RunLine(s, "release", why);
+  }
+  return {ok, out.str()};
+}
+
+struct DialogCase {
+  const char* name;
+  const char* lines;
+  bool succeeds;
+  const char* output;  // a part of what the session prints
+};
+
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+
+class DialogSession : public ::testing::TestWithParam<DialogCase> {};
+
+TEST_P(DialogSession, PlaysAsExpected) {
+  const DialogCase& c = GetParam();
+  const ScriptRun run = Play(c.lines);
+  EXPECT_EQ(run.succeeded, c.succeeds) << run.output;
+  EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, DialogSession,
+    ::testing::Values(
+        // Apply writes what was typed; Cancel keeps the controls as they are;
+        // reopened, the dialog shows them, and the setting holds the applied text.
+        DialogCase{"apply_cancel_reopen",
+                   "drag UART1\nconfigure UART1\nset baudRate 19200\npress Apply\nexpect control baudRateError 8.51\n"
+                   "set baudRate 300\npress Cancel\nconfigure UART1\nexpect control baudRate 300\npress OK\n"
+                   "echo done\n",
+                   true, "  dialog \"UART1 Configuration\" closed\n> echo done"},
+        DialogCase{"listing", "configure Oscillator\ndialog\npress Cancel\n", true,
+                   "  clockSource  combo box  = \"Primary Oscillator\"  items: Primary Oscillator | "},
+        DialogCase{"listing_pages", "drag UART1\nconfigure UART1\ndialog\npress Cancel\n", true,
+                   "  transmitEnable  check box  \"Enable Transmit\"  = \"off\"  enabled  page \"Transmitter\"\n"},
+        DialogCase{"hidden_group_refuses", "configure Oscillator\nchoose clockSource \"Primary Oscillator\"\n", false,
+                   "failed: clockSource is on AdvOscGrp, which is not shown"},
+        DialogCase{"hidden_page_refuses", "drag UART1\nconfigure UART1\ncheck transmitEnable on\n", false,
+                   "failed: transmitEnable is on the page \"Transmitter\", which is not shown"},
+        DialogCase{"tab_shows_the_page",
+                   "drag UART1\nconfigure UART1\ntab Transmitter\ncheck transmitEnable on\n"
+                   "expect control transmitEnable on\npress Cancel\n",
+                   true, "> expect control transmitEnable on"},
+        DialogCase{"disabled_refuses", "drag UART1\nconfigure UART1\ncheck highBaudEn on\n", false,
+                   "failed: highBaudEn is disabled"},
+        DialogCase{"read_only_refuses", "drag UART1\nconfigure UART1\nset baudRateError 1\n", false,
+                   "failed: baudRateError is read-only"},
+        DialogCase{"unknown_item", "configure Oscillator\ncheck showAdvanced on\nchoose clockSource Nothing\n", false,
+                   "failed: clockSource has no item \"Nothing\""},
+        DialogCase{"help", "configure Oscillator\npress Help\nexpect help 2\npress Cancel\n", true,
+                   "> expect help 2"},
+        DialogCase{"wrong_help", "configure Oscillator\npress Help\nexpect help 4\n", false,
+                   "failed: the last help asked for was context 2"},
+        DialogCase{"no_dialog", "press OK\n", false, "failed: no dialog is open"},
+        DialogCase{"system_parameters",
+                   "system-parameters\nexpect control PackageTypeCombo TQFP80\ncheck inCircuitDebugger1 on\n"
+                   "press OK\nhint 5\n",
+                   true, "  dialog \"System Parameters\" closed"},
+        DialogCase{"radio_cannot_be_turned_off", "system-parameters\ncheck noDebug off\n", false,
+                   "failed: noDebug is turned off by choosing another"},
+        // A script that ends, or a line that fails, while a dialog is open
+        // cancels it; the place of the failure is told.
+        DialogCase{"script_ends_in_a_dialog", "configure Oscillator\n", false,
+                   "the input ended while the dialog \"Oscillator Configuration\" was open; it is cancelled"},
+        DialogCase{"failure_in_a_dialog_stops_the_script", "configure Oscillator\npress Nothing\necho after\n", false,
+                   "script:10: press Nothing\n  failed: the dialog has no button Nothing\n  dialog \"Oscillator "
+                   "Configuration\" closed\n"}));
+
+TEST(DialogSession, ALineAfterAFailureInADialogDoesNotRun) {
+  const ScriptRun run = Play("configure Oscillator\npress Nothing\necho after\n");
+  EXPECT_EQ(run.output.find("after"), std::string::npos) << run.output;
+}
+
+}  // namespace
