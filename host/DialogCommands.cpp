@@ -13,6 +13,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Automation.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 
 namespace {
@@ -103,6 +104,7 @@ ControlView View(TControl* c) {
   }
   if (auto* x = dynamic_cast<TMemo*>(c)) return {"memo", "", std::to_string(x->Lines.Count()) + " lines", {}};
   if (auto* x = dynamic_cast<TPanel*>(c)) return {"panel", x->Caption, "", {}};
+  if (dynamic_cast<TImage*>(c)) return {"image", "", "", {}};
   return {"control", "", "", {}};
 }
 

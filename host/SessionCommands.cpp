@@ -53,8 +53,10 @@ bool RegisterCmd(Session& s, const Args& a, std::string& why) {
   return Report(s, "register", s.lastResult);
 }
 
+bool DialogOpen(Session& s, std::string& why);
+
 bool UnregisterCmd(Session& s, const Args&, std::string& why) {
-  if (!s.Unregister(why)) return false;
+  if (DialogOpen(s, why) || !s.Unregister(why)) return false;
   return Report(s, "unregister", s.lastResult);
 }
 
@@ -64,7 +66,16 @@ bool Create(Session& s, const Args&, std::string& why) {
   return true;
 }
 
-bool ReleaseCmd(Session& s, const Args&, std::string&) {
+// The plug-in's code is running a dialog: its control and library must
+// stay until the dialog has closed.
+bool DialogOpen(Session& s, std::string& why) {
+  TForm* dialog = s.modal.Dialog();
+  if (dialog) why = "the dialog \"" + dialog->Caption + "\" is open; close it first";
+  return dialog != nullptr;
+}
+
+bool ReleaseCmd(Session& s, const Args&, std::string& why) {
+  if (DialogOpen(s, why)) return false;
   s.ReleaseControl();
   s.out << "  control released; the plug-in holds " << s.ide.AllRefs() << " host references\n";
   s.UnloadLibrary();
