@@ -2,19 +2,12 @@
 
 #include "codegen/CodeDisplay.h"
 #include "model/Repository.h"
-#include "platform/core/MessageBox.h"
 #include "reports/Pxreport.h"
+#include "reports/Reposdbg.h"
 #include "shell/PXForm.h"
 #include "shell/PXFormImpl.h"
 #include "shell/Project.h"
 #include "shell/Pxpdfviewer.h"
-
-namespace {
-// Until a command's subsystem provides its window, the command says so.
-void NotAvailable(const char* what) {
-  ShowMessageBox(MessageKind::Plain, std::string(what) + " is not available in this build.", "Pelorin");
-}
-}  // namespace
 
 namespace {
 // Saving the generated code through the main form's save dialog, whose file
@@ -54,4 +47,4 @@ void ShowGeneratedCode() {
 void ShowReport(int command) { RunReportCommand(command); }
 void ViewDataSheet() { ViewDataSheetDocument(); }
 void ViewErrata() { ViewErrataDocument(); }
-void ShowRepositoryDebugView() { NotAvailable("The repository view"); }
+void ShowRepositoryDebugView() { ShowRepositoryDebugForm(); }

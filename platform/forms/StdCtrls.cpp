@@ -111,6 +111,12 @@ bool TListBox::UserSelect(int index) {
   return true;
 }
 
+bool TListBox::UserDoubleClick(int index) {
+  if (!UserSelect(index)) return false;
+  if (OnDblClick) OnDblClick(this);
+  return true;
+}
+
 TTabSheet::~TTabSheet() { SetPageControl(nullptr); }
 
 bool TTabSheet::ShownInParent() const {

@@ -83,6 +83,10 @@ class TListBox : public TControl {
 
   // A user clicks an item: selects it and fires OnClick.
   bool UserSelect(int index);
+  // A user double-clicks an item: the first click selects it (OnClick),
+  // then OnDblClick fires.
+  bool UserDoubleClick(int index);
+  TNotifyEvent OnDblClick;
 
  private:
   int itemIndex_ = -1;

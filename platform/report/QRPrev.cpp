@@ -10,7 +10,7 @@ constexpr int kList = 120; // the page list left of the page
 
 TQRPreviewForm::TQRPreviewForm(TComponent* owner, TQRPreparedReport report)
     : TForm(owner),
-      PageList(new TComboBox(this)),
+      PageList(new TListBox(this)),
       PageImage(new TImage(this)),
       SaveB(new TButton(this)),
       PrintB(new TButton(this)),

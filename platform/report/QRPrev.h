@@ -11,7 +11,7 @@ class TQRPreviewForm : public TForm {
  public:
   TQRPreviewForm(TComponent* owner, TQRPreparedReport report);
 
-  TComboBox* PageList;
+  TListBox* PageList;
   TImage* PageImage;
   TButton* SaveB;
   TButton* PrintB;
