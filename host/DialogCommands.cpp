@@ -12,6 +12,7 @@
 #include "host/Session.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Automation.h"
+#include "platform/forms/ComCtrls.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
@@ -91,7 +92,15 @@ ControlView View(TControl* c) {
   if (auto* x = dynamic_cast<TListBox*>(c)) return {"list box", "", x->Text(), x->Items};
   if (auto* x = dynamic_cast<TCheckBox*>(c)) return {"check box", x->Caption, x->Checked ? "on" : "off", {}};
   if (auto* x = dynamic_cast<TRadioButton*>(c)) return {"radio button", x->Caption, x->Checked ? "on" : "off", {}};
+  if (auto* x = dynamic_cast<TLabeledEdit*>(c))
+    return {x->ReadOnly ? "read-only edit" : "edit", x->EditLabel.Caption, x->Text, {}};
   if (auto* x = dynamic_cast<TEdit*>(c)) return {x->ReadOnly ? "read-only edit" : "edit", "", x->Text, {}};
+  if (auto* x = dynamic_cast<TTreeView*>(c)) return {"tree view", "", "", x->Items.Lines()};
+  if (auto* x = dynamic_cast<TStatusBar*>(c)) {
+    ControlView v{"status bar", "", "", {}};
+    for (const TStatusPanel& panel : x->Panels) v.items.push_back(panel.Text);
+    return v;
+  }
   if (auto* x = dynamic_cast<TBitBtn*>(c)) return {"bitmap button", x->Caption, "", {}};
   if (auto* x = dynamic_cast<TButton*>(c)) return {"button", x->Caption, "", {}};
   if (auto* x = dynamic_cast<TGroupBox*>(c)) return {"group box", x->Caption, "", {}};
@@ -102,7 +111,8 @@ ControlView View(TControl* c) {
     for (int i = 0; i < x->PageCount(); ++i) v.items.push_back(x->Pages(i)->Caption);
     return v;
   }
-  if (auto* x = dynamic_cast<TMemo*>(c)) return {"memo", "", std::to_string(x->Lines.Count()) + " lines", {}};
+  if (auto* x = dynamic_cast<TMemo*>(c))
+    return {"memo", "", std::to_string(x->Lines.Count()) + " lines", x->Lines.Lines()};
   if (auto* x = dynamic_cast<TPanel*>(c)) return {"panel", x->Caption, "", {}};
   if (dynamic_cast<TImage*>(c)) return {"image", "", "", {}};
   return {"control", "", "", {}};
@@ -117,13 +127,17 @@ bool ListDialog(Session& s, const Args&, std::string& why) {
     s.out << "  " << (c->Name.empty() ? "-" : c->Name) << "  " << v.kind;
     if (!v.caption.empty()) s.out << "  \"" << v.caption << "\"";
     if (!v.value.empty() || v.kind.find("edit") != std::string::npos) s.out << "  = \"" << v.value << "\"";
-    if (!v.items.empty()) {
+    // Trees and memos hold lines: one below the other, after the state.
+    const bool lines = v.kind == "tree view" || v.kind == "memo";
+    if (!v.items.empty() && !lines) {
       s.out << "  items:";
       for (std::size_t i = 0; i < v.items.size(); ++i) s.out << (i ? " | " : " ") << v.items[i];
     }
     s.out << (c->Enabled ? "  enabled" : "  disabled") << (c->Visible ? "" : "  hidden");
     if (const TTabSheet* page = PageOf(c)) s.out << "  page \"" << page->Caption << "\"";
     s.out << "\n";
+    if (lines)
+      for (const std::string& line : v.items) s.out << "    | " << line << "\n";
   }
   return true;
 }

@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "expect message \"Device NoSuchChip not currently supported.\"\nstop\nrelease\n", 0,
                    "[message warning] Device Parameters: Device NoSuchChip not currently supported."},
         ScriptCase{"menu_command", std::string(kStart) + "tick\nmenu-run \"&Pin Assignment Report\"\n"
-                   "press Close\nexpect result S_OK\nmenu-run 1\nexpect result NOT_HANDLED\nmenu-run 10\nstop\n"
-                   "release\n", 0, "menu-run: S_OK"},
+                   "press Close\nexpect result S_OK\nmenu-run 1\nexpect result NOT_HANDLED\nmenu-run 10\npress Close\n"
+                   "stop\nrelease\n", 0, "menu-run: S_OK"},
         ScriptCase{"release_in_a_dialog", std::string(kStart) + "tick\nconfigure Oscillator\nrelease\n", 1,
                    "failed: the dialog \"Oscillator Configuration\" is open; close it first"},
         ScriptCase{"unregistered", "create\n", 1, "failed: the class PXActiveXForm.PXForm is not registered"},

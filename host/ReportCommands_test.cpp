@@ -1,0 +1,111 @@
+// The report and view commands played in a session: a report previewed from
+// the Tools menu, saved as text and PDF and printed; the repository view
+// listed and an instance's feature view opened from it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/Commands.h"
+#include "host/Session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Temp(const std::string& name) {
+  return ::testing::TempDir() + "reportcmd_" + std::to_string(getpid()) + "_" + name;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Starts the plug-in on the bundled DSP device and plays the script, whose
+// lines work the forms shown modally; returns what the session printed.
+std::string Play(const std::string& lines, bool& succeeded) {
+  std::ostringstream out;
+  {
+    Session s(out);
+    s.quiet = true;
+    std::istringstream script("install-dir " + DefaultInstallDir() +
+                              "\nregister\ncreate\ndevice sxTEQ41F7250\nproject none\nsethost\nstart\ntick\n" + lines +
+                              "stop\nrelease\n");
+    succeeded = RunScript(s, script, "test.pxs");
+  }
+  return out.str();
+}
+
+struct ReportCase {
+  const char* name;
+  std::string lines;
+  bool succeeds;
+  std::vector<std::string> output;  // parts of what the session prints, in this order
+};
+
+void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
+
+class ReportSession : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(ReportSession, PlaysAsExpected) {
+  bool succeeded = false;
+  const std::string output = Play(GetParam().lines, succeeded);
+  EXPECT_EQ(succeeded, GetParam().succeeds) << output;
+  std::size_t at = 0;
+  for (const std::string& part : GetParam().output) {
+    const std::size_t found = output.find(part, at);
+    EXPECT_NE(found, std::string::npos) << part << "\n---\n" << output;
+    if (found != std::string::npos) at = found + part.size();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ReportSession,
+    ::testing::Values(
+        ReportCase{"no_preview", "report-save x.pdf\n", false, {"no print preview is open"}},
+        ReportCase{"bad_clock", "clock tomorrow\n", false, {"give the date and time as YYYY-MM-DD hh:mm:ss, or off"}},
+        ReportCase{"unwritable",
+                   "menu-run 5\nreport-save /nonexistent/dir/sfr.pdf\n",
+                   false,
+                   {"dialog \"Print Preview\" is open", "save dialog \"Save Report\": /nonexistent/dir/sfr.pdf",
+                    "The report could not be saved to /nonexistent/dir/sfr.pdf.", "closed"}},
+        ReportCase{"repository_view",
+                   "menu-run 10\ndialog\ndouble-click InstanceList \" UART\"\ndouble-click InstanceList UART1\n"
+                   "dialog\npress Close\npress Close\n",
+                   true,
+                   {"dialog \"Repository Debug\" is open",
+                    "  InstanceList  list box  items: Oscillator |  Oscillator | ", " | UART1 |  UART | UART2 |  UART | ",
+                    "  DeviceInfoView  tree view  enabled\n    | name: sxTEQ41F7250\n    | revision:  ",
+                    "  StatusBar1  status bar  items: clean | ", "dialog \"Feature Instance\" is open",
+                    "  InstanceNameE  read-only edit  \"Instance Name\"  = \"UART1\"",
+                    "  ControlsTree  tree view  enabled\n    | enable\n    |   state=  enabled,visible\n",
+                    "  ConflictListL  memo  = \"1 lines\"  enabled\n    | No Conflicts.\n",
+                    "dialog \"Feature Instance\" closed", "dialog \"Repository Debug\" closed"}}));
+
+// A report saved as text and PDF and printed, at a clock the script sets:
+// the same script gives the same bytes.
+TEST(ReportCommands, SavesAndPrintsTheReportOfThePreview) {
+  const std::string txt = Temp("pins.txt"), pdf = Temp("pins.pdf"), printed = Temp("printed.pdf"),
+                    again = Temp("again.pdf");
+  bool succeeded = false;
+  const std::string output = Play("clock 2026-12-26 15:59:26\nmenu-run 3\ndialog\nreport-save " + txt +
+                                      "\nreport-save " + pdf + "\nreport-print " + printed +
+                                      "\npress Close\nmenu-run 3\nreport-save " + again + "\npress Close\nclock off\n",
+                                  succeeded);
+  EXPECT_TRUE(succeeded) << output;
+  EXPECT_NE(output.find("  PageList  list box  = \"Page 1\"  items: Page 1"), std::string::npos) << output;
+  EXPECT_NE(output.find("  printed to " + printed + ": "), std::string::npos) << output;
+  EXPECT_EQ(ReadFile(txt).rfind("Pins Report\nPin, Pin Name, Pin Assignment\n---, --------, --------------\n", 0), 0u);
+  EXPECT_EQ(ReadFile(pdf).rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(ReadFile(printed), ReadFile(pdf));
+  EXPECT_EQ(ReadFile(again), ReadFile(pdf));
+  for (const std::string& p : {txt, pdf, printed, again}) fs::remove(p);
+}
+
+}  // namespace
