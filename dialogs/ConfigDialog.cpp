@@ -62,8 +62,9 @@ void TConfigDialog::BindTable() {
   for (const std::string& name : bindOrder_) Bind(name.c_str());
 }
 
-bool TConfigDialog::Bind(const char* name) {
-  auto* control = Find<TControl>(name);
+bool TConfigDialog::Bind(const char* name) { return Bind(Find<TControl>(name)); }
+
+bool TConfigDialog::Bind(TControl* control) {
   if (!instance_ || !control) return false;
   auto* box = dynamic_cast<TCheckBox*>(control);
   auto* radio = dynamic_cast<TRadioButton*>(control);
@@ -108,7 +109,7 @@ void TConfigDialog::WriteBackApply(const std::function<void()>& ownWork) {
   if (DialogHost* host = GetDialogHost()) host->ApplyFeature(node_, false);
 }
 
-void TConfigDialog::RequiredInstanceCheck(const AnsiString& name, const AnsiString& words) const {
+bool TConfigDialog::RequiredInstanceCheck(const AnsiString& name, const AnsiString& words) const {
   const FeatureInstance* needed = FindInstance(name);
   const char* problem = nullptr;
   if (!needed) problem = " is required but does not exist";
@@ -116,6 +117,7 @@ void TConfigDialog::RequiredInstanceCheck(const AnsiString& name, const AnsiStri
   else if (!needed->IsInUse()) problem = " is required but not configured";
   else if (needed->HasConflicts()) problem = " is required but has conflicts";
   if (problem) showPlainBox(words + problem, "Error");
+  return problem != nullptr;
 }
 
 void TConfigDialog::ApplyBtnClick(TObject*) { PlainApply(); }

@@ -89,6 +89,7 @@ class TConfigDialog : public TForm {
   // the form library fires for the change it makes. False when no setting
   // of that name exists (the control is then disabled) or no instance.
   bool Bind(const char* name);
+  bool Bind(TControl* control);
   // Changes from code that fire the control's handler as the form library
   // does: only a real change fires.
   void SetEditText(TEdit* edit, const AnsiString& text);
@@ -103,8 +104,9 @@ class TConfigDialog : public TForm {
   // The plain Apply: the workspace writes back, applies and refreshes.
   void PlainApply();
   // Warns (caption "Error") when the needed instance is missing, not placed,
-  // never applied or in conflict; the Apply goes on in every case.
-  void RequiredInstanceCheck(const AnsiString& name, const AnsiString& words) const;
+  // never applied or in conflict; the Apply goes on in every case. True
+  // when it warned.
+  bool RequiredInstanceCheck(const AnsiString& name, const AnsiString& words) const;
 
   const DialogSpec& spec_;
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 
 #include "dialogs/DialogFactory.h"
@@ -41,6 +42,42 @@ const std::vector<Bound> kUartControls = {
     {"transmitInterruptConfig", 'C'}, {"singleRxMode", 'K'}, {"highBaudEn", 'K'}, {"receiverMode", 'C'},
     {"masterSlave", 'C'}};
 
+// The motor PWM dialog binds page by page; the pairs' pages in three orders.
+std::vector<Bound> PwmControls() {
+  const std::vector<Bound> faults = {{"FaultAEnable", 'K'}, {"FaultAPinHiState", 'C'}, {"FaultAPinLoState", 'C'},
+                                     {"FaultBEnable", 'K'}, {"FaultBPinHiState", 'C'}, {"FaultBPinLoState", 'C'}};
+  const Bound hi{"HiPinConfig", 'C'}, lo{"LoPinConfig", 'C'}, pair{"PinPairConfig", 'C'}, duty{"DesiredDuty", 'E'},
+      error{"DutyError", 'R'}, active{"DeadTimeGoingActive", 'C'}, inactive{"DeadTimeGoingInactive", 'C'},
+      hiOver{"HiOverride", 'C'}, loOver{"LoOverride", 'C'};
+  auto withFaults = [&](std::vector<Bound> head, const std::vector<Bound>& tail) {
+    head.insert(head.end(), faults.begin(), faults.end());
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  const std::vector<Bound> pairs[] = {
+      withFaults({hi, lo, pair, duty, error}, {active, inactive, hiOver, loOver}),
+      withFaults({hi, lo, pair, duty, error, inactive, active, hiOver, loOver}, {}),
+      withFaults({error, duty, pair, lo, hi, active, inactive, hiOver, loOver}, {}),
+      withFaults({error, duty, pair, lo, hi, active, inactive, hiOver, loOver}, {}),
+  };
+  // The names are kept for the test's life.
+  static std::deque<std::string> names;
+  std::vector<Bound> out;
+  for (int n = 0; n < 4; ++n)
+    for (const Bound& b : pairs[n]) out.push_back({names.emplace_back("motorPwm" + std::to_string(n + 1) + b.name).c_str(), b.kind});
+  const std::vector<Bound> rest = {
+      {"motorPwmTimeBaseMode", 'C'}, {"timebasePwmICPrescale", 'C'}, {"motorPwmDesiredPeriod", 'E'},
+      {"motorPeriodError", 'R'}, {"motorCountUpDnDirection", 'C'}, {"idleMode", 'C'}, {"enableOnStartUp", 'K'},
+      {"syncOverridesToPwmPeriod", 'K'}, {"pwmUpdateEnable", 'K'}, {"enableMotorPwmInterrupt", 'K'},
+      {"motorPwmInterruptPriority", 'C'}, {"motorPwmInterruptPostscaler", 'C'}, {"deadTimeAPrescale", 'C'},
+      {"desiredDeadTimeA", 'E'}, {"deadTimeAError", 'R'}, {"deadTimeBPrescale", 'C'}, {"desiredDeadTimeB", 'E'},
+      {"deadTimeBError", 'R'}, {"specialEventTriggerPoint", 'E'}, {"motorPwmSpecialEventPostscaler", 'C'},
+      {"motorPwmSpecialEventUpDn", 'C'}, {"motorPwmPortPinReset", 'C'}, {"motorPwmHiPinPolarity", 'C'},
+      {"motorPwmLoPinPolarity", 'C'}, {"motorPwmFaultAMode", 'C'}, {"motorPwmFaultBMode", 'C'}};
+  out.insert(out.end(), rest.begin(), rest.end());
+  return out;
+}
+
 const BindingCase kBindingCases[] = {
     {"TTimerCfgForm", "16bitTimer2", "16bitTimer2",
      {{"enable", 'K'}, {"prescale", 'C'}, {"postscale", 'C'}, {"timerPeriod", 'E'}, {"timerFrequency", 'R'},
@@ -69,6 +106,31 @@ const BindingCase kBindingCases[] = {
       {"enableINDXFilters", 'C'}, {"selectINDXFilters", 'C'}, {"operateDuringIdle", 'C'}, {"posCountReset", 'C'},
       {"countDirection", 'C'}, {"swapAB", 'K'}, {"interruptEnable", 'K'}, {"interruptPriority", 'C'}}},
     {"TUARTCfgForm", "UART1", "", kUartControls},
+    // The change-notification dialog's own controls, after its pages (a
+    // device without pins has none).
+    {"TPXCNForm", "CN1", "CN1", {{"interruptEnable", 'K'}, {"interruptPriority", 'C'}}},
+    {"TPWMCfgForm", "PWM", "", PwmControls()},
+    {"TCCPPWMCfgForm", "CCPPWM1", "CCPPWM1",
+     {{"enable", 'K'}, {"timeBase", 'C'}, {"desiredDuty", 'E'}, {"dutyError", 'R'}, {"interruptEnable", 'K'},
+      {"interruptPriority", 'C'}}},
+    {"TCCPICCfgForm", "CCPIC2", "CCPIC2",
+     {{"mode", 'C'}, {"timeBase", 'C'}, {"interruptEnable", 'K'}, {"interruptPriority", 'C'}}},
+    {"TCCPOCCfgForm", "CCPOC1", "CCPOC1",
+     {{"mode", 'C'}, {"timeBase", 'C'}, {"compareValue", 'E'}, {"interruptEnable", 'K'}, {"interruptPriority", 'C'}}},
+    {"TComparatorCfgForm", "Comparator", "Comparator",
+     {{"outputBit1", 'C'}, {"outputBit2", 'C'}, {"inputSwitch", 'C'}, {"mode", 'C'}, {"interruptEnable", 'K'},
+      {"interruptPriority", 'C'}}},
+    {"TVoltageRefCfgForm", "VoltageRef", "VoltageRef",
+     {{"enable", 'K'}, {"outputEnable", 'K'}, {"range", 'C'}, {"source", 'C'}, {"value", 'C'}, {"equation", 'E'}}},
+    {"TSPICfgForm", "SPI2", "",
+     {{"enable", 'K'}, {"enableSDOx", 'K'}, {"operateDuringIdle", 'C'}, {"dataFormat", 'C'}, {"idleClockState", 'C'},
+      {"transmitClockEdge", 'C'}, {"SPIMode", 'C'}, {"dataInputPhase", 'C'}, {"baudRate", 'R'}, {"prescaleA", 'C'},
+      {"prescaleB", 'C'}, {"interruptEnable", 'K'}, {"interruptPriority", 'C'}}},
+    {"TI2CCfgForm", "I2C", "",
+     {{"enable", 'K'}, {"enableSlew", 'K'}, {"enableInputCheck", 'K'}, {"operateDuringIdle", 'C'},
+      {"interruptEnable", 'K'}, {"interruptPriority", 'C'}, {"baudRate", 'E'}, {"baudRateUnits", 'C'},
+      {"baudRateError", 'R'}, {"addrLen", 'C'}, {"nodeAddr", 'E'}, {"enableSWStretch", 'K'}, {"enableGCADetect", 'K'},
+      {"enableIPMI", 'K'}, {"mode", 'C'}, {"enableSMBus", 'K'}}},
 };
 
 bool IsKind(TControl* control, char kind) {
@@ -160,6 +222,16 @@ const PatternCase kPatternCases[] = {
     {"TClockCfgForm", "Couldn't get Oscillator instance.", "Invalid uiFeature->fi found", 2},
     {"TIntTrapCfgForm", "Couldn't get <PX>_INTERRUPT_INSTANCE instance.", "Invalid uiFeature->fi found", 3},
     {"TSysParamForm", "Couldn't get <PX>_SYSTEM_INSTANCE instance.", "Invalid uiFeature->fi found", 4},
+    {"TPXCNForm", "Couldn't get CN instance.", "Invalid uiFeature->fi found", 0},
+    {"TPXPortForm", nullptr, "Invalid uiFeature->fi found", 4},
+    {"TPWMCfgForm", "Couldn't get PWM instance.", "Invalid uiFeature->fi found", 4},
+    {"TCCPPWMCfgForm", nullptr, "Invalid PWM Instance found.  Skipping Apply", 0},
+    {"TCCPICCfgForm", nullptr, "Invalid CCP IC Instance found.  Skipping Apply", 0},
+    {"TCCPOCCfgForm", nullptr, "Invalid CCP OC Instance found.  Skipping Apply", 0},
+    {"TComparatorCfgForm", nullptr, "Invalid Comparator Instance found.  Skipping Apply", 0},
+    {"TVoltageRefCfgForm", nullptr, "Invalid VoltageRef Instance found.  Skipping Apply", 0},
+    {"TSPICfgForm", "Couldn't get SPI instance.", "Invalid uiFeature->fi found", 4},
+    {"TI2CCfgForm", "Couldn't get I2C instance.", "Invalid I2C Instance found.  Skipping Apply", 4},
 };
 
 class DialogPattern : public ::testing::TestWithParam<PatternCase> {};

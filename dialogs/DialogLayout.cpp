@@ -10,7 +10,6 @@ namespace {
 constexpr int kFormMargin = 8;
 constexpr int kInnerMargin = 10;
 constexpr int kGroupTop = 18;     // below a group box's caption
-constexpr int kTabHeight = 24;    // the tabs of a page control
 constexpr int kPageTop = 6;
 constexpr int kFieldHeight = 21;  // edits and combo boxes
 constexpr int kBoxHeight = 17;    // check boxes and radio buttons
@@ -95,9 +94,11 @@ class LayoutBuilder {
           }
         for (auto& [sheet, entry] : sheets)
           inner = std::max(inner, LayOut(entry->name, sheet, kFormMargin, kPageTop, w - 4 - 2 * kFormMargin));
-        const int height = kTabHeight + kPageTop + inner + 4;
+        // Room for pages that are made at run time.
+        if (e.span > 1) inner = std::max(inner, e.span * kLayoutRowHeight);
+        const int height = kLayoutTabHeight + kPageTop + inner + 4;
         pages->SetBounds(x, y, w, height);
-        for (auto& sheet : sheets) sheet.first->SetBounds(2, kTabHeight, w - 4, height - kTabHeight - 2);
+        for (auto& sheet : sheets) sheet.first->SetBounds(2, kLayoutTabHeight, w - 4, height - kLayoutTabHeight - 2);
         if (pages->PageCount() > 0) pages->SetActivePageIndex(0);
         return height;
       }

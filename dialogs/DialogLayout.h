@@ -14,7 +14,7 @@
 
 enum class LayoutKind {
   GroupBox,       // TGroupBox with its caption
-  PageControl,    // TPageControl spanning `span` rows of its parent
+  PageControl,    // TPageControl whose pages take at least `span` rows
   TabSheet,       // a page of the page control named as parent
   Label,          // a text of its own (a note)
   Edit,           // TEdit with its caption as a label to the left
@@ -37,7 +37,7 @@ struct LayoutEntry {
   int row = 0;
   LayoutColumn column = LayoutColumn::Whole;
   const char* units = "";  // labels right of the field, "|" between two
-  int span = 1;            // rows taken by a list box
+  int span = 1;            // rows taken by a list box, or by the pages of a page control
   bool bind = false;       // bound to the setting of its Name, in table order
   const char* text = "";   // the layout's default text
   const char* items = "";  // the layout's items, "|" between them
@@ -98,4 +98,5 @@ std::vector<std::string> BuildLayout(TForm& form, std::span<const LayoutEntry> t
 
 // Heights of the grid, for handlers that move groups and buttons.
 constexpr int kLayoutRowHeight = 24;
+constexpr int kLayoutTabHeight = 24;  // the tabs of a page control
 constexpr int kLayoutButtonHeight = 25;

@@ -1,0 +1,149 @@
+#include "dialogs/Pxiccfg.h"
+
+#include <cctype>
+
+#include "dialogs/ValueText.h"
+#include "model/FeatureInstance.h"
+#include "model/Repository.h"
+#include "model/UserControl.h"
+
+namespace {
+
+using enum LayoutKind;
+
+constexpr int kChannels = 16;
+
+const TabSheetEntry kCapturePage[] = {
+    {Label, "", "Timebase for input capture:", 8, 40, 129, 13},
+    {Label, "", "Capture Operating Mode:", 8, 64, 119, 13},
+    {Label, "", "Capture Events per Interrupt:", 8, 88, 136, 13},
+    {Label, "", "CPU Idle Operation", 8, 112, 91, 13},
+    {Label, "", "Interrupt Priority:", 8, 176, 76, 13},
+    {Combo, "timerSelection{n}", "", 152, 36, 73, 21},
+    {Combo, "captureMode{n}", "", 152, 60, 201, 21},
+    {Combo, "captureEvent{n}", "", 152, 84, 146, 21},
+    {Combo, "operateDuringIdle{n}", "", 152, 108, 97, 21},
+    {Check, "interruptEnable{n}", "Enable Interrupt on Startup", 8, 152, 153, 17},
+    {Combo, "interruptPriority{n}", "", 96, 172, 49, 21},
+};
+
+const TabSheetEntry kComparePage[] = {
+    {Label, "", "Timebase for input compare:", 8, 40, 135, 13},
+    {Label, "", "Compare Operating Mode:", 8, 64, 119, 13},
+    {Label, "", "CPU Idle Operation", 8, 88, 91, 13},
+    {Label, "", "OC{n}R (hex):", 8, 112, 119, 13},
+    {Label, "", "OC{n}RS (hex):", 8, 136, 119, 13},
+    {Label, "", "Interrupt Priority:", 8, 182, 76, 13},
+    {Combo, "timerSelection{n}", "", 152, 36, 73, 21},
+    {Combo, "compareMode{n}", "", 152, 60, 201, 21},
+    {Combo, "operateDuringIdle{n}", "", 152, 84, 97, 21},
+    {Edit, "setOCxR{n}", "", 152, 108, 49, 17},
+    {Edit, "setOCxRS{n}", "", 152, 132, 49, 21},
+    {Check, "interruptEnable{n}", "Enable Interrupt on Startup", 8, 160, 153, 17},
+    {Combo, "interruptPriority{n}", "", 96, 184, 49, 21},
+};
+
+// The pages are made at run time; the page control keeps room for the
+// tallest of them.
+const LayoutEntry kCaptureLayout[] = {
+    Group("GroupBox1", " Input Capture Settings ", 0),
+    Pages("ICPageControl", "GroupBox1", 0).Span(9),
+};
+
+const LayoutEntry kCompareLayout[] = {
+    Group("GroupBox1", "Output Compare Settings ", 0),
+    Pages("OCPageControl", "GroupBox1", 0).Span(9),
+};
+
+const ChannelDialogSpec kCaptureSpec{
+    {"InputCaptureCfgForm", "Input Capture Configuration", InstanceRule::Passed, "", "", kInvalidFeatureMessage, 4,
+     kCaptureLayout, {}},
+    "IC",
+    "ICPageControl",
+    [](TPageControl* pages, const AnsiString& channel, const AnsiString& caption) {
+      new PXCaptureTabSheet(pages, channel, caption);
+    },
+    "captureMode",
+    "Disable"};
+
+const ChannelDialogSpec kCompareSpec{
+    {"OutputCompareCfgForm", "Output Compare Configuration", InstanceRule::Passed, "", "", kInvalidFeatureMessage, 4,
+     kCompareLayout, {}},
+    "OC",
+    "OCPageControl",
+    [](TPageControl* pages, const AnsiString& channel, const AnsiString& caption) {
+      new PXCompareTabSheet(pages, channel, caption);
+    },
+    "compareMode",
+    "Compare channel disabled"};
+
+}  // namespace
+
+int ChannelOfSetting(const AnsiString& name) {
+  size_t end = name.size();
+  while (end > 0 && name[end - 1] == ' ') --end;
+  size_t start = end;
+  while (start > 0 && std::isdigit(static_cast<unsigned char>(name[start - 1]))) --start;
+  if (start == end) return 0;
+  if (end - start > 2) return -1;  // beyond the channels, however long
+  const int channel = std::stoi(name.substr(start, end - start));
+  return channel < kChannels ? channel : -1;
+}
+
+PXCaptureTabSheet::PXCaptureTabSheet(TPageControl* pages, const AnsiString& channel, const AnsiString& caption)
+    : PXRunTimeTabSheet(pages, channel, caption, kCapturePage) {}
+
+PXCompareTabSheet::PXCompareTabSheet(TPageControl* pages, const AnsiString& channel, const AnsiString& caption)
+    : PXRunTimeTabSheet(pages, channel, caption, kComparePage) {}
+
+TChannelPagesForm::TChannelPagesForm(TComponent* owner, const AnsiString& instanceName, PlacedPeripheral* node,
+                                     const ChannelDialogSpec& spec)
+    : TRunTimePagesForm(owner, node, spec.dialog, instanceName), channelSpec_(spec) {
+  pages_ = Find<TPageControl>(spec.pageControl);
+  Repository* repository = GetRepository();
+  for (int n = 0; n < kChannels; ++n) {
+    const AnsiString channel = IntToAnsiString(n);
+    const AnsiString function = spec.prefix + channel;
+    if (repository && repository->FindPin(function)) spec.makePage(pages_, channel, function);
+  }
+  BindPages(pages_);
+}
+
+void TChannelPagesForm::OkBtnClick(TObject* sender) {
+  ApplyBtnClick(sender);
+  if (!Instance()) return;
+  CheckTimeBases();
+  Close();
+}
+
+void TChannelPagesForm::CheckTimeBases() const {
+  const LinkedList<UserControl>& settings = Instance()->GetUserControls();
+  bool active[kChannels] = {};
+  for (const UserControl* setting : settings) {
+    const int channel = ChannelOfSetting(setting->GetName());
+    if (channel >= 0 && TextContains(setting->GetName(), channelSpec_.modeName))
+      active[channel] = !TextContains(CurrentValueText(setting), channelSpec_.disabledText);
+  }
+  bool timer2Reported = false, timer3Reported = false;
+  for (const UserControl* setting : settings) {
+    if (timer2Reported && timer3Reported) break;
+    const int channel = ChannelOfSetting(setting->GetName());
+    if (channel < 0 || !active[channel] || !TextContains(setting->GetName(), "timerSelection")) continue;
+    const AnsiString text = CurrentValueText(setting);
+    AnsiString digit;
+    if (!TextContains(text, "3") && !timer2Reported) digit = "2";
+    else if (!TextContains(text, "2") && !timer3Reported) digit = "3";
+    else continue;
+    if (RequiredInstanceCheck("16bitTimer" + digit, "16 bit Timer " + digit)) {
+      if (digit == "2") timer2Reported = true;
+      else timer3Reported = true;
+    }
+  }
+}
+
+TInputCaptureCfgForm::TInputCaptureCfgForm(TComponent* owner, const AnsiString& instanceName, PlacedPeripheral* node)
+    : TChannelPagesForm(owner, instanceName, node, kCaptureSpec) {}
+
+TOutputCompareCfgForm::TOutputCompareCfgForm(TComponent* owner, const AnsiString& instanceName,
+                                             PlacedPeripheral* node)
+    : TChannelPagesForm(owner, instanceName, node, kCompareSpec) {}
