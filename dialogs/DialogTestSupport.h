@@ -23,3 +23,15 @@ inline void Click(TForm& dialog, const std::string& button) {
   ASSERT_NE(control, nullptr) << button;
   EXPECT_TRUE(control->UserClick()) << button;
 }
+
+// Shows the dialog modally; the action works on it as a person would, then
+// Cancel closes it unless the action did.
+template <typename Dialog, typename Act>
+void WhileShown(Dialog& dialog, Act&& act) {
+  ScriptedModalDriver modal;
+  modal.QueueModal([&](TForm&) {
+    act(dialog);
+    if (dialog.ModalRunning()) Click(dialog, "CancelBtn");
+  });
+  dialog.ShowModal();
+}

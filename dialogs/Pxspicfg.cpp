@@ -2,7 +2,6 @@
 
 #include "dialogs/DialogHost.h"
 #include "dialogs/ValueText.h"
-#include "model/ControlBinding.h"
 #include "model/DeviceFamily.h"
 #include "model/FeatureInstance.h"
 #include "model/Repository.h"
@@ -67,12 +66,9 @@ void TSPICfgForm::ApplyBtnClick(TObject*) {
     if (DialogHost* host = GetDialogHost()) host->UpdateErrorState(Node());
     return;
   }
-  // The SPI's own clock: the field shows the calculated rate again, enabled
-  // as its setting says. A missing prescaler counts as such a choice.
+  // The SPI's own clock (a missing prescaler counts as one): the field shows
+  // the rate the Apply calculated, enabled again as its setting is.
   defineByTimer2->Visible = false;
   UserControl* rate = Instance()->FindUserControl("baudRate");
-  if (rate && rate->GetControl() == baudRate) {
-    setControlFromValue(baudRate, rate);
-    baudRate->Enabled = rate->IsEnabled();
-  }
+  if (rate && rate->GetControl() == baudRate) baudRate->Enabled = rate->IsEnabled();
 }

@@ -261,14 +261,12 @@ TEST(RunTimePages, AControlOnAnotherPageIsReachedThroughItsTab) {
   EXPECT_EQ(dialog->Caption, "Port B");
   auto* pages = ControlOf<TPageControl>(*dialog, "PortPageControl");
   auto* second = ControlOf<TComboBox>(*dialog, "dataDirection1");
-  ScriptedModalDriver modal;
-  modal.QueueModal([&](TForm& d) {
+  WhileShown(*dialog, [&](TForm& d) {
     EXPECT_FALSE(second->UserSelect(0));  // on the page not shown
     EXPECT_TRUE(pages->UserSelectPage(1));
     EXPECT_TRUE(second->UserSelect(second->IndexOf("Output")));
     Click(d, "OkBtn");
   });
-  dialog->ShowModal();
   EXPECT_EQ(instance->FindUserControl("dataDirection1")->CurrentValue()->GetName(), "output");
   EXPECT_EQ(instance->FindUserControl("dataDirection0")->CurrentValue()->GetName(), "input");
   ASSERT_EQ(host.applies.size(), 1u);

@@ -29,7 +29,7 @@ class FakeDialogHost : public DialogHost {
     node->fi->Apply();
     return true;
   }
-  void UpdateErrorState(PlacedPeripheral*) override {}
+  void UpdateErrorState(PlacedPeripheral* node) override { errorStates.push_back(node); }
   bool RedrawPins(PlacedPeripheral* node) override {
     redrawn.push_back(node ? std::string(node->name) : std::string());
     return true;
@@ -38,6 +38,7 @@ class FakeDialogHost : public DialogHost {
   void ReapplyClockDependents(PlacedPeripheral* except) override { reapplied.push_back(except); }
 
   std::vector<std::pair<PlacedPeripheral*, bool>> applies;
+  std::vector<PlacedPeripheral*> errorStates;
   std::vector<std::string> redrawn;
   std::vector<PlacedPeripheral*> reapplied;
   AnsiString pending;
