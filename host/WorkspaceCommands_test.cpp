@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkspaceCase{"unknown_entry", {"drag Nothing"}, false, "no palette entry Nothing"},
         WorkspaceCase{"not_configurable", {"hint 9"}, true, "  Pin 9 (MCLR) - Not Configurable  (hint window at most 160 pixels wide)\n"},
         WorkspaceCase{"free_pin", {"hint 1"}, true, ") - Not Assigned  (hint"},
-        WorkspaceCase{"applied_pin", {"drag SPI1", "answer yes", "popup SPI1 Configure", "hint 41"}, true,
+        WorkspaceCase{"applied_pin", {"drag SPI1", "configure SPI1", "press OK", "hint 41"}, true,
                       "  Pin 41 (SDO1/RF8) - Claimed by SPI1-SDO1  (hint"},
         WorkspaceCase{"icon_menu", {"icon-menu Oscillator"}, true,
                       "  Configure\n  Error (disabled)\n  Zoom\n  Help (disabled)\n"},
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkspaceCase{"zoom_unconfigured", {"drag UART1", "zoom UART1"}, true, "no zoom view for UART1"},
         WorkspaceCase{"zoom_close_without_zoom", {"zoom close"}, false, "no zoom view is open"},
         WorkspaceCase{"icons_hidden_by_zoom",
-                      {"drag SPI1", "answer yes", "popup SPI1 Configure", "zoom SPI1", "drag-icon SPI1", "tick",
+                      {"drag SPI1", "configure SPI1", "press OK", "zoom SPI1", "drag-icon SPI1", "tick",
                        "drag UART1", "popup Oscillator Zoom"},
                       false,
                       "  SPI1: refused\n  clock at 100 ms, 1 timer ticks\n  UART1: refused\n"

@@ -38,6 +38,7 @@ const DeviceCase kDevices[] = {
     {"sxTEQ41F7250",
      {"TPXCNForm", "TPXPortForm", "TPWMCfgForm", "TInputCaptureCfgForm", "TOutputCompareCfgForm", "TSPICfgForm",
       "TI2CCfgForm"}},
+    {"sxTEQ41F2011", {"TPXCNForm", "TPXPortForm", "TSPICfgForm", "TI2CCfgForm"}},
     {"TEQ27F452", kEightBit},
     {"TEQ27C452", kEightBit},
 };
