@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -86,10 +87,14 @@ std::vector<std::string> BreakLines(const std::string& text, const TFont& font, 
 }
 
 double LineHeight(const TFont& font) {
+  // Measured once per face, size and weight.
+  static std::map<std::tuple<std::string, int, bool>, double> heights;
+  const auto key = std::make_tuple(font.Name, font.Size, font.Bold);
+  if (auto it = heights.find(key); it != heights.end()) return it->second;
   Layout layout = MakeLayout("Xg", font);
   PangoRectangle logical;
   pango_layout_get_extents(layout.get(), nullptr, &logical);
-  return static_cast<double>(logical.height) / PANGO_SCALE;
+  return heights[key] = static_cast<double>(logical.height) / PANGO_SCALE;
 }
 
 void Draw(cairo_t* cr, const TQRTextLine& line) {
