@@ -1,6 +1,7 @@
 // Runs every benchmark, then prints the registered ratios of their times.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -19,19 +20,29 @@ std::vector<Ratio>& Ratios() {
   return ratios;
 }
 
-// The console report, keeping each benchmark's real time per iteration.
+// The console report, keeping the real time per iteration of every
+// repetition of each benchmark.
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
+        times_[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
     ConsoleReporter::ReportRuns(runs);
   }
-  const std::map<std::string, double>& Times() const { return times_; }
+
+  // The median of the benchmark's repetitions; 0 when it did not run.
+  double Median(const std::string& name) const {
+    auto found = times_.find(name);
+    if (found == times_.end() || found->second.empty()) return 0;
+    std::vector<double> t = found->second;
+    std::sort(t.begin(), t.end());
+    const std::size_t n = t.size();
+    return n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
+  }
 
  private:
-  std::map<std::string, double> times_;
+  std::map<std::string, std::vector<double>> times_;
 };
 
 }  // namespace
@@ -47,13 +58,12 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto& times = reporter.Times();
   for (const Ratio& r : Ratios()) {
-    auto n = times.find(r.numerator), d = times.find(r.denominator);
-    if (n == times.end() || d == times.end() || d->second <= 0) continue;
-    double value = n->second / d->second;
-    std::printf("%-48s %7.2fx", r.label.c_str(), value);
-    if (r.goal > 0) std::printf("  (goal %.0fx: %s)", r.goal, value <= r.goal ? "met" : "missed");
+    const double n = reporter.Median(r.numerator), d = reporter.Median(r.denominator);
+    if (n <= 0 || d <= 0) continue;
+    const double value = n / d;
+    std::printf("%-48s %8.2fx", r.label.c_str(), value);
+    if (r.goal > 0) std::printf("  (goal %gx: %s)", r.goal, value <= r.goal ? "met" : "missed");
     std::printf("\n");
   }
   benchmark::Shutdown();

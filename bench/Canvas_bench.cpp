@@ -1,8 +1,12 @@
 // The drawing that every apply and every picture of the main form does, on
 // the bundled 80-pin chip picture: one pin's flood fill (an apply repaints
 // each claimed pin so), repainting all 80 pins (a reload after the zoom
-// view), and drawing a form of the main form's size with that picture.
+// view), drawing a form of the main form's size with that picture, and
+// writing that drawing to a PNG file.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 #include "bench/BenchRatios.h"
 #include "platform/canvas/Canvas.h"
@@ -54,19 +58,46 @@ void BM_PaintAllPins(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintAllPins);
 
+// A form of the main form's size showing the chip picture.
+struct MainFormSize {
+  MainFormSize() : form(nullptr) {
+    auto* image = new TImage(&form);
+    image->Center = true;
+    image->Align = TAlign::Client;
+    image->SetParent(&form);
+    image->Picture = ChipPicture();
+    form.SetBounds(0, 0, 754, 618);
+  }
+  TForm form;
+};
+
 void BM_RenderMainFormSize(benchmark::State& state) {
-  TForm form(nullptr);
-  auto* image = new TImage(&form);
-  image->Center = true;
-  image->Align = TAlign::Client;
-  image->SetParent(&form);
-  image->Picture = ChipPicture();
-  form.SetBounds(0, 0, 754, 618);
-  for (auto _ : state) benchmark::DoNotOptimize(Automation::Render(form));
+  MainFormSize main;
+  for (auto _ : state) benchmark::DoNotOptimize(Automation::Render(main.form));
 }
 BENCHMARK(BM_RenderMainFormSize);
 
+void BM_WriteMainFormPng(benchmark::State& state) {
+  MainFormSize main;
+  const TBitmap picture = Automation::Render(main.form);
+  const std::string path = "/tmp/px_bench_" + std::to_string(::getpid()) + ".png";
+  // A new file each time: overwriting one makes the file system write back
+  // the old blocks first, which measures the disk, not the writing.
+  for (auto _ : state) {
+    if (!picture.SaveToPngFile(path)) {
+      state.SkipWithError("the picture could not be written");
+      break;
+    }
+    state.PauseTiming();
+    std::remove(path.c_str());
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_WriteMainFormPng);
+
 const bool kRatios = RegisterRatio("all 80 pins / one pin", "BM_PaintAllPins", "BM_FillOnePin") &&
-                     RegisterRatio("form picture / one pin", "BM_RenderMainFormSize", "BM_FillOnePin");
+                     RegisterRatio("form picture / one pin", "BM_RenderMainFormSize", "BM_FillOnePin") &&
+                     RegisterRatio("PNG write / drawing, form picture", "BM_WriteMainFormPng",
+                                   "BM_RenderMainFormSize", 1);
 
 }  // namespace

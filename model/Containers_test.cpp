@@ -91,6 +91,37 @@ TEST(LinkedListTest, DeletingAListLeavesItsItemsAlive) {
   delete item;
 }
 
+// A long list keeps a set of its items beside it: the duplicate test,
+// Remove and adding again stay right through growth, removal and copies.
+TEST(LinkedListTest, LongListsRefuseDuplicatesThroughRemovalAndCopies) {
+  std::vector<Item> items(200);
+  for (int i = 0; i < 200; ++i) items[static_cast<std::size_t>(i)].id = i;
+  LinkedList<Item> list;
+  for (Item& item : items) EXPECT_TRUE(list.Add(&item));
+  for (Item& item : items) EXPECT_FALSE(list.Add(&item)) << item.id;
+  EXPECT_TRUE(list.Add(nullptr));
+  EXPECT_FALSE(list.Add(nullptr));
+  EXPECT_EQ(list.Count(), 201u);
+  for (std::size_t i = 0; i < 200; i += 2) EXPECT_TRUE(list.Remove(&items[i]));
+  EXPECT_TRUE(list.Remove(nullptr));
+  for (std::size_t i = 0; i < 200; ++i) EXPECT_EQ(list.Contains(&items[i]), i % 2 == 1) << i;
+  EXPECT_FALSE(list.Contains(nullptr));
+  EXPECT_TRUE(list.Add(&items[0]));
+  EXPECT_EQ(list.GetFirst(), &items[0]);
+
+  LinkedList<Item> copy(list);
+  EXPECT_EQ(Walk(copy), Walk(list));
+  EXPECT_FALSE(copy.Add(&items[1]));
+  EXPECT_TRUE(copy.Add(&items[2]));
+  LinkedList<Item> assigned;
+  assigned = copy;
+  EXPECT_FALSE(assigned.Add(&items[2]));
+  EXPECT_EQ(assigned.Count(), copy.Count());
+  list.RemoveAll();
+  EXPECT_TRUE(list.Add(&items[1]));
+  EXPECT_EQ(Walk(list), (std::vector<int>{1}));
+}
+
 TEST(VectorTest, GrowsByHalfPlusOneWhenFull) {
   Vector<int> v;
   EXPECT_EQ(v.Capacity(), 1u);

@@ -2,6 +2,8 @@
 // One peripheral feature of the device description: its name, its settings
 // and the file names given to it.
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 #include "model/LinkedList.h"
 #include "model/UserControl.h"
@@ -52,4 +54,26 @@ class Feature {
   AnsiString groupName_;
   AnsiString groupCaption_;
   std::uint8_t optional_ = 0;
+};
+
+// The features of a device, in list order, with an index by name beside
+// the list: Find gives the first feature of that name in visiting order.
+class FeatureList : public LinkedList<Feature> {
+ public:
+  FeatureList() = default;
+  FeatureList(const FeatureList&) = delete;
+  FeatureList& operator=(const FeatureList&) = delete;
+
+  bool Add(Feature* feature) override;
+  bool Remove(Feature* feature) override;
+  Feature* Find(std::string_view name) const;
+
+ private:
+  // The first feature of a name, and how many the list holds.
+  struct Named {
+    Feature* first;
+    std::uint32_t count;
+  };
+  // Keyed by each feature's own name, which never changes.
+  std::unordered_map<std::string_view, Named> byName_;
 };

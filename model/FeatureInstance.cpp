@@ -104,22 +104,20 @@ FeatureInstances::~FeatureInstances() {
 }
 
 void FeatureInstances::Add(FeatureInstance* instance) {
-  FeatureGroup* group = nullptr;
-  for (FeatureGroup* candidate : groups_)
-    if (candidate->GetName() == instance->GetGroupName()) {
-      group = candidate;
-      break;
-    }
+  auto found = groupsByName_.find(instance->GetGroupName());
+  FeatureGroup* group = found == groupsByName_.end() ? nullptr : found->second;
   if (!group) {
     group = new FeatureGroup(instance->GetGroupName());
     groups_.Add(group);
+    groupsByName_.emplace(group->GetName(), group);
   }
   group->Increment();
+  const std::uint32_t before = instances_.Size();
   instances_.Add(instance);
+  if (instances_.Size() > before) instancesByName_.try_emplace(instance->GetName(), instance);
 }
 
 FeatureInstance* FeatureInstances::Find(const AnsiString& name) const {
-  for (FeatureInstance* instance : instances_)
-    if (instance->GetName() == name) return instance;
-  return nullptr;
+  auto found = instancesByName_.find(name);
+  return found == instancesByName_.end() ? nullptr : found->second;
 }

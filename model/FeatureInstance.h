@@ -3,6 +3,8 @@
 // settings, the pins it claims and has released, and the conflict lists it
 // is in; and the container of all instances, grouped by group name.
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 #include "model/LinkedList.h"
 #include "model/Vector.h"
@@ -94,7 +96,8 @@ class FeatureGroup {
   std::int32_t count_ = 0;
 };
 
-// Owns its groups and instances; both are kept in order of first adding.
+// Owns its groups and instances; both are kept in order of first adding,
+// with an index by name beside each.
 class FeatureInstances {
  public:
   FeatureInstances() = default;
@@ -114,4 +117,8 @@ class FeatureInstances {
  private:
   Vector<FeatureGroup*> groups_;
   Vector<FeatureInstance*> instances_;
+  // Keyed by the group's and the instance's own names, which never change;
+  // an instance name added again keeps the first instance.
+  std::unordered_map<std::string_view, FeatureGroup*> groupsByName_;
+  std::unordered_map<std::string_view, FeatureInstance*> instancesByName_;
 };

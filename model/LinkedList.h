@@ -1,11 +1,16 @@
 #pragma once
 // The model's singly linked list of pointers. It inserts at its head, refuses
 // an item it already holds, and owns its elements but never its items: a list
-// is visited from the head, so the item added last comes first.
+// is visited from the head, so the item added last comes first. A long list
+// keeps a set of its items beside it, so that refusing a duplicate takes
+// constant time.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <new>
+
+#include "model/PointerSet.h"
 
 template <typename T>
 class LinkedList {
@@ -79,6 +84,7 @@ class LinkedList {
       tail = &copy->next_;
       ++count_;
     }
+    if (count_ >= kIndexFrom) BuildIndex();
   }
 
   LinkedList& operator=(const LinkedList& other) {
@@ -91,6 +97,7 @@ class LinkedList {
   virtual ~LinkedList() { RemoveAll(); }
 
   bool Contains(const T* item) const {
+    if (index_) return index_->Contains(item);
     for (ListElement* e = head_; e != &sentinel_; e = e->next_)
       if (e->item_ == item) return true;
     return false;
@@ -102,6 +109,11 @@ class LinkedList {
     if (!element) return false;
     head_ = element;
     ++count_;
+    if (index_) {
+      if (!index_->Insert(item)) index_.reset();
+    } else if (count_ >= kIndexFrom) {
+      BuildIndex();
+    }
     return true;
   }
 
@@ -112,6 +124,8 @@ class LinkedList {
         *link = e->next_;
         delete e;
         --count_;
+        if (index_) index_->Erase(item);
+        if (count_ == 0) index_.reset();
         return true;
       }
     }
@@ -133,7 +147,22 @@ class LinkedList {
   RangeIterator end() const { return RangeIterator(&sentinel_); }
 
  private:
+  // The length from which the list keeps its set of items.
+  static constexpr std::uint32_t kIndexFrom = 16;
+
+  // Without room for the set the list goes on testing by walking.
+  void BuildIndex() {
+    index_.reset(new (std::nothrow) PointerSet());
+    if (!index_) return;
+    for (ListElement* e = head_; e != &sentinel_; e = e->next_)
+      if (!index_->Insert(e->item_)) {
+        index_.reset();
+        return;
+      }
+  }
+
   ListElement sentinel_;
   ListElement* head_;
   std::uint32_t count_;
+  std::unique_ptr<PointerSet> index_;
 };

@@ -115,11 +115,7 @@ BitField* Repository::FindBitField(const AnsiString& name) const {
   return nullptr;
 }
 
-Feature* Repository::FindFeature(const AnsiString& name) const {
-  for (Feature* feature : features_)
-    if (feature->GetName() == name) return feature;
-  return nullptr;
-}
+Feature* Repository::FindFeature(const AnsiString& name) const { return features_.Find(name); }
 
 FeatureInstance* Repository::FindFeatureInstance(const AnsiString& name) const {
   return instances_ ? instances_->Find(name) : nullptr;

@@ -63,7 +63,7 @@ class Repository {
   ResourceList<PinResource>* pins_ = nullptr;
   ResourceList<RegisterResource>* registers_ = nullptr;
   FeatureInstances* instances_ = nullptr;
-  LinkedList<Feature> features_;
+  FeatureList features_;
   DeviceInfo device_;
   TavroProject* project_ = nullptr;
   std::uint8_t modified_ = 0;

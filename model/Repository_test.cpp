@@ -93,6 +93,20 @@ TEST(RepositoryTest, LookUpsMatchExactlyAndTheFirstWins) {
   fixture.AddInstance(newer, "1");
   EXPECT_EQ(repo.FindFeatureInstance("UART1"), first);
   EXPECT_EQ(repo.FindFeatureInstance("UART2"), nullptr);
+
+  // Taking a feature off the list: the next of its name in the list's
+  // order is found, then none.
+  Feature* third = fixture.AddFeature("UART");
+  ASSERT_TRUE(repo.GetFeatures().Remove(newer));
+  EXPECT_EQ(repo.FindFeature("UART"), third);
+  ASSERT_TRUE(repo.GetFeatures().Remove(third));
+  EXPECT_EQ(repo.FindFeature("UART"), older);
+  ASSERT_TRUE(repo.GetFeatures().Remove(older));
+  EXPECT_EQ(repo.FindFeature("UART"), nullptr);
+  EXPECT_TRUE(repo.GetFeatures().Add(third));
+  EXPECT_EQ(repo.FindFeature("UART"), third);
+  repo.GetFeatures().Add(older);
+  repo.GetFeatures().Add(newer);
 }
 
 TEST(RepositoryTest, ModifiedStaysSetOnceAValueChanged) {

@@ -1,9 +1,11 @@
 # Extra link needs of the platform library.
 
-# Pictures and text of the canvas: FreeType for text (stb's image code is
-# compiled into platform/canvas/ImageFiles.cpp).
+# Pictures and text of the canvas: FreeType for text, libpng for writing
+# PNG files (stb's reading code is compiled into
+# platform/canvas/ImageFiles.cpp).
 find_package(Freetype REQUIRED)
-target_link_libraries(pxplatform PUBLIC Freetype::Freetype)
+find_package(PNG REQUIRED)
+target_link_libraries(pxplatform PUBLIC Freetype::Freetype PNG::PNG)
 
 # XML documents of the device descriptions and code templates: pugixml.
 find_package(pugixml REQUIRED)

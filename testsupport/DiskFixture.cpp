@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -212,7 +213,8 @@ DeviceDocuments SmallDeviceDocuments(const std::string& device) {
 }
 
 DeviceDocuments GeneratedDeviceDocuments(const std::string& device, int scale) {
-  const int pins = 80 * scale, groups = 6 * scale, features = 12 * scale;
+  // The pins stop at the most a package may have.
+  const int pins = std::min(80 * scale, 4096), groups = 6 * scale, features = 12 * scale;
   const int settingsPerFeature = 8;
   DeviceDocuments docs;
 

@@ -19,7 +19,8 @@ using DeviceDocuments = std::map<std::string, std::string>;
 DeviceDocuments SmallDeviceDocuments(const std::string& device = "sxTEQ41F0001");
 
 // A device whose pins, registers and features are `scale` times those of a
-// fixed base set (scale 1: 80 pins, 60 registers, 12 features).
+// fixed base set (scale 1: 80 pins, 60 registers, 12 features); the pins
+// stop at 4096, the most a package may have.
 DeviceDocuments GeneratedDeviceDocuments(const std::string& device, int scale);
 
 class DiskFixture {

@@ -1,7 +1,12 @@
-// Reading and writing picture files through stb. Paths are read as the
-// system composes them (backslashes, any case) and resolved on this host.
+// Reading picture files through stb, writing PNG files through libpng.
+// Paths are read as the system composes them (backslashes, any case) and
+// resolved on this host.
+#include <png.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <new>
 
 #include "platform/canvas/Canvas.h"
 #include "platform/files/FileBytes.h"
@@ -20,8 +25,6 @@
 #define STBI_ONLY_BMP
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
 namespace {
@@ -61,12 +64,23 @@ bool TBitmap::SaveToPngFile(const std::string& path, std::string* why) const {
   bool ok = false;
   if (!Empty()) {
     // Encoded in memory and written whole, so that a write the disk refuses
-    // is seen.
-    int size = 0;
-    unsigned char* png = stbi_write_png_to_mem(rgb_.data(), width_ * 3, width_, height_, 3, &size);
+    // is seen. libpng's simplified writer reports every failure as 0: no
+    // jump out of this code.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width_);
+    image.height = static_cast<png_uint_32>(height_);
+    image.format = PNG_FORMAT_RGB;
+    // Fast compression: a picture of flat colours shrinks nearly as well,
+    // several times faster.
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    // Room for the largest stream the picture can make, so one pass does.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::unique_ptr<std::uint8_t[]> png(new (std::nothrow) std::uint8_t[size]);
     reason = "the picture cannot be encoded";
-    ok = png && WriteFileBytes(path, png, static_cast<std::size_t>(size), reason);
-    STBIW_FREE(png);
+    ok = png && png_image_write_to_memory(&image, png.get(), &size, 0, rgb_.data(), width_ * 3, nullptr) &&
+         WriteFileBytes(path, png.get(), size, reason);
+    png_image_free(&image);
   }
   if (!ok && why) *why = reason;
   return ok;

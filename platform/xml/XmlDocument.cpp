@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unordered_set>
 
 #include <sys/stat.h>
 
@@ -75,9 +76,11 @@ const char* StructureFault(const pugi::xml_document& doc, pugi::xml_node& where)
   if (elements > 1) return "more than one document element";
   for (pugi::xml_node n = doc.document_element(); n;) {
     // Names are gathered once and compared with those before them; an
-    // element rarely has more than a few.
+    // element rarely has more than a few, and past those a set of the names
+    // keeps the test constant in time.
     const char* names[32];
     std::size_t count = 0;
+    std::unordered_set<std::string_view> many;
     for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
       const char* name = a.name();
       bool twice = false;
@@ -85,8 +88,8 @@ const char* StructureFault(const pugi::xml_document& doc, pugi::xml_node& where)
         for (std::size_t i = 0; i < count && !twice; ++i) twice = names[i][0] == name[0] && std::strcmp(names[i], name) == 0;
         names[count++] = name;
       } else {
-        for (pugi::xml_attribute b = n.first_attribute(); b != a && !twice; b = b.next_attribute())
-          twice = std::strcmp(b.name(), name) == 0;
+        if (many.empty()) many.insert(names, names + count);
+        twice = !many.insert(name).second;
       }
       if (twice) {
         where = n;

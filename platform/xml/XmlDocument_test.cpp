@@ -123,6 +123,27 @@ TEST(XmlDocument, RefusesTextThatIsNotWellFormed) {
   }
 }
 
+// Past the few attributes an element usually has, names are tested
+// against a set: a name given twice is still caught wherever it stands.
+TEST(XmlDocument, LongAttributeListsAreCheckedForNamesGivenTwice) {
+  auto element = [](int count, int repeatAt) {
+    std::string text = "<root>\n<a";
+    for (int i = 0; i < count; ++i) text += " n" + std::to_string(i == repeatAt ? 3 : i) + "=\"v\"";
+    return text + "/></root>";
+  };
+  const struct {
+    int count, repeatAt;  // repeatAt: the attribute that repeats n3, -1 for none
+    bool twice;
+  } cases[] = {{40, -1, false}, {40, 31, true}, {40, 32, true}, {40, 39, true}, {2000, 1999, true}, {2000, -1, false}};
+  for (const auto& c : cases) {
+    XMLDocument doc;
+    EXPECT_EQ(doc.LoadFromText(element(c.count, c.repeatAt)), !c.twice) << c.count << " " << c.repeatAt;
+    if (c.twice) {
+      EXPECT_EQ(doc.GetError(), "an attribute is given twice at line 2") << c.repeatAt;
+    }
+  }
+}
+
 TEST(XmlDocument, ConvertsTextToEightBit) {
   XMLDocument doc;
   ASSERT_TRUE(doc.LoadFromText("<r a=\"\xC2\xB5s &#x3A9; &amp; &lt;\"/>"));
