@@ -4,7 +4,8 @@
 #   ./pelorin.sh test   install what is missing, build normal and sanitizer
 #                       builds, run the whole test suite in both
 #   ./pelorin.sh build  install what is missing and build the normal build
-#   ./pelorin.sh fuzz   build and run the configuration-load fuzzer (30 s)
+#   ./pelorin.sh fuzz [SECONDS]
+#                       build and run the two fuzzers (SECONDS each, 30 s)
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -38,17 +39,27 @@ run_tests() {
   ctest --test-dir "$dir" --output-on-failure -j "$JOBS"
 }
 
-# The configuration-load fuzzer: a clang build of its own, run for a bounded
-# time over the saved configurations kept in the repository (new inputs go
-# to a corpus folder in the build, never into the repository).
+# The fuzzers, each run for SECONDS (default 30) in a clang build of their
+# own: the configuration load, seeded with the saved configurations kept in
+# the repository, and the device description loader, seeded with the
+# bundled documents and given a dictionary of their element and attribute
+# names. New inputs go to corpus folders in the build, never into the
+# repository; a fault found ends the script with a failure.
 fuzz() {
-  local dir=build/fuzz
+  local dir=build/fuzz seconds=${1:-30}
   CC=clang CXX=clang++ cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPX_FUZZ=ON -DPX_SANITIZE=ON \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
-  cmake --build "$dir" -j "$JOBS" --target reposload_fuzz
-  mkdir -p "$dir/corpus"
-  "$dir/shell/reposload_fuzz" -max_total_time="${PX_FUZZ_SECONDS:-30}" -print_final_stats=1 \
-    "$dir/corpus" shell/testdata/reposload_corpus
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=$ROOT/cmake/fuzz_coverage_ignore.txt" \
+    >/dev/null
+  cmake --build "$dir" -j "$JOBS" --target reposload_fuzz xmlcontainer_fuzz
+  mkdir -p "$dir/corpus/reposload" "$dir/corpus/xmlcontainer"
+  grep -ohE '<[A-Za-z_][A-Za-z0-9_]*|[A-Za-z_][A-Za-z0-9_]*="' data/install/dlls/XML/*.xml | sort -u |
+    sed 's/"/\\"/g; s/.*/"&"/' >"$dir/xmlcontainer.dict"
+  echo "== configuration load, $seconds s"
+  "$dir/shell/reposload_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
+    "$dir/corpus/reposload" shell/testdata/reposload_corpus
+  echo "== device description, $seconds s"
+  "$dir/loader/xmlcontainer_fuzz" -max_total_time="$seconds" -print_final_stats=1 -dict="$dir/xmlcontainer.dict" \
+    "$dir/corpus/xmlcontainer" data/install/dlls/XML
 }
 
 cmd=${1:-}
@@ -68,14 +79,14 @@ case "$cmd" in
     run_tests build/normal
     build build/asan -DPX_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build/asan
-    fuzz
+    fuzz 20
     ;;
   fuzz)
     install_packages
-    fuzz
+    fuzz "${2:-30}"
     ;;
   *)
-    echo "usage: ./pelorin.sh demo|test|build|fuzz" >&2
+    echo "usage: ./pelorin.sh demo|test|build|fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

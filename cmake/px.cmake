@@ -47,3 +47,13 @@ function(px_module folder)
   endif()
   px_tests(${folder}_tests "${_tests}" px_${folder})
 endfunction()
+
+# px_fuzzer(<name> <source> libs...): a libFuzzer program (clang, with
+# -DPX_FUZZ=ON; see ./pelorin.sh fuzz) that reads the bundled data of the
+# source tree.
+function(px_fuzzer name source)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARGN} px_testsupport)
+  target_compile_definitions(${name} PRIVATE PX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()

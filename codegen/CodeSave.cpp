@@ -10,6 +10,7 @@
 #include "model/DeviceFamily.h"
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
+#include "platform/files/FileBytes.h"
 #include "platform/files/Paths.h"
 
 namespace {
@@ -71,11 +72,11 @@ bool WriteLines(const CodeLines& lines, Stream& file) {
   return true;
 }
 
-// The lines go to a temporary file beside the target, which is renamed over
-// the target once every byte reached it; a replaced file keeps its
-// permissions. Any failure removes the temporary file and leaves the target
-// untouched.
-bool SaveToFile(const CodeLines& lines, const AnsiString& path) {
+// The lines go to a temporary file beside the target, which reaches the
+// disk before it is renamed over the target; then the folder's new entry is
+// flushed too. A replaced file keeps its permissions. Any failure before the
+// rename removes the temporary file and leaves the target untouched.
+bool SaveToFile(const CodeLines& lines, const AnsiString& path, const SaveStreamWrapper& wrap) {
   const std::optional<SaveTarget> target = FindSaveTarget(ToHostPath(path));
   const AnsiString temporary = target ? target->path + ".pxsave" : AnsiString();
   std::optional<FileStream> file;
@@ -84,17 +85,20 @@ bool SaveToFile(const CodeLines& lines, const AnsiString& path) {
     ShowError("Error opening file '" + path + "' for saving.\n");
     return false;
   }
-  bool ok = WriteLines(lines, *file);  // tells a failed write itself
-  if (ok) {
-    std::error_code error;
-    if (target->permissions) fs::permissions(temporary, *target->permissions, error);
-    ok = !error && SUCCEEDED(file->Close()) && std::rename(temporary.c_str(), target->path.c_str()) == 0;
-    if (!ok) ShowError("Error saving file.");
-  }
-  if (!ok) {
+  Stream* out = wrap ? wrap(*file) : &*file;
+  if (!WriteLines(lines, *out)) {  // tells a failed write itself
     file->Close();
     std::remove(temporary.c_str());
+    return false;
   }
+  std::error_code error;
+  if (target->permissions) fs::permissions(temporary, *target->permissions, error);
+  bool ok = !error && SUCCEEDED(out->Commit()) && SUCCEEDED(file->Close()) &&
+            std::rename(temporary.c_str(), target->path.c_str()) == 0;
+  if (!ok) std::remove(temporary.c_str());
+  std::string why;
+  ok = ok && SyncFolder(FolderOf(target->path), why);
+  if (!ok) ShowError("Error saving file.");
   return ok;
 }
 
@@ -114,7 +118,8 @@ bool CheckDeviceFamily(const AnsiString& deviceName) {
   return false;
 }
 
-void SaveCode(const CodeLines& lines, Repository& repository, CodeGenerationHost& host) {
+void SaveCode(const CodeLines& lines, Repository& repository, CodeGenerationHost& host,
+              const SaveStreamWrapper& wrap) {
   // Nothing is generated for a device of neither family (decided, as by the
   // generator, on the name the device was loaded under), so nothing is saved.
   if (!CheckDeviceFamily(repository.GetDeviceInfo().GetPackageInfo().deviceName)) return;
@@ -122,7 +127,7 @@ void SaveCode(const CodeLines& lines, Repository& repository, CodeGenerationHost
   const AnsiString& deviceName = repository.GetDeviceInfo().GetName();
   AnsiString path;
   if (!host.ExecuteCodeSaveDialog("Save Code", path)) return;
-  if (!SaveToFile(lines, path)) return;
+  if (!SaveToFile(lines, path, wrap)) return;
   const bool projectOpen = host.IsProjectOpen();
   AddToProject(host, projectOpen, path);
   const struct {
@@ -131,5 +136,5 @@ void SaveCode(const CodeLines& lines, Repository& repository, CodeGenerationHost
   } companions[] = {{MakeHeaderFileName(path), MakeHeaderLine()},
                     {MakeIncludeFileName(path), MakeIncludeLine(deviceName)}};
   for (const auto& companion : companions)
-    if (SaveToFile({companion.line}, companion.path)) AddToProject(host, projectOpen, companion.path);
+    if (SaveToFile({companion.line}, companion.path, wrap)) AddToProject(host, projectOpen, companion.path);
 }

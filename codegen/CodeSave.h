@@ -4,7 +4,10 @@
 // that declare the generated routine; all three are added to the host
 // project when one is open. Every file is written to a temporary file beside
 // it and renamed over the old one only when every byte reached the disk, so
-// a failed save leaves the old file as it was.
+// a failed save leaves the old file as it was; the folder is flushed after
+// the rename.
+#include <functional>
+
 #include "codegen/CodeGenerator.h"
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"
@@ -29,9 +32,13 @@ class CodeGenerationHost {
 // Stops at the first failed write with the message "Error saving file.".
 bool WriteLines(const CodeLines& lines, Stream& file);
 
+// What a file of a save is written through: the file itself, or for tests of
+// interrupted saves a stream that the wrapper returns over it.
+using SaveStreamWrapper = std::function<Stream*(Stream& file)>;
+
 // Writes the code file at the path (replacing it only on success); false
 // after the message that says what failed.
-bool SaveToFile(const CodeLines& lines, const AnsiString& path);
+bool SaveToFile(const CodeLines& lines, const AnsiString& path, const SaveStreamWrapper& wrap = {});
 
 // The companion files, always in the folder of the code file.
 AnsiString MakeHeaderFileName(const AnsiString& codePath);
@@ -44,4 +51,5 @@ bool CheckDeviceFamily(const AnsiString& deviceName);
 
 // The "Save Code" dialog, then the three files, each added to an open
 // project. A device of neither family cannot be saved.
-void SaveCode(const CodeLines& lines, Repository& repository, CodeGenerationHost& host);
+void SaveCode(const CodeLines& lines, Repository& repository, CodeGenerationHost& host,
+              const SaveStreamWrapper& wrap = {});

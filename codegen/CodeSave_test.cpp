@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -376,3 +377,53 @@ TEST(SaveToFile, PathWithoutFileNameIsAnOpenError) {
 }
 
 }  // namespace
+
+// A save interrupted at any write of any of its files, the flush to disk
+// included: the file it was writing keeps its old bytes whole, the files
+// saved before it are new whole, and no temporary file is left behind.
+TEST(SaveCode, InterruptedAtEachWriteLeavesEveryFileWhole) {
+  const CodeLines lines = {"; code", "\tnop", "\treturn"};
+  const std::vector<std::string> names = {"start.s", "init_px.h", "init_px.inc"};
+  const std::vector<std::string> fresh = {"; code\n\tnop\n\treturn\n", "void PelorinStartup(void);\n",
+                                          ".GLOBAL _PelorinStartup\n"};
+  const std::vector<std::string> old = {"old code\n", "old header\n", "old include\n"};
+  auto repository = codegen_test::MakeRepository({"sxTEQ41F7250"});
+
+  // Saves into a folder of old files; the fault, when given, hits the call
+  // of that file's writes. Returns the write calls each file was given.
+  auto save = [&](const TempFolder& folder, std::optional<std::pair<std::size_t, int>> fault) {
+    for (std::size_t f = 0; f < names.size(); ++f) std::ofstream(folder.File(names[f])) << old[f];
+    std::vector<std::unique_ptr<FaultyStream>> streams;
+    FakeHost host;
+    host.answer = folder.File(names[0]);
+    SaveCode(lines, *repository, host, [&](Stream& file) {
+      streams.push_back(std::make_unique<FaultyStream>(file));
+      if (fault && fault->first == streams.size() - 1) streams.back()->FailWriteCall(fault->second);
+      return streams.back().get();
+    });
+    std::vector<int> calls;
+    for (const auto& s : streams) calls.push_back(s->WriteCalls());
+    return calls;
+  };
+
+  TempFolder counting;
+  RecordingMessageSink quiet;
+  const std::vector<int> calls = save(counting, std::nullopt);
+  ASSERT_EQ(calls, (std::vector<int>{4, 2, 2})) << "each line, then the flush to disk";
+  for (std::size_t f = 0; f < names.size(); ++f) ASSERT_EQ(ReadFile(counting.File(names[f])), fresh[f]);
+
+  for (std::size_t f = 0; f < names.size(); ++f)
+    for (int k = 0; k < calls[f]; ++k) {
+      SCOPED_TRACE(names[f] + ", write " + std::to_string(k));
+      TempFolder folder;
+      RecordingMessageSink messages;
+      save(folder, std::make_pair(f, k));
+      EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file."});
+      EXPECT_EQ(folder.Entries(), kThree) << "no temporary file is left";
+      for (std::size_t g = 0; g < names.size(); ++g) {
+        // A failed code file stops the save; a failed companion does not.
+        const bool saved = g != f && (f != 0 || g == 0);
+        EXPECT_EQ(ReadFile(folder.File(names[g])), saved ? fresh[g] : old[g]) << names[g];
+      }
+    }
+}

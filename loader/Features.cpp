@@ -4,6 +4,7 @@
 #include "model/Repository.h"
 
 using pxloader::FindDataFile;
+using pxloader::IsSafeLinkName;
 using pxloader::DocumentReader;
 using pxloader::LoadDocument;
 using pxloader::SafeNameOrEmpty;
@@ -39,6 +40,10 @@ bool TXMLContainer::ReadFeatures(Repository* repository, const XMLDocument& docu
 
         // A feature named again (one entry per instance) is read only once.
         if (!repository->FindFeature(name)) {
+          if (!IsSafeLinkName(document, entry, file)) {
+            if (required) return false;
+            continue;
+          }
           AnsiString path = xml + file + ".xml";
           std::optional<AnsiString> host = FindDataFile(file, path);
           if (!host) {

@@ -60,6 +60,7 @@ std::string Expand(std::string text, const DiskFixture& disk) {
 
 const char* const kFileNotFound = "File not Found Error";
 const char* const kNodeNotFound = "Node not Found Error";
+const std::string kRefused = " is refused: a link names a file of the XML folder without any path.";
 
 std::vector<Case> Cases() {
   const std::string regsError = "Error in XML file <host>XML/" + kDevice + "Regs.xml: ";
@@ -102,7 +103,8 @@ std::vector<Case> Cases() {
        {{kFileNotFound, "Error code template XML file: <data>XML\\" + kDevice + "Template.xml not found."}}},
       {"code template name leaving the data folder",
        {{kDeviceFile, "<codeTemplate name=\"" + kDevice, "<codeTemplate name=\"../XML/" + kDevice}}, true,
-       {{kFileNotFound, "Error code template XML file: <data>XML\\../XML/" + kDevice + "Template.xml not found."}}},
+       {{"Error", deviceError + "element \"codeTemplate\" at line 13: the linked file name \"../XML/" + kDevice +
+                      "Template\"" + kRefused}}},
       {"no data sheet", {{kDeviceFile, "<dataSheet ", "<sheet "}}, true,
        {{kNodeNotFound, "Error - datasheet file links not found."}}},
       {"no errata", {{kDeviceFile, "<errata ", "<erratum "}}, true,
@@ -117,6 +119,18 @@ std::vector<Case> Cases() {
        false, {{kFileNotFound, "Error - configuration register file link not found."}}},
       {"register file missing", {{kRegs, kRemove, ""}}, false,
        {{kFileNotFound, "Error configuration register XML file: <data>XML\\" + kDevice + "Regs.xml not found."}}},
+      {"register link leaving the data folder",
+       {{kDeviceFile, "<configurationRegisters name=\"" + kDevice + "Regs", "<configurationRegisters name=\"../../etc/passwd"}},
+       false,
+       {{"Error", deviceError + "element \"configurationRegisters\" at line *: the linked file name \"../../etc/passwd\"" +
+                      kRefused}}},
+      {"interrupts link on a drive", {{kDeviceFile, "<interrupts name=\"", "<interrupts name=\"C:"}}, false,
+       {{"Error", deviceError + "element \"interrupts\" at line *: the linked file name \"C:" + kDevice + "Ints\"" +
+                      kRefused}}},
+      {"pin definitions link leaving the data folder",
+       {{kDeviceFile, "sxTEQ41F TQFP44 PinsDefinitions", "../sxTEQ41F TQFP44 PinsDefinitions"}}, false,
+       {{"Error", deviceError + "element \"pinDefinitions\" at line *: the linked file name \"../sxTEQ41F TQFP44 "
+                                "PinsDefinitions\"" + kRefused}}},
       {"no interrupts link", {{kDeviceFile, "<interrupts ", "<vectors "}}, false,
        {{kNodeNotFound, "Error - interrupt document file links not found."}}},
       {"interrupts link without name", {{kDeviceFile, "<interrupts name", "<interrupts file"}}, false,
@@ -148,7 +162,7 @@ std::vector<Case> Cases() {
       {"optional feature document missing", {{"XML/Uart.xml", kRemove, ""}}, true,
        {{kFileNotFound, "Error feature XML file: <data>XML\\Uart.xml not found."}}},
       {"feature file leaving the data folder", {{kDeviceFile, "file=\"Uart\"", "file=\"/etc/Uart\""}}, true,
-       {{kFileNotFound, "Error feature XML file: <data>XML\\/etc/Uart.xml not found."}}},
+       {{"Error", deviceError + "element \"feature\" at line *: the linked file name \"/etc/Uart\"" + kRefused}}},
       {"section of another type is skipped", {{kDeviceFile, "type=\"optional\"", "type=\"Optional\""}}, true, {}},
       {"feature entry without file", {{kDeviceFile, "file=\"Uart\" ", ""}}, false,
        {{"Error", deviceError + "element \"feature\" at line *: attribute \"file\" is missing."}}},

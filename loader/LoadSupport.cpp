@@ -99,6 +99,12 @@ std::optional<std::int64_t> ParseInteger(const AnsiString& text) {
   return static_cast<std::int64_t>(*value);
 }
 
+bool IsSafeLinkName(const XMLDocument& document, XMLNode link, const AnsiString& name) {
+  if (IsSafeFileName(name)) return true;
+  DocumentReader(document).Fail(link, "the linked file name \"" + name + "\" is refused: a link names a file of the XML folder without any path");
+  return false;
+}
+
 std::optional<AnsiString> FindDataFile(const AnsiString& name, const AnsiString& path) {
   if (!IsSafeFileName(name)) return std::nullopt;
   return FindFile(path);

@@ -56,6 +56,11 @@ void TrimInPlace(AnsiString& text);
 // after "0x".
 std::optional<std::int64_t> ParseInteger(const AnsiString& text);
 
+// True when the file name that a link element of the document gives may be
+// joined under the data folder; otherwise shows a message that names the
+// document, the link's element and line, and the refused name.
+bool IsSafeLinkName(const XMLDocument& document, XMLNode link, const AnsiString& name);
+
 // The host path of the file that the composed path names, when the name
 // taken from outside may be joined under the data folder and the file
 // exists; none otherwise.

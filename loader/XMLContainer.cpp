@@ -7,6 +7,7 @@
 
 using pxloader::FindDataFile;
 using pxloader::DocumentReader;
+using pxloader::IsSafeLinkName;
 using pxloader::LoadDocument;
 using pxloader::SafeNameOrEmpty;
 using pxloader::ShowLoaderMessage;
@@ -29,8 +30,8 @@ struct Link {
   const char* missingFile;     // + path + " not found."
 };
 
-bool FindLink(const XMLNodeList& children, const Link& link, AnsiString& name) {
-  XMLNode node = children.FindNode(link.element);
+bool FindLink(const XMLNodeList& children, const Link& link, XMLNode& node, AnsiString& name) {
+  node = children.FindNode(link.element);
   if (node.IsNull()) {
     ShowLoaderMessage(link.missingElement, kNodeNotFound);
     return false;
@@ -49,8 +50,11 @@ bool ReportMissingFile(const AnsiString& path, const Link& link) {
   return false;
 }
 
-// The host path of a linked file; none, after its message, when it is missing.
-std::optional<AnsiString> LinkedFile(const AnsiString& name, const AnsiString& path, const Link& link) {
+// The host path of a linked file; none, after its message, when its name is
+// refused or the file is missing.
+std::optional<AnsiString> LinkedFile(const XMLDocument& document, XMLNode node, const AnsiString& name,
+                                     const AnsiString& path, const Link& link) {
+  if (!IsSafeLinkName(document, node, name)) return std::nullopt;
   std::optional<AnsiString> host = FindDataFile(name, path);
   if (!host) ReportMissingFile(path, link);
   return host;
@@ -124,6 +128,7 @@ bool TXMLContainer::ReadCodeTemplateLink(Repository* repository, const XMLDocume
     return false;
   }
   AnsiString name = Trim(*value);
+  if (!IsSafeLinkName(document, node, name)) return false;
   AnsiString path = GetSystemPath() + "XML\\" + name + ".xml";
   if (!FindDataFile(name, path)) {
     ShowLoaderMessage("Error code template XML file: " + path + " not found.", kFileNotFound);
@@ -209,29 +214,30 @@ bool TXMLContainer::ReadResources(Repository* repository, const XMLDocument& doc
   XMLNodeList links = resources.ChildNodes();
   AnsiString xml = GetSystemPath() + "XML\\";
 
+  XMLNode node;
   AnsiString name;
-  if (!FindLink(links, kConfigRegsLink, name)) return false;
+  if (!FindLink(links, kConfigRegsLink, node, name)) return false;
   AnsiString path = xml + name + ".xml";
-  std::optional<AnsiString> host = LinkedFile(name, path, kConfigRegsLink);
+  std::optional<AnsiString> host = LinkedFile(document, node, name, path, kConfigRegsLink);
   if (!host || !LoadDocument(ConfigRegsXML, *host) ||
       !ReadConfigurationRegisters(repository, ConfigRegsXML))
     return false;
 
-  if (!FindLink(links, kInterruptsLink, name)) return false;
+  if (!FindLink(links, kInterruptsLink, node, name)) return false;
   path = xml + name + ".xml";
-  host = LinkedFile(name, path, kInterruptsLink);
+  host = LinkedFile(document, node, name, path, kInterruptsLink);
   if (!host || !LoadDocument(InterruptsXML, *host) ||
       !ReadInterrupts(repository, InterruptsXML))
     return false;
 
   // The link names the pin definitions of one package; a package chosen
   // before this load takes its place in the name.
-  if (!FindLink(links, kPinDefsLink, name)) return false;
+  if (!FindLink(links, kPinDefsLink, node, name) || !IsSafeLinkName(document, node, name)) return false;
   // A name of another form names no file.
   if (!IsPinDefinitionsName(name)) return ReportMissingFile(xml + name + ".xml", kPinDefsLink);
   AnsiString fileName = Trim(ChoosePinDefinitionsFile(repository, name));
   path = xml + fileName + ".xml";
-  host = LinkedFile(fileName, path, kPinDefsLink);
-  return host && LoadDocument(PinDefsXML, *host) &&
-         ReadPinDefinitions(repository, PinDefsXML);
+  host = FindDataFile(fileName, path);
+  if (!host) return ReportMissingFile(path, kPinDefsLink);
+  return LoadDocument(PinDefsXML, *host) && ReadPinDefinitions(repository, PinDefsXML);
 }

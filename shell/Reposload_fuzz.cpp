@@ -1,6 +1,8 @@
 // Fuzzing the configuration load: any bytes handed to the control's stream
 // persistence load or fail cleanly; a load that succeeds is rebuilt on the
-// next tick and saved again. Built by ./pelorin.sh fuzz with libFuzzer.
+// next tick and saved again. The bundled devices are read from an install
+// folder of the fuzzer's own, whose small pictures cost no time to decode.
+// Built by ./pelorin.sh fuzz with libFuzzer.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,8 +12,8 @@
 #include "platform/com/ComStream.h"
 #include "platform/core/MessageBox.h"
 #include "platform/forms/Application.h"
-#include "platform/registry/Registry.h"
 #include "shell/PXFormImpl.h"
+#include "testsupport/FuzzInstall.h"
 
 namespace {
 
@@ -27,8 +29,7 @@ SilentSink g_sink;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   SetMessageSink(&g_sink);
-  Registry().WriteString(RegistryHive::LocalMachine, "Software\\Thrennox\\TAVRO IDE", "InstallDir",
-                         std::string(PX_SOURCE_DIR) + "/data/install");
+  static FuzzInstallFolder install(std::string(PX_SOURCE_DIR) + "/data/install");
   return 0;
 }
 

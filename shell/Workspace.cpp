@@ -1,6 +1,8 @@
 #include "shell/Workspace.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
@@ -10,13 +12,24 @@
 namespace {
 
 // Fills an image list from the form's resources in a folder, in name order.
+// The pictures of a resource folder, decoded once: they are constants of the
+// module. None where a picture could not be decoded.
+const std::vector<std::optional<TBitmap>>& DecodedResources(const std::string& folder) {
+  static std::map<std::string, std::vector<std::optional<TBitmap>>> decoded;
+  auto [it, fresh] = decoded.try_emplace(folder);
+  if (fresh)
+    for (const FormResource* resource : FormResourcesIn(folder)) {
+      TBitmap picture;
+      it->second.push_back(picture.LoadFromMemory(resource->data, resource->size) ? std::optional(picture)
+                                                                                  : std::nullopt);
+    }
+  return it->second;
+}
+
 void LoadImageList(TImageList& list, const std::string& folder) {
   list.Clear();
-  for (const FormResource* resource : FormResourcesIn(folder)) {
-    TBitmap picture;
-    if (!picture.LoadFromMemory(resource->data, resource->size)) picture.SetSize(list.Width, list.Height, clSilver);
-    list.Add(picture);
-  }
+  for (const std::optional<TBitmap>& picture : DecodedResources(folder))
+    list.Add(picture ? *picture : TBitmap(list.Width, list.Height, clSilver));
 }
 
 // The live workspaces, newest last. The newest one answers the device model

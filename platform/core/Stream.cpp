@@ -1,5 +1,7 @@
 #include "platform/core/Stream.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -59,6 +61,12 @@ std::optional<std::uint64_t> FileStream::Remaining() const {
   return static_cast<std::uint64_t>(end - here);
 }
 
+HRESULT FileStream::Commit() {
+  if (!file_ || mode_ != Mode::Write) return STG_E_WRITEFAULT;
+  if (std::fflush(file_) != 0 || std::ferror(file_) || ::fsync(::fileno(file_)) != 0) failed_ = true;
+  return failed_ ? STG_E_WRITEFAULT : S_OK;
+}
+
 HRESULT FileStream::Close() {
   if (!file_) return failed_ ? STG_E_WRITEFAULT : S_OK;
   bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
@@ -95,6 +103,12 @@ HRESULT FaultyStream::Write(const void* buffer, std::uint32_t count, std::uint32
   if (done) *done = put;
   if (FAILED(hr)) return hr;
   return fail ? STG_E_MEDIUMFULL : S_OK;
+}
+
+HRESULT FaultyStream::Commit() {
+  const int call = writeCalls_++;
+  if (failCall_ && call == *failCall_) return STG_E_WRITEFAULT;
+  return inner_.Commit();
 }
 
 std::optional<std::uint64_t> FaultyStream::Remaining() const {

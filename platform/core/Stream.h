@@ -21,6 +21,9 @@ class Stream {
   virtual HRESULT Write(const void* buffer, std::uint32_t count, std::uint32_t* done) = 0;
   // Bytes left to read from the current position, when the stream knows it.
   virtual std::optional<std::uint64_t> Remaining() const = 0;
+  // Makes what was written lasting (a file's bytes reach the disk); S_OK for
+  // a stream that keeps nothing beyond itself.
+  virtual HRESULT Commit() { return S_OK; }
 };
 
 // A stream over a byte vector it owns; reads and writes share one position.
@@ -55,6 +58,8 @@ class FileStream : public Stream {
   HRESULT Read(void* buffer, std::uint32_t count, std::uint32_t* done) override;
   HRESULT Write(const void* buffer, std::uint32_t count, std::uint32_t* done) override;
   std::optional<std::uint64_t> Remaining() const override;
+  // Flushes the written bytes to the disk.
+  HRESULT Commit() override;
   // Flushes and closes; S_OK only when every byte reached the file.
   HRESULT Close();
 
@@ -66,19 +71,23 @@ class FileStream : public Stream {
 
 // Wraps another stream and misbehaves at a chosen byte: reads see the data
 // cut at cutAt (as if the stream ended there), writes fail once the total
-// written would pass failAt (the bytes before it are written).
+// written would pass failAt (the bytes before it are written). A commit
+// counts as a write call.
 class FaultyStream : public Stream {
  public:
   explicit FaultyStream(Stream& inner) : inner_(inner) {}
 
   void CutReadsAt(std::uint64_t offset) { cutAt_ = offset; }
   void FailWritesAt(std::uint64_t offset) { failAt_ = offset; }
-  // The k-th call of Write (counting from 0) fails and writes nothing.
+  // The k-th call of Write or Commit (counting from 0) fails and writes
+  // nothing.
   void FailWriteCall(int k) { failCall_ = k; }
+  int WriteCalls() const { return writeCalls_; }
 
   HRESULT Read(void* buffer, std::uint32_t count, std::uint32_t* done) override;
   HRESULT Write(const void* buffer, std::uint32_t count, std::uint32_t* done) override;
   std::optional<std::uint64_t> Remaining() const override;
+  HRESULT Commit() override;
 
  private:
   Stream& inner_;
