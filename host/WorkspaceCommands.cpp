@@ -201,7 +201,9 @@ bool PinHint(Session& s, const Args& args, std::string& why) {
 
 bool Render(Session& s, const Args& args, std::string& why) {
   if (args.empty()) return Fail(why, "usage: render FILE.png");
-  TForm* form = MainForm();
+  // The form in front: the dialog shown modally, else the main form.
+  TForm* form = Screen::ModalForm();
+  if (!form) form = MainForm();
   if (!form) return Fail(why, "no main form");
   std::string reason;
   if (!Automation::Render(*form).SaveToPngFile(args[0], &reason)) return Fail(why, "cannot write " + args[0] + ": " + reason);
@@ -231,7 +233,8 @@ const CommandGroup kWorkspaceCommands{
     {"page", "up|down", "clicks a page button of the icon area", 1, 1, Page},
     {"zoom", "ICON|close", "opens an icon's zoom view, or closes it by clicking its box", 1, 1, Zoom},
     {"hint", "PIN", "prints the hint of a pin's marker (PIN: the pin's number in the device data)", 1, 1, PinHint},
-    {"render", "FILE.png", "writes the main form as it is seen to a PNG file", 1, 1, Render},
+    {"render", "FILE.png", "writes the form in front (an open dialog, else the main form) as it is seen to a PNG file",
+     1, 1, Render},
     {"viewers", "", "lists the open document viewers with their documents", 0, 0, Viewers},
 };
 

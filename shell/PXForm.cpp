@@ -34,6 +34,7 @@ void SetPluginRunning(bool running) { g_running = running ? 1 : 0; }
 TPXForm::TPXForm(TComponent* owner, TPXFormImpl* control) : TForm(owner), control_(control) {
   Name = "PXForm";
   Caption = "Pelorin";
+  BorderStyle = TFormBorderStyle::None;  // it stands inside the IDE's window, with no frame of its own
   Width = 754;
   Height = 618;
   Font.Name = "MS Sans Serif";

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "platform/forms/DragDrop.h"
-#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Menus.h"
-#include "platform/forms/StdCtrls.h"
 
 namespace Automation {
 
@@ -82,104 +80,13 @@ void ProcessMessages() { Screen::ProcessReleases(); }
 
 namespace {
 
-void DrawTextCentred(TCanvas& canvas, const TRect& r, const std::string& text) {
-  canvas.Brush.Style = TBrushStyle::Clear;
-  canvas.TextOut(r.Left + (r.Width() - canvas.TextWidth(text)) / 2,
-                 r.Top + (r.Height() - canvas.TextHeight(text)) / 2, text);
+// Each control draws itself, then what stands in it, in child order.
+void DrawTree(TCanvas& canvas, const TControl& c, int x, int y) {
+  c.Paint(canvas, {x, y, x + c.Width, y + c.Height});
   canvas.Brush.Style = TBrushStyle::Solid;
-}
-
-void DrawOne(TCanvas& canvas, TControl* c, int x, int y) {
-  const TRect r{x, y, x + c->Width, y + c->Height};
-  canvas.Brush.Style = TBrushStyle::Solid;
-  if (auto* image = dynamic_cast<TImage*>(c)) {
-    if (!image->Transparent) {
-      canvas.Brush.Color = image->Color;
-      canvas.FillRect(r);
-    }
-    TRect p = image->PictureRect();
-    canvas.StretchDraw({x + p.Left, y + p.Top, x + p.Right, y + p.Bottom}, image->Picture);
-  } else if (auto* label = dynamic_cast<TLabel*>(c)) {
-    canvas.Font = label->Font;
-    canvas.Brush.Color = label->Color;
-    canvas.Brush.Style = label->Transparent ? TBrushStyle::Clear : TBrushStyle::Solid;
-    if (!label->Transparent) canvas.FillRect(r);
-    canvas.Brush.Style = TBrushStyle::Clear;
-    canvas.TextOut(x, y, label->Caption);
-  } else if (auto* button = dynamic_cast<TButton*>(c)) {
-    canvas.Brush.Color = clBtnFace;
-    canvas.FillRect(r);
-    canvas.FrameRect(r, clGray);
-    auto* bit = dynamic_cast<TBitBtn*>(c);
-    if (bit && !bit->Glyph.Empty()) {
-      const TBitmap& g = bit->Glyph;
-      int gx = x + (c->Width - g.Width()) / 2, gy = y + (c->Height - g.Height()) / 2;
-      canvas.StretchDraw({gx, gy, gx + g.Width(), gy + g.Height()}, g);
-    }
-    canvas.Font = TFont{};
-    DrawTextCentred(canvas, r, button->Caption);
-  } else if (auto* list = dynamic_cast<TListView*>(c)) {
-    canvas.Brush.Color = list->Color;
-    canvas.FillRect(r);
-    for (size_t i = 0; i < list->Items.size(); ++i) {
-      TRect cell = list->ItemRect(static_cast<int>(i));
-      if (cell.Bottom > list->Height) break;  // rows below the view are scrolled out of sight
-      cell = {cell.Left + x, cell.Top + y, cell.Right + x, cell.Bottom + y};
-      if (static_cast<int>(i) == list->ItemIndex) {
-        canvas.Brush.Color = clNavy;
-        canvas.FillRect(cell);
-      }
-      const TBitmap* icon = list->LargeImages ? list->LargeImages->Picture(list->Items[i].ImageIndex) : nullptr;
-      int ix = cell.Left + (cell.Width() - 32) / 2;
-      if (icon) canvas.StretchDraw({ix, cell.Top + 4, ix + 32, cell.Top + 36}, *icon);
-      canvas.Font = list->Font;
-      DrawTextCentred(canvas, {cell.Left, cell.Top + 38, cell.Right, cell.Top + 56}, list->Items[i].Caption);
-    }
-  } else if (dynamic_cast<TPaintBox*>(c)) {
-    // Draws nothing of its own.
-  } else if (auto* edit = dynamic_cast<TEdit*>(c)) {
-    canvas.Brush.Color = clWhite;
-    canvas.FillRect(r);
-    canvas.FrameRect(r, clGray);
-    canvas.Font = TFont{};
-    canvas.Brush.Style = TBrushStyle::Clear;
-    canvas.TextOut(x + 3, y + 3, edit->Text);
-  } else if (auto* combo = dynamic_cast<TComboBox*>(c)) {
-    canvas.Brush.Color = clWhite;
-    canvas.FillRect(r);
-    canvas.FrameRect(r, clGray);
-    canvas.Font = TFont{};
-    canvas.Brush.Style = TBrushStyle::Clear;
-    canvas.TextOut(x + 3, y + 3, combo->Text());
-  } else if (auto* memo = dynamic_cast<TMemo*>(c)) {
-    canvas.Brush.Color = memo->Color;
-    canvas.FillRect(r);
-    canvas.Font = memo->Font;
-    canvas.Brush.Style = TBrushStyle::Clear;
-    const int lh = canvas.TextHeight("Xg");
-    for (int i = 0; i < memo->Lines.Count() && (i + 1) * lh <= c->Height; ++i)
-      canvas.TextOut(x + 2, y + 2 + i * lh, memo->Lines[i]);
-  } else {
-    canvas.Brush.Color = c->Color;
-    canvas.FillRect(r);
-    std::string caption;
-    if (auto* box = dynamic_cast<TCheckBox*>(c)) caption = (box->Checked ? "[x] " : "[ ] ") + box->Caption;
-    if (auto* radio = dynamic_cast<TRadioButton*>(c)) caption = (radio->Checked ? "(*) " : "( ) ") + radio->Caption;
-    if (auto* group = dynamic_cast<TGroupBox*>(c)) caption = group->Caption;
-    if (!caption.empty()) {
-      canvas.Font = TFont{};
-      canvas.Brush.Style = TBrushStyle::Clear;
-      canvas.TextOut(x + 2, y + 2, caption);
-    }
-  }
-  canvas.Brush.Style = TBrushStyle::Solid;
-}
-
-void DrawTree(TCanvas& canvas, TControl* c, int x, int y) {
-  DrawOne(canvas, c, x, y);
-  for (int i = 0; i < c->ControlCount(); ++i) {
-    TControl* child = c->Controls(i);
-    if (child->ShownInParent()) DrawTree(canvas, child, x + child->Left, y + child->Top);
+  for (int i = 0; i < c.ControlCount(); ++i) {
+    const TControl* child = c.Controls(i);
+    if (child->ShownInParent()) DrawTree(canvas, *child, x + child->Left, y + child->Top);
   }
 }
 
@@ -187,7 +94,15 @@ void DrawTree(TCanvas& canvas, TControl* c, int x, int y) {
 
 TBitmap Render(TControl& root) {
   TBitmap out(std::max(1, root.Width), std::max(1, root.Height), root.Color < 0 ? clBlack : root.Color);
-  DrawTree(out.Canvas(), &root, 0, 0);
+  DrawTree(out.Canvas(), root, 0, 0);
+  return out;
+}
+
+TBitmap Render(TForm& form) {
+  const TPoint size = form.WindowSize(), offset = form.FrameOffset();
+  TBitmap out(std::max(1, size.x), std::max(1, size.y), form.Color < 0 ? clBlack : form.Color);
+  form.PaintFrame(out.Canvas(), {0, 0, size.x, size.y});
+  DrawTree(out.Canvas(), form, offset.x, offset.y);
   return out;
 }
 

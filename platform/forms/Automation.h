@@ -38,5 +38,8 @@ void ProcessMessages();
 
 // Draws the control and everything standing in it, as shown on screen.
 TBitmap Render(TControl& root);
+// Draws the whole window of a form: its frame and caption bar (when it has
+// a border) around its client area and controls.
+TBitmap Render(TForm& form);
 
 }  // namespace Automation

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/ControlPaint.h"
 #include "platform/forms/DragDrop.h"
 
 TComponent::TComponent(TComponent* owner) : owner_(owner) {
@@ -93,7 +94,8 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::Realign() {
-  int left = 0, top = 0, right = Width, bottom = Height;
+  const TRect client = ClientRect();
+  int left = client.Left, top = client.Top, right = client.Right, bottom = client.Bottom;
   for (TAlign pass : {TAlign::Top, TAlign::Bottom, TAlign::Left, TAlign::Right, TAlign::Client}) {
     for (TControl* c : std::vector<TControl*>(controls_)) {
       if (c->Align != pass || !c->Visible) continue;
@@ -126,11 +128,14 @@ void TControl::Realign() {
 
 TPoint TControl::ScreenOrigin() const {
   TPoint p{Left, Top};
-  for (const TControl* c = parent_; c && c->parent_; c = c->parent_) {
+  const TControl* c = parent_;
+  if (!c) return p;
+  for (; c->parent_; c = c->parent_) {
     p.x += c->Left;
     p.y += c->Top;
   }
-  return p;
+  const TPoint frame = c->FrameOffset();  // c is the top-most parent
+  return {p.x + frame.x, p.y + frame.y};
 }
 
 bool TControl::Showing() const {
@@ -261,4 +266,75 @@ bool TCheckListBox::UserToggle(int index) {
   ItemIndex = index;
   if (OnClickCheck) OnClickCheck(this);
   return true;
+}
+
+// ---- Drawing ----
+
+void TControl::Paint(TCanvas& canvas, const TRect& r) const {
+  canvas.Brush.Color = Color;
+  canvas.FillRect(r);
+}
+
+void TComboBox::Paint(TCanvas& canvas, const TRect& r) const {
+  const bool enabled = ControlPaint::DrawnEnabled(*this);
+  canvas.Brush.Color = enabled ? clWhite : clBtnFace;
+  canvas.FillRect(r);
+  canvas.FrameRect(r, clGray);
+  const int button = std::max(0, std::min(17, r.Width() - 4));
+  ControlPaint::DropButton(canvas, {r.Right - 2 - button, r.Top + 2, r.Right - 2, r.Bottom - 2}, enabled);
+  ControlPaint::Text(canvas, r.Left + 3, r.Top + 3, ControlPaint::Fit(Text(), r.Width() - button - 6),
+                     ControlPaint::TextColour(*this));
+}
+
+namespace {
+// A check box or radio button: the glyph at the left, the caption beside it.
+void PaintChoice(TCanvas& canvas, const TControl& c, const TRect& r, const std::string& caption, bool checked,
+                 void (*glyph)(TCanvas&, int, int, bool, bool)) {
+  canvas.Brush.Color = c.Color;
+  canvas.FillRect(r);
+  const bool enabled = ControlPaint::DrawnEnabled(c);
+  glyph(canvas, r.Left, r.Top + (r.Height() - ControlPaint::kGlyphSize) / 2, checked, enabled);
+  ControlPaint::TextMiddle(canvas, r, r.Left + ControlPaint::kGlyphSize + 4,
+                           ControlPaint::Fit(ControlPaint::Shown(caption), r.Width() - ControlPaint::kGlyphSize - 4),
+                           ControlPaint::TextColour(c));
+}
+}  // namespace
+
+void TCheckBox::Paint(TCanvas& canvas, const TRect& r) const {
+  PaintChoice(canvas, *this, r, Caption, Checked, ControlPaint::CheckGlyph);
+}
+
+void TRadioButton::Paint(TCanvas& canvas, const TRect& r) const {
+  PaintChoice(canvas, *this, r, Caption, Checked, ControlPaint::RadioGlyph);
+}
+
+void TEdit::Paint(TCanvas& canvas, const TRect& r) const {
+  // Read-only and disabled edits have the face colour; disabled text is grey.
+  const bool enabled = ControlPaint::DrawnEnabled(*this);
+  canvas.Brush.Color = enabled && !ReadOnly ? clWhite : clBtnFace;
+  canvas.FillRect(r);
+  canvas.FrameRect(r, clGray);
+  ControlPaint::Text(canvas, r.Left + 3, r.Top + 3, ControlPaint::Fit(Text, r.Width() - 5), ControlPaint::TextColour(*this));
+}
+
+void TCheckListBox::Paint(TCanvas& canvas, const TRect& r) const {
+  const bool enabled = ControlPaint::DrawnEnabled(*this);
+  canvas.Brush.Color = enabled ? Color : clBtnFace;
+  canvas.FillRect(r);
+  ControlPaint::Sunken(canvas, r);
+  const int rowHeight = std::max(ControlPaint::kGlyphSize + 2, canvas.TextHeight("Xg") + 2);
+  for (int i = 0; i < Count() && (i + 1) * rowHeight + 4 <= Height; ++i) {
+    const Row& row = Rows[static_cast<size_t>(i)];
+    const TRect line{r.Left + 2, r.Top + 2 + i * rowHeight, r.Right - 2, r.Top + 2 + (i + 1) * rowHeight};
+    const bool selected = i == ItemIndex;
+    if (selected) {
+      canvas.Brush.Color = enabled ? ControlPaint::clHighlight : clGray;
+      canvas.FillRect({line.Left + ControlPaint::kGlyphSize + 3, line.Top, line.Right, line.Bottom});
+    }
+    ControlPaint::CheckGlyph(canvas, line.Left + 1, line.Top + (rowHeight - ControlPaint::kGlyphSize) / 2, row.checked,
+                             enabled && row.enabled);
+    const TColor ink = !enabled || !row.enabled ? ControlPaint::clGrayText : selected ? clWhite : clBlack;
+    const int textLeft = line.Left + ControlPaint::kGlyphSize + 5;
+    ControlPaint::TextMiddle(canvas, line, textLeft, ControlPaint::Fit(row.text, line.Right - textLeft), ink);
+  }
 }

@@ -118,8 +118,17 @@ class TControl : public TComponent {
   // Lays out the aligned children in the client area, in the order top,
   // bottom, left, right, client.
   void Realign();
-  // Origin of the control in the coordinates of its top-most parent.
+  // Origin of the control in the picture of its top-most parent, as
+  // Automation::Render draws it (below a form's caption bar).
   TPoint ScreenOrigin() const;
+  // Where the control's client area starts in the picture of the whole
+  // control: a form with a border has its frame and caption bar around it.
+  virtual TPoint FrameOffset() const { return {}; }
+  // The area the aligned children share, in the control's coordinates.
+  virtual TRect ClientRect() const { return {0, 0, Width, Height}; }
+  // Draws the control itself, not its children, into bounds on the canvas,
+  // as a person sees it. The default fills the control's colour.
+  virtual void Paint(TCanvas& canvas, const TRect& bounds) const;
   bool Showing() const;  // shown, and so are all its parents
   // Whether a person can act on the control: it and every parent up to its
   // form are shown and enabled. Every User* operation asks this first.
@@ -162,6 +171,8 @@ class TComboBox : public TControl {
   // A character that survives selects the first item that starts with it.
   bool UserKeyPress(char key);
 
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
+
  private:
   int itemIndex_ = -1;
   std::string text_;
@@ -177,6 +188,7 @@ class TCheckBox : public TControl {
 
   // A user's click toggles Checked and fires OnClick.
   bool UserClick() override;
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
 };
 
 // One of a group of exclusive choices. Its siblings are the radio buttons
@@ -193,6 +205,7 @@ class TRadioButton : public TControl {
   // A user's click checks this button, unchecks its siblings and fires
   // OnClick.
   bool UserClick() override;
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
 };
 
 // A one-line text box.
@@ -211,6 +224,9 @@ class TEdit : public TControl {
   bool UserType(const std::string& text);
   // A user replaces the whole text (select all, type): clears, then types.
   bool UserSetText(const std::string& text);
+
+  // Read-only and disabled edits have the face colour; disabled text is grey.
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
 };
 
 // A list of rows, each with a text and a check box.
@@ -234,4 +250,6 @@ class TCheckListBox : public TControl {
 
   // A user toggles a row's check box: fires OnClickCheck.
   bool UserToggle(int index);
+
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
 };

@@ -62,3 +62,35 @@ TRect TListView::ItemRect(int index) const {
   const int y = (index / perRow) * cellH + 2;
   return {x, y, x + cellW, y + cellH};
 }
+
+void TImage::Paint(TCanvas& canvas, const TRect& r) const {
+  if (!Transparent) {
+    canvas.Brush.Color = Color;
+    canvas.FillRect(r);
+  }
+  const TRect p = PictureRect();
+  canvas.StretchDraw({r.Left + p.Left, r.Top + p.Top, r.Left + p.Right, r.Top + p.Bottom}, Picture);
+}
+
+void TListView::Paint(TCanvas& canvas, const TRect& r) const {
+  canvas.Brush.Color = Color;
+  canvas.FillRect(r);
+  for (size_t i = 0; i < Items.size(); ++i) {
+    TRect cell = ItemRect(static_cast<int>(i));
+    if (cell.Bottom > Height) break;  // rows below the view are scrolled out of sight
+    cell = {cell.Left + r.Left, cell.Top + r.Top, cell.Right + r.Left, cell.Bottom + r.Top};
+    if (static_cast<int>(i) == ItemIndex) {
+      canvas.Brush.Color = clNavy;
+      canvas.FillRect(cell);
+    }
+    const TBitmap* icon = LargeImages ? LargeImages->Picture(Items[i].ImageIndex) : nullptr;
+    const int ix = cell.Left + (cell.Width() - 32) / 2;
+    if (icon) canvas.StretchDraw({ix, cell.Top + 4, ix + 32, cell.Top + 36}, *icon);
+    canvas.Font = Font;
+    const TRect text{cell.Left, cell.Top + 38, cell.Right, cell.Top + 56};
+    canvas.Brush.Style = TBrushStyle::Clear;
+    canvas.TextOut(text.Left + (text.Width() - canvas.TextWidth(Items[i].Caption)) / 2,
+                   text.Top + (text.Height() - canvas.TextHeight(Items[i].Caption)) / 2, Items[i].Caption);
+    canvas.Brush.Style = TBrushStyle::Solid;
+  }
+}

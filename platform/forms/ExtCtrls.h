@@ -22,6 +22,7 @@ class TImage : public TControl {
   TCanvas& Canvas() { return Picture.Canvas(); }
   // Where the picture is drawn, in the control's coordinates.
   TRect PictureRect() const;
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
 };
 
 // A control that draws nothing of its own (headless, its OnPaint is never
@@ -30,6 +31,7 @@ class TPaintBox : public TControl {
  public:
   explicit TPaintBox(TComponent* owner) : TControl(owner) {}
   TNotifyEvent OnPaint;
+  void Paint(TCanvas&, const TRect&) const override {}
 };
 
 // Pictures of one size, by index.
@@ -72,6 +74,7 @@ class TListView : public TControl {
   // Where the icon of an item lies, in the control's coordinates (icons are
   // arranged in rows from the top).
   TRect ItemRect(int index) const;
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
 };
 
 // Shows a PDF document given by its path. Headless, it keeps the path it was

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/forms/ControlPaint.h"
+
 namespace {
 
 struct FormRegistry {
   std::vector<TForm*> forms;
   std::vector<TForm*> released;
+  std::vector<TForm*> modal;  // the forms shown modally, the front one last
   TForm* active = nullptr;
 };
 
@@ -46,6 +49,7 @@ TForm::~TForm() {
   FormRegistry& r = Registry();
   r.forms.erase(std::remove(r.forms.begin(), r.forms.end(), this), r.forms.end());
   r.released.erase(std::remove(r.released.begin(), r.released.end(), this), r.released.end());
+  r.modal.erase(std::remove(r.modal.begin(), r.modal.end(), this), r.modal.end());
   if (r.active == this) r.active = nullptr;
   SetActiveControl(nullptr);
 }
@@ -57,9 +61,12 @@ int TForm::ShowModal() {
   Visible = true;
   TForm* before = Registry().active;
   Registry().active = this;
+  Registry().modal.push_back(this);
   if (OnShow) OnShow(this);
   if (ModalResult == mrNone) Driver().RunModal(*this);
   if (ModalResult == mrNone) ModalResult = mrCancel;
+  auto& modal = Registry().modal;
+  modal.erase(std::remove(modal.begin(), modal.end(), this), modal.end());
   // Ending a modal showing closes the form as its close box would.
   TCloseAction action = TCloseAction::Hide;
   if (OnClose) OnClose(this, action);
@@ -135,6 +142,8 @@ TForm* FindForm(const std::string& nameOrCaption) {
 
 TForm* ActiveForm() { return Registry().active; }
 
+TForm* ModalForm() { return Registry().modal.empty() ? nullptr : Registry().modal.back(); }
+
 int ProcessReleases() {
   // A form still shown modally is freed after its showing has returned.
   int count = 0;
@@ -179,4 +188,44 @@ bool ScriptedModalDriver::RunSaveDialog(TSaveDialog& dialog) {
   if (!answer) return false;
   dialog.FileName = *answer;
   return true;
+}
+
+namespace {
+// The frame and caption bar of a form with a border.
+constexpr int kBorder = 3;
+constexpr int kCaptionHeight = 19;
+}  // namespace
+
+TPoint TForm::FrameOffset() const {
+  if (BorderStyle == TFormBorderStyle::None) return {};
+  return {kBorder, kBorder + kCaptionHeight};
+}
+
+TPoint TForm::WindowSize() const {
+  const TPoint o = FrameOffset();
+  return {Width + 2 * o.x, Height + o.y + o.x};
+}
+
+void TForm::PaintFrame(TCanvas& canvas, const TRect& r) const {
+  if (BorderStyle == TFormBorderStyle::None) return;
+  canvas.Brush.Color = clBtnFace;
+  canvas.FillRect(r);
+  ControlPaint::Raised(canvas, r);
+  const TRect bar{r.Left + kBorder, r.Top + kBorder, r.Right - kBorder, r.Top + kBorder + kCaptionHeight - 1};
+  canvas.Brush.Color = ControlPaint::clHighlight;
+  canvas.FillRect(bar);
+  canvas.Font = TFont{};
+  canvas.Font.Bold = true;
+  ControlPaint::Text(canvas, bar.Left + 4, bar.Top + (bar.Height() - canvas.TextHeight(Caption)) / 2, Caption, clWhite,
+                     true);
+  // The close box at the right end of the bar.
+  const TRect box{bar.Right - 18, bar.Top + 2, bar.Right - 2, bar.Bottom - 2};
+  canvas.Brush.Color = clBtnFace;
+  canvas.FillRect(box);
+  ControlPaint::Raised(canvas, box);
+  const int cx = box.Left + box.Width() / 2 - 1, cy = box.Top + box.Height() / 2;
+  for (int d = -3; d <= 3; ++d) {
+    ControlPaint::Line(canvas, cx + d, cy + d, cx + d + 1, cy + d, clBlack);
+    ControlPaint::Line(canvas, cx + d, cy - d, cx + d + 1, cy - d, clBlack);
+  }
 }

@@ -52,6 +52,14 @@ class TForm : public TControl, private TFreeNotifiable {
   TControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TControl* control);
 
+  // Width and Height are the client area, where the controls stand; a form
+  // with a border has its frame and caption bar around it, and WindowSize
+  // is the size of the whole window.
+  TPoint FrameOffset() const override;
+  TPoint WindowSize() const;
+  // Draws the frame and caption bar into the window's rectangle.
+  void PaintFrame(TCanvas& canvas, const TRect& window) const;
+
  private:
   void ComponentFreed(TComponent* component) override;
   void FinishClose(TCloseAction action);
@@ -69,6 +77,9 @@ TForm* Forms(int index);
 TForm* FindForm(const std::string& nameOrCaption);
 // The form brought to the front last (or shown last), if it still exists.
 TForm* ActiveForm();
+// The form whose modal showing began last and goes on, or nullptr: the
+// dialog in front of all others.
+TForm* ModalForm();
 // Destroys the forms released so far, but those still shown modally;
 // returns how many.
 int ProcessReleases();

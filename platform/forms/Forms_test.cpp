@@ -128,16 +128,25 @@ TEST(Forms, ClosingAModalFormMakesTheFormActiveBeforeItActiveAgain) {
   main.Show();
   std::vector<TForm*> seen;
   // The outer dialog opens a nested one; each sees itself in front.
+  std::vector<TForm*> front;  // the modal form in front, as render finds it
   driver.QueueModal([&](TForm& f) {
     seen.push_back(Screen::ActiveForm());
+    front.push_back(Screen::ModalForm());
     inner.ShowModal();
     seen.push_back(Screen::ActiveForm());
+    front.push_back(Screen::ModalForm());
     f.Close();
   });
-  driver.QueueModal([&](TForm&) { seen.push_back(Screen::ActiveForm()); });
+  driver.QueueModal([&](TForm&) {
+    seen.push_back(Screen::ActiveForm());
+    front.push_back(Screen::ModalForm());
+  });
+  EXPECT_EQ(Screen::ModalForm(), nullptr);
   outer.ShowModal();
   EXPECT_EQ(seen, (std::vector<TForm*>{&outer, &inner, &outer}));
+  EXPECT_EQ(front, seen);
   EXPECT_EQ(Screen::ActiveForm(), &main);
+  EXPECT_EQ(Screen::ModalForm(), nullptr);
   // A form active before that is gone meanwhile leaves none active.
   auto* gone = new TForm(nullptr);
   gone->Show();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/canvas/FontFaces.h"
+#include "platform/forms/ControlPaint.h"
 #include "platform/forms/Forms.h"
 
 TForm* GetParentForm(TComponent* component) {
@@ -27,7 +28,7 @@ void TLabel::SetCaption(const std::string& caption) {
 
 void TLabel::AdjustSize() {
   if (!AutoSize) return;
-  Width = FontFaces::TextWidth(Font, Caption);
+  Width = FontFaces::TextWidth(Font, ControlPaint::Shown(Caption));
   Height = FontFaces::LineHeight(Font);
 }
 
@@ -168,4 +169,121 @@ void TPageControl::Remove(TTabSheet* sheet) {
   if (removed < activeIndex_ || activeIndex_ >= PageCount()) --activeIndex_;
   if (activeIndex_ < 0 && PageCount() > 0) activeIndex_ = 0;
   if (activeIndex_ >= 0) SetActivePageIndex(activeIndex_);
+}
+
+// ---- Drawing ----
+
+void TLabel::Paint(TCanvas& canvas, const TRect& r) const {
+  if (!Transparent) {
+    canvas.Brush.Color = Color;
+    canvas.FillRect(r);
+  }
+  canvas.Font = Font;
+  if (!ControlPaint::DrawnEnabled(*this)) canvas.Font.Color = ControlPaint::clGrayText;
+  canvas.Brush.Style = TBrushStyle::Clear;
+  canvas.TextOut(r.Left, r.Top, ControlPaint::Shown(Caption));
+  canvas.Brush.Style = TBrushStyle::Solid;
+}
+
+void TButton::PaintFace(TCanvas& canvas, const TRect& r, const TBitmap* glyph) const {
+  canvas.Brush.Color = clBtnFace;
+  canvas.FillRect(r);
+  canvas.FrameRect(r, clGray);
+  const TColor ink = ControlPaint::TextColour(*this);
+  const std::string caption = ControlPaint::Fit(ControlPaint::Shown(Caption), r.Width() - 4);
+  if (!glyph || glyph->Empty()) {
+    ControlPaint::TextCentred(canvas, r, caption, ink);
+    return;
+  }
+  // The glyph and the caption side by side, the pair centred.
+  canvas.Font = TFont{};
+  const int gap = caption.empty() ? 0 : 4;
+  const int w = glyph->Width() + gap + canvas.TextWidth(caption);
+  const int gx = r.Left + (r.Width() - w) / 2, gy = r.Top + (r.Height() - glyph->Height()) / 2;
+  canvas.StretchDraw({gx, gy, gx + glyph->Width(), gy + glyph->Height()}, *glyph);
+  ControlPaint::TextMiddle(canvas, r, gx + glyph->Width() + gap, caption, ink);
+}
+
+void TButton::Paint(TCanvas& canvas, const TRect& r) const { PaintFace(canvas, r, nullptr); }
+
+void TBitBtn::Paint(TCanvas& canvas, const TRect& r) const { PaintFace(canvas, r, &Glyph); }
+
+void TGroupBox::Paint(TCanvas& canvas, const TRect& r) const {
+  canvas.Brush.Color = Color;
+  canvas.FillRect(r);
+  // An etched frame from the middle of the caption's line down; the caption
+  // breaks its top edge.
+  canvas.Font = TFont{};
+  const int middle = r.Top + canvas.TextHeight("Xg") / 2;
+  const TRect frame{r.Left, middle, r.Right, r.Bottom};
+  ControlPaint::Edge(canvas, frame, clGray, clWhite);
+  ControlPaint::Edge(canvas, {frame.Left + 1, frame.Top + 1, frame.Right - 1, frame.Bottom - 1}, clWhite, clGray);
+  const std::string caption = ControlPaint::Fit(ControlPaint::Shown(Caption), r.Width() - 16);
+  if (caption.empty()) return;
+  canvas.Brush.Color = Color;
+  canvas.FillRect({r.Left + 6, r.Top, r.Left + 10 + canvas.TextWidth(caption), r.Top + canvas.TextHeight("Xg")});
+  ControlPaint::Text(canvas, r.Left + 8, r.Top, caption, ControlPaint::TextColour(*this));
+}
+
+void TListBox::Paint(TCanvas& canvas, const TRect& r) const {
+  const bool enabled = ControlPaint::DrawnEnabled(*this);
+  canvas.Brush.Color = enabled ? Color : clBtnFace;
+  canvas.FillRect(r);
+  ControlPaint::Sunken(canvas, r);
+  canvas.Font = TFont{};
+  const int rowHeight = canvas.TextHeight("Xg") + 1;
+  const int count = static_cast<int>(Items.size());
+  for (int i = 0; i < count && (i + 1) * rowHeight + 4 <= Height; ++i) {
+    const TRect line{r.Left + 2, r.Top + 2 + i * rowHeight, r.Right - 2, r.Top + 2 + (i + 1) * rowHeight};
+    const bool selected = i == ItemIndex();
+    if (selected) {
+      canvas.Brush.Color = enabled ? ControlPaint::clHighlight : clGray;
+      canvas.FillRect(line);
+    }
+    const TColor ink = !enabled ? ControlPaint::clGrayText : selected ? clWhite : clBlack;
+    ControlPaint::Text(canvas, line.Left + 2, line.Top, ControlPaint::Fit(Items[static_cast<size_t>(i)], line.Width() - 4),
+                       ink);
+  }
+}
+
+void TMemo::Paint(TCanvas& canvas, const TRect& r) const {
+  canvas.Brush.Color = Color;
+  canvas.FillRect(r);
+  canvas.Font = Font;
+  canvas.Brush.Style = TBrushStyle::Clear;
+  const int lh = canvas.TextHeight("Xg");
+  for (int i = 0; i < Lines.Count() && (i + 1) * lh <= Height; ++i) canvas.TextOut(r.Left + 2, r.Top + 2 + i * lh, Lines[i]);
+  canvas.Brush.Style = TBrushStyle::Solid;
+}
+
+TRect TPageControl::TabRect(int index) const {
+  // Tabs side by side from the left, each as wide as its caption and a margin.
+  auto width = [this](int i) { return FontFaces::TextWidth(TFont{}, ControlPaint::Shown(Pages(i)->Caption)) + 12; };
+  if (index < 0 || index >= PageCount()) return {};
+  int left = 2;
+  for (int i = 0; i < index; ++i) left += width(i);
+  return {left, 2, left + width(index), kTabHeight};
+}
+
+TRect TPageControl::ClientRect() const { return {2, kTabHeight + 2, Width - 2, Height - 2}; }
+
+void TPageControl::Paint(TCanvas& canvas, const TRect& r) const {
+  canvas.Brush.Color = Color;
+  canvas.FillRect(r);
+  const bool enabled = ControlPaint::DrawnEnabled(*this);
+  ControlPaint::Raised(canvas, {r.Left, r.Top + kTabHeight, r.Right, r.Bottom});
+  for (int i = 0; i < PageCount(); ++i) {
+    TRect tab = TabRect(i);
+    tab = {r.Left + tab.Left, r.Top + tab.Top, r.Left + tab.Right, r.Top + tab.Bottom};
+    // The active tab stands out: two pixels higher and wider, joined to its page.
+    const bool active = i == activeIndex_;
+    if (active) tab = {tab.Left - 2, tab.Top - 2, tab.Right + 2, tab.Bottom + 1};
+    canvas.Brush.Color = Color;
+    canvas.FillRect(tab);
+    ControlPaint::Line(canvas, tab.Left, tab.Top, tab.Right - 1, tab.Top, clWhite);
+    ControlPaint::Line(canvas, tab.Left, tab.Top, tab.Left, tab.Bottom - 1, clWhite);
+    ControlPaint::Line(canvas, tab.Right - 1, tab.Top + 1, tab.Right - 1, tab.Bottom - 1, ControlPaint::clShadow);
+    ControlPaint::TextCentred(canvas, tab, ControlPaint::Shown(pages_[static_cast<size_t>(i)]->Caption),
+                              enabled ? clBlack : ControlPaint::clGrayText);
+  }
 }

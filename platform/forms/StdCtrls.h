@@ -36,6 +36,7 @@ class TLabel : public TControl {
   bool AutoSize = true;
   void SetCaption(const std::string& caption);
   void AdjustSize();
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
 };
 
 // A push button. A click fires OnClick; a button with a modal result then
@@ -48,6 +49,11 @@ class TButton : public TControl {
   bool Default = false;
   bool Cancel = false;
   bool UserClick() override;
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
+
+ protected:
+  // The face with the caption, and the glyph beside it when there is one.
+  void PaintFace(TCanvas& canvas, const TRect& bounds, const TBitmap* glyph) const;
 };
 
 // A button with a picture.
@@ -55,12 +61,15 @@ class TBitBtn : public TButton {
  public:
   explicit TBitBtn(TComponent* owner) : TButton(owner) {}
   TBitmap Glyph;
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
 };
 
 class TGroupBox : public TControl {
  public:
   explicit TGroupBox(TComponent* owner) : TControl(owner) {}
   std::string Caption;
+  // An etched frame with the caption in its top edge.
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
 };
 
 // A list of texts of which one may be selected (-1: none); a user's pick
@@ -87,6 +96,8 @@ class TListBox : public TControl {
   // then OnDblClick fires.
   bool UserDoubleClick(int index);
   TNotifyEvent OnDblClick;
+
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
 
  private:
   int itemIndex_ = -1;
@@ -122,6 +133,7 @@ class TMemo : public TControl {
   TNotifyEvent OnChange;
   // A user replaces the text; OnChange follows.
   bool UserSetText(const std::string& text);
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
 };
 
 // A text view with formatting in the original; headless, the same as a memo.
@@ -163,6 +175,13 @@ class TPageControl : public TControl {
   TNotifyEvent OnChange;
   // A user picks a tab: the page becomes active and OnChange fires.
   bool UserSelectPage(int index);
+
+  // The tabs stand in a row above the pages, which fill the rest.
+  static constexpr int kTabHeight = 18;
+  // Where the tab of a page lies, in the control's coordinates.
+  TRect TabRect(int index) const;
+  TRect ClientRect() const override;
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
 
  private:
   friend class TTabSheet;

@@ -53,7 +53,8 @@ TEST(StdCtrls, APageControlShowsOnePageAtATime) {
   EXPECT_EQ(pages->ActivePage(), sheets[0]);
   EXPECT_TRUE(sheets[0]->Visible);
   EXPECT_FALSE(sheets[1]->Visible);
-  EXPECT_EQ(sheets[1]->Width, 300);  // a page fills its control
+  EXPECT_EQ(sheets[1]->Width, 296);  // a page fills its control inside the frame
+  EXPECT_EQ(sheets[1]->Top, TPageControl::kTabHeight + 2);  // below the tabs
   int changes = 0;
   pages->OnChange = [&](TObject*) { ++changes; };
   EXPECT_TRUE(pages->UserSelectPage(2));

@@ -1,0 +1,53 @@
+#pragma once
+// The pieces that controls draw themselves with: the sunken and raised
+// edges of the classic desktop, text in a colour, and the glyphs of check
+// boxes, radio buttons and drop-down buttons. A control whose own flag or a
+// parent's says disabled is drawn greyed.
+#include <string>
+
+#include "platform/canvas/Canvas.h"
+
+class TControl;
+
+namespace ControlPaint {
+
+constexpr TColor clHighlight = clNavy;        // a selected row, the caption bar
+constexpr TColor clGrayText = clGray;         // text of a disabled control
+constexpr TColor clShadow = clGray;           // the dark side of an edge
+constexpr TColor clDarkShadow = RGBColor(64, 64, 64);
+constexpr int kGlyphSize = 13;                // check box and radio button glyphs
+
+// Whether the control and every parent are enabled; otherwise it is greyed.
+bool DrawnEnabled(const TControl& control);
+// The colour of a control's text: black, or grey when it is drawn disabled.
+TColor TextColour(const TControl& control);
+
+// A one-pixel line from (x1, y1) to (x2, y2), both ends drawn.
+void Line(TCanvas& canvas, int x1, int y1, int x2, int y2, TColor colour);
+// Two colours round the rectangle: top and left, bottom and right.
+void Edge(TCanvas& canvas, const TRect& r, TColor topLeft, TColor bottomRight);
+// The two-pixel sunken edge of edits and lists, and the raised one of buttons.
+void Sunken(TCanvas& canvas, const TRect& r);
+void Raised(TCanvas& canvas, const TRect& r);
+
+// The text cut at its end to fit the width in the default font, as a control
+// clips what does not fit.
+std::string Fit(const std::string& text, int width);
+// A caption as shown: "&&" is one ampersand, a lone "&" marks the access key.
+std::string Shown(const std::string& caption);
+
+// Text in the default font, with its top-left at (x, y), over what is there.
+void Text(TCanvas& canvas, int x, int y, const std::string& text, TColor colour, bool bold = false);
+// Text centred in the rectangle.
+void TextCentred(TCanvas& canvas, const TRect& r, const std::string& text, TColor colour);
+// Text at x, centred vertically in the rectangle.
+void TextMiddle(TCanvas& canvas, const TRect& r, int x, const std::string& text, TColor colour);
+
+// The square of a check box at (x, y), with a tick when checked.
+void CheckGlyph(TCanvas& canvas, int x, int y, bool checked, bool enabled);
+// The round glyph of a radio button at (x, y), with a dot when checked.
+void RadioGlyph(TCanvas& canvas, int x, int y, bool checked, bool enabled);
+// A raised button with a downward arrow, as a drop-down list has.
+void DropButton(TCanvas& canvas, const TRect& r, bool enabled);
+
+}  // namespace ControlPaint
