@@ -18,8 +18,6 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonGap = 6;
 constexpr int kBesideWidth = 80;
 constexpr int kBitBtnWidth = 90;
-// The form's caption bar and borders, in its height.
-constexpr int kFormChrome = 30;
 
 std::vector<std::string> Split(const char* text) {
   std::vector<std::string> parts;
@@ -234,7 +232,7 @@ class LayoutBuilder {
       x += kButtonWidth + kButtonGap;
     }
     form_.Width = metrics_.width;
-    form_.Height = top + kLayoutButtonHeight + kFormMargin + kFormChrome;
+    form_.Height = top + kLayoutButtonHeight + kFormMargin;
   }
 
   TForm& form_;
