@@ -1,5 +1,9 @@
 #include "platform/forms/ComCtrls.h"
 
+#include <algorithm>
+
+#include "platform/forms/ControlPaint.h"
+
 namespace {
 
 void AddLines(const TTreeNode& node, std::vector<std::string>& lines) {
@@ -27,4 +31,38 @@ std::vector<std::string> TTreeNodes::Lines() const {
   std::vector<std::string> lines;
   for (const auto& node : top_) AddLines(*node, lines);
   return lines;
+}
+
+void TTreeView::Paint(TCanvas& canvas, const TRect& r) const {
+  const int rowHeight = ControlPaint::ListBox(canvas, *this, r);
+  const std::vector<std::string> lines = Items.Lines();
+  for (int i = 0; i < static_cast<int>(lines.size()) && (i + 1) * rowHeight + 4 <= Height; ++i) {
+    const std::string& line = lines[static_cast<size_t>(i)];
+    const size_t indent = line.find_first_not_of(' ');
+    const int x = r.Left + 4 + static_cast<int>(indent == std::string::npos ? 0 : indent) * 8;
+    ControlPaint::Text(canvas, x, r.Top + 2 + i * rowHeight,
+                       ControlPaint::Fit(indent == std::string::npos ? "" : line.substr(indent), r.Right - 2 - x),
+                       ControlPaint::TextColour(*this));
+  }
+}
+
+void TStatusBar::Paint(TCanvas& canvas, const TRect& r) const {
+  canvas.Brush.Color = Color;
+  canvas.FillRect(r);
+  int left = r.Left;
+  for (size_t i = 0; i < Panels.size() && left < r.Right; ++i) {
+    // The last panel takes what is left of the bar.
+    const int right = i + 1 == Panels.size() ? r.Right : std::min(r.Right, left + Panels[i].Width);
+    ControlPaint::Edge(canvas, {left, r.Top + 2, right - 2, r.Bottom}, clGray, clWhite);
+    ControlPaint::TextMiddle(canvas, {left, r.Top + 2, right, r.Bottom}, left + 3,
+                             ControlPaint::Fit(Panels[i].Text, right - left - 8), ControlPaint::TextColour(*this));
+    left = right;
+  }
+}
+
+void TLabeledEdit::Paint(TCanvas& canvas, const TRect& r) const {
+  TEdit::Paint(canvas, r);
+  canvas.Font = TFont{};
+  ControlPaint::Text(canvas, r.Left, r.Top - canvas.TextHeight("Xg") - 3, ControlPaint::Shown(EditLabel.Caption),
+                     ControlPaint::TextColour(*this));
 }

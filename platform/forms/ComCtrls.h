@@ -52,6 +52,8 @@ class TTreeView : public TControl {
   explicit TTreeView(TComponent* owner) : TControl(owner) { Color = clWhite; }
   TTreeNodes Items;
   bool ReadOnly = false;
+  // The nodes as rows, each indented by its level.
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
 };
 
 struct TStatusPanel {
@@ -64,6 +66,8 @@ class TStatusBar : public TControl {
  public:
   explicit TStatusBar(TComponent* owner) : TControl(owner) { Align = TAlign::Bottom; }
   std::vector<TStatusPanel> Panels;
+  // The panels side by side, each sunken with its text.
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
 };
 
 // A one-line text box with its caption above it.
@@ -73,4 +77,6 @@ class TLabeledEdit : public TEdit {
   struct {
     std::string Caption;
   } EditLabel;
+  // The edit, and its caption in the line above it.
+  void Paint(TCanvas& canvas, const TRect& bounds) const override;
 };

@@ -107,6 +107,15 @@ void RadioGlyph(TCanvas& canvas, int x, int y, bool checked, bool enabled) {
   }
 }
 
+int ListBox(TCanvas& canvas, const TControl& control, const TRect& r) {
+  canvas.Brush.Style = TBrushStyle::Solid;
+  canvas.Brush.Color = DrawnEnabled(control) ? control.Color : clBtnFace;
+  canvas.FillRect(r);
+  Sunken(canvas, r);
+  canvas.Font = TFont{};
+  return canvas.TextHeight("Xg") + 1;
+}
+
 void DropButton(TCanvas& canvas, const TRect& r, bool enabled) {
   canvas.Brush.Style = TBrushStyle::Solid;
   canvas.Brush.Color = clBtnFace;

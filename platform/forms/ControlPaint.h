@@ -47,6 +47,9 @@ void TextMiddle(TCanvas& canvas, const TRect& r, int x, const std::string& text,
 void CheckGlyph(TCanvas& canvas, int x, int y, bool checked, bool enabled);
 // The round glyph of a radio button at (x, y), with a dot when checked.
 void RadioGlyph(TCanvas& canvas, int x, int y, bool checked, bool enabled);
+// The sunken box of a list of rows, on the control's colour (the face
+// colour when greyed); returns the height of a row of text.
+int ListBox(TCanvas& canvas, const TControl& control, const TRect& r);
 // A raised button with a downward arrow, as a drop-down list has.
 void DropButton(TCanvas& canvas, const TRect& r, bool enabled);
 

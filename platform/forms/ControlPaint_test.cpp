@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/Automation.h"
+#include "platform/forms/ComCtrls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
 
@@ -183,4 +184,35 @@ TEST(ControlPaint, ButtonsShowTheirCaptionAndGlyphGreyedWhenDisabled) {
   ok->Enabled = false;
   shot = Automation::Render(form);
   EXPECT_GT(darkest(0, 75), 100);
+}
+
+TEST(ControlPaint, TreeViewsStatusBarsAndLabelledEditsShowTheirTexts) {
+  TForm form(nullptr);
+  form.BorderStyle = TFormBorderStyle::None;
+  form.SetBounds(0, 0, 300, 200);
+  auto* tree = Add<TTreeView>(form, &form, 0, 0, 150, 100);
+  TTreeNode* top = tree->Items.Add("UART1");
+  tree->Items.AddChild(top, "baudRate");
+  auto* edit = Add<TLabeledEdit>(form, &form, 160, 40, 100, 21);
+  edit->EditLabel.Caption = "Name:";
+  auto* bar = new TStatusBar(&form);
+  bar->Height = 20;
+  bar->SetParent(&form);  // aligned at the form's bottom
+  bar->Panels = {{"DSP", 60}, {"3 instances", 50}};
+  const TBitmap shot = Automation::Render(form);
+  // Where the darkest ink of a rectangle is, as its left-most column.
+  auto inkFrom = [&](int left, int top, int right, int bottom) {
+    for (int x = left; x < right; ++x)
+      for (int y = top; y < bottom; ++y)
+        if (RedOf(shot.Pixel(x, y)) < 64) return x;
+    return -1;
+  };
+  const int row = 15;  // a row of text is about this high
+  EXPECT_GE(inkFrom(2, 2, 148, 2 + row), 4);
+  EXPECT_GE(inkFrom(2, 2 + row, 148, 2 + 2 * row), inkFrom(2, 2, 148, 2 + row) + 16);  // indented a level
+  EXPECT_GE(inkFrom(160, 40 - row - 3, 260, 38), 160);  // the caption above the edit
+  EXPECT_EQ(bar->Top, 180);
+  EXPECT_GE(inkFrom(0, 182, 60, 200), 0);
+  EXPECT_GE(inkFrom(60, 182, 300, 200), 60);
+  EXPECT_EQ(shot.Pixel(0, 183), clGray);  // the sunken edge of the first panel
 }

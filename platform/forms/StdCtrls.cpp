@@ -227,11 +227,7 @@ void TGroupBox::Paint(TCanvas& canvas, const TRect& r) const {
 
 void TListBox::Paint(TCanvas& canvas, const TRect& r) const {
   const bool enabled = ControlPaint::DrawnEnabled(*this);
-  canvas.Brush.Color = enabled ? Color : clBtnFace;
-  canvas.FillRect(r);
-  ControlPaint::Sunken(canvas, r);
-  canvas.Font = TFont{};
-  const int rowHeight = canvas.TextHeight("Xg") + 1;
+  const int rowHeight = ControlPaint::ListBox(canvas, *this, r);
   const int count = static_cast<int>(Items.size());
   for (int i = 0; i < count && (i + 1) * rowHeight + 4 <= Height; ++i) {
     const TRect line{r.Left + 2, r.Top + 2 + i * rowHeight, r.Right - 2, r.Top + 2 + (i + 1) * rowHeight};
