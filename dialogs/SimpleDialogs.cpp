@@ -154,6 +154,7 @@ const LayoutEntry kUartLayout[] = {
 
 constexpr LayoutMetrics kWide{460, 190, 130};
 constexpr LayoutMetrics kQeiMetrics{500, 240, 130};
+constexpr LayoutMetrics kUartMetrics{520, 190, 150};
 
 const std::pair<const char*, DialogSpec> kSimpleDialogs[] = {
     {"TTimerCfgForm",
@@ -185,7 +186,7 @@ const std::pair<const char*, DialogSpec> kSimpleDialogs[] = {
       kQeiMetrics}},
     {"TUARTCfgForm",
      {"UARTCfgForm", "UART1 Configuration", InstanceRule::NodeName, "", "UART", "Invalid uartFeature->fi found", 4,
-      kUartLayout, kWide}},
+      kUartLayout, kUartMetrics}},
 };
 
 }  // namespace
