@@ -10,6 +10,7 @@
 #include "testsupport/FakeDialogHost.h"
 #include "platform/forms/Automation.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/StdCtrls.h"
 
 // The named control of the dialog as a T.
 template <typename T>
@@ -34,4 +35,36 @@ void WhileShown(Dialog& dialog, Act&& act) {
     if (dialog.ModalRunning()) Click(dialog, "CancelBtn");
   });
   dialog.ShowModal();
+}
+
+// A person's click on the tab that shows the control's page.
+inline void ShowPageOf(TForm& dialog, const std::string& control) {
+  auto* c = ControlOf<TControl>(dialog, control);
+  ASSERT_NE(c, nullptr) << control;
+  for (TControl* p = c->Parent(); p; p = p->Parent())
+    if (auto* sheet = dynamic_cast<TTabSheet*>(p)) {
+      TPageControl* pages = sheet->PageControl();
+      for (int i = 0; i < pages->PageCount(); ++i)
+        if (pages->Pages(i) == sheet) {
+          EXPECT_TRUE(pages->UserSelectPage(i)) << control;
+        }
+    }
+}
+
+// What a check list shows of a row.
+struct RowState {
+  std::string text;
+  bool checked = false;
+  bool enabled = true;
+  bool operator==(const RowState&) const = default;
+};
+
+inline void PrintTo(const RowState& r, std::ostream* os) {
+  *os << "{" << r.text << (r.checked ? ", checked" : "") << (r.enabled ? "" : ", greyed") << "}";
+}
+
+inline std::vector<RowState> RowsOf(const TCheckListBox& list) {
+  std::vector<RowState> rows;
+  for (const TCheckListBox::Row& row : list.Rows) rows.push_back({row.text, row.checked, row.enabled});
+  return rows;
 }
