@@ -3,6 +3,7 @@
 // dialogs ask of it, and a way to press a dialog's buttons as a person does.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,4 +68,23 @@ inline std::vector<RowState> RowsOf(const TCheckListBox& list) {
   std::vector<RowState> rows;
   for (const TCheckListBox::Row& row : list.Rows) rows.push_back({row.text, row.checked, row.enabled});
   return rows;
+}
+
+inline std::vector<std::string> RowTexts(const TCheckListBox& list) {
+  std::vector<std::string> texts;
+  for (const TCheckListBox::Row& row : list.Rows) texts.push_back(row.text);
+  return texts;
+}
+
+// Shows the dialog modally: a person brings the control's page to the
+// front, acts, and presses the closing button.
+inline void ActOnPageOf(TForm& dialog, const std::string& control, const std::function<void()>& act,
+                        const std::string& close) {
+  ScriptedModalDriver modal;
+  modal.QueueModal([&](TForm&) {
+    ShowPageOf(dialog, control);
+    act();
+    Click(dialog, close);
+  });
+  dialog.ShowModal();
 }

@@ -54,13 +54,7 @@ class CanDialog : public ::testing::Test {
   }
   // Shows the dialog, acts on its Interrupt page as a person, then closes it.
   void WhileShown(const std::function<void(TCANCfgForm&)>& act, const char* close = "CancelBtn") {
-    ScriptedModalDriver modal;
-    modal.QueueModal([&](TForm&) {
-      ShowPageOf(*dialog, "interruptFlags");
-      act(*dialog);
-      Click(*dialog, close);
-    });
-    dialog->ShowModal();
+    ActOnPageOf(*dialog, "interruptFlags", [&] { act(*dialog); }, close);
   }
 
   ModelFixture fx;
