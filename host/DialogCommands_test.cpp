@@ -165,4 +165,32 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"row_usage", kDsp, "drag DCI\nconfigure DCI\ntab \"Time Slots\"\nrow slotRX 1 yes\n", false,
                 {"failed: usage: row NAME N on|off"}}));
 
+// Every palette entry of every bundled device opens its own dialog from
+// Configure: its instance is found (no message at placing), the dialog is
+// shown and cancelled.
+TEST(DialogSession, EveryPaletteEntryOfEveryBundledDeviceOpensItsDialog) {
+  for (const char* device : {"sxTEQ41F7250", "sxTEQ41F2011", "TEQ27F452", "TEQ27C452"}) {
+    SCOPED_TRACE(device);
+    const ScriptRun listing = Play("palette\necho end\n", device);
+    std::istringstream lines(listing.output.substr(listing.output.find("> palette\n") + 10));
+    std::string script, line;
+    int entries = 0;
+    while (std::getline(lines, line) && line.rfind("> echo end", 0) != 0) {
+      const std::size_t colon = line.find(": ");
+      if (colon == std::string::npos) continue;
+      std::istringstream captions(line.substr(colon + 2));
+      for (std::string caption; std::getline(captions, caption, ',');) {
+        caption.erase(0, caption.find_first_not_of(' '));
+        const std::string quoted = "\"" + caption + "\"";
+        script += "drag " + quoted + "\nexpect no-messages\nconfigure " + quoted + "\npress Cancel\ndrag-icon " + quoted +
+                  "\ntick\n";
+        ++entries;
+      }
+    }
+    EXPECT_GT(entries, 10);
+    const ScriptRun run = Play(script, device);
+    EXPECT_TRUE(run.succeeded) << run.output;
+  }
+}
+
 }  // namespace
