@@ -1,5 +1,7 @@
 #include "dialogs/ConfigDialog.h"
 
+#include <algorithm>
+
 #include "dialogs/DialogHost.h"
 #include "model/ControlBinding.h"
 #include "model/FeatureInstance.h"
@@ -106,6 +108,22 @@ void TConfigDialog::WriteBackApply(const std::function<void()>& ownWork) {
   for (UserControl* setting : instance_->GetUserControls()) updateValueFromControl(setting);
   instance_->Apply();
   if (ownWork) ownWork();
+  if (DialogHost* host = GetDialogHost()) host->ApplyFeature(node_, false);
+}
+
+void TConfigDialog::FillCheckList(TCheckListBox* list, const std::vector<CheckListRow>& rows) {
+  if (!instance_ || !list) return;
+  list->Clear();
+  for (const CheckListRow& row : rows) addCheckListRow(instance_, list, row.setting, row.text);
+}
+
+void TConfigDialog::CheckListApply(std::initializer_list<TCheckListBox*> lists) {
+  if (!HasInstanceForApply()) return;
+  for (UserControl* setting : instance_->GetUserControls()) {
+    TControl* control = setting->GetControl();
+    if (control && std::find(lists.begin(), lists.end(), control) == lists.end()) updateValueFromControl(setting);
+  }
+  for (TCheckListBox* list : lists) updateValuesFromCheckList(instance_, list);
   if (DialogHost* host = GetDialogHost()) host->ApplyFeature(node_, false);
 }
 

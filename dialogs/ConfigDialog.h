@@ -13,8 +13,10 @@
 // OnClick when its state changes, an edit's OnChange when its text changes.
 // Selecting a combo box item from code fires nothing.
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "dialogs/DialogLayout.h"
 #include "dialogs/PlacedPeripheral.h"
@@ -48,6 +50,12 @@ struct DialogSpec {
 };
 
 inline constexpr char kInvalidFeatureMessage[] = "Invalid uiFeature->fi found";
+
+// A row of a check list that stands for one enable/disable setting.
+struct CheckListRow {
+  AnsiString setting;
+  AnsiString text;
+};
 
 class TConfigDialog : public TForm {
  public:
@@ -103,6 +111,14 @@ class TConfigDialog : public TForm {
   void WriteBackApply(const std::function<void()>& ownWork);
   // The plain Apply: the workspace writes back, applies and refreshes.
   void PlainApply();
+  // Empties the list (its layout rows are placeholders) and adds a row for
+  // each setting the instance has, in the order given (nothing without an
+  // instance).
+  void FillCheckList(TCheckListBox* list, const std::vector<CheckListRow>& rows);
+  // Apply of the dialogs with check lists: every bound setting that no list
+  // shows written back in list order, then each list's rows in order, then
+  // the workspace's refresh without a second write-back.
+  void CheckListApply(std::initializer_list<TCheckListBox*> lists);
   // Warns (caption "Error") when the needed instance is missing, not placed,
   // never applied or in conflict; the Apply goes on in every case. True
   // when it warned.

@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "dialogs/Pxatodcfg.h"
+#include "dialogs/Pxcancfg.h"
 #include "dialogs/Pxccpcfg.h"
 #include "dialogs/Pxclockcfg.h"
 #include "dialogs/Pxcn.h"
 #include "dialogs/Pxcomparatorcfg.h"
+#include "dialogs/Pxdcicfg.h"
 #include "dialogs/Pxi2ccfg.h"
 #include "dialogs/Pxiccfg.h"
 #include "dialogs/Pxinttrapcfg.h"
@@ -14,6 +17,7 @@
 #include "dialogs/Pxspicfg.h"
 #include "dialogs/Pxsysparamcfg.h"
 #include "dialogs/SimpleDialogs.h"
+#include "dialogs/SupervisoryDialogs.h"
 
 namespace {
 
@@ -52,6 +56,14 @@ const std::pair<const char*, Maker> kDialogs[] = {
     {"TVoltageRefCfgForm", OfNameAndNode<TVoltageRefCfgForm>},
     {"TSPICfgForm", OfNode<TSPICfgForm>},
     {"TI2CCfgForm", OfNode<TI2CCfgForm>},
+    {"TCANCfgForm", OfNode<TCANCfgForm>},
+    {"TDCICfgForm", OfNode<TDCICfgForm>},
+    {"TAToD10BitForm", OfNode<TAToD10BitForm>},
+    {"TAToD12BitForm", OfNode<TAToD12BitForm>},
+    {"TAToD10BitTEQ27Form", OfNode<TAToD10BitTEQ27Form>},
+    {"TBrownoutCfgForm", OfNode<TBrownoutCfgForm>},
+    {"TLVDCfgForm", OfNode<TLVDCfgForm>},
+    {"TWatchdogCfgForm", OfNode<TWatchdogCfgForm>},
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonGap = 6;
 constexpr int kBesideWidth = 80;
 constexpr int kBitBtnWidth = 90;
+// Where the entries below the visible area stand.
+constexpr int kOutOfViewTop = 2000;
 
 std::vector<std::string> Split(const char* text) {
   std::vector<std::string> parts;
@@ -53,12 +55,27 @@ class LayoutBuilder {
       if (table_[i].kind != LayoutKind::TabSheet) rows[table_[i].row].push_back(i);
     int y = top;
     for (auto& [row, entries] : rows) {
-      int band = kLayoutRowHeight;
+      int band = 0;
       besideLeft_ = left;
-      for (size_t i : entries) band = std::max(band, Place(table_[i], parent, left, y, width) + kBandGap);
+      for (size_t i : entries) {
+        if (table_[i].outOfView) {
+          PlaceOutOfView(table_[i], parent, left, width);
+          continue;
+        }
+        band = std::max({band, kLayoutRowHeight, Place(table_[i], parent, left, y, width) + kBandGap});
+      }
       y += band;
     }
     return y - top;
+  }
+
+  // An entry that lies below the visible area: made like the others, and it
+  // and its labels hidden, so that a person can neither see nor reach it.
+  void PlaceOutOfView(const LayoutEntry& e, TControl* parent, int left, int width) {
+    const int before = form_.ComponentCount();
+    Place(e, parent, left, kOutOfViewTop, width);
+    for (int i = before; i < form_.ComponentCount(); ++i)
+      if (auto* control = dynamic_cast<TControl*>(form_.Components(i))) control->Visible = false;
   }
 
   // Places one entry in its cell of the band at y; returns its height.
@@ -130,12 +147,25 @@ class LayoutBuilder {
         button->SetBounds(x, y, std::min(w, kBitBtnWidth), kLayoutButtonHeight);
         return kLayoutButtonHeight;
       }
-      case LayoutKind::ListBox: {
-        MakeLabel(LabelNameOf(e), e.caption, parent, x, y);
-        auto* list = Make<TListBox>(e, parent);
-        for (const std::string& item : Split(e.items)) list->Items.push_back(item);
-        list->SetBounds(x, y + 16, w, e.span * kLayoutRowHeight);
-        return 16 + e.span * kLayoutRowHeight;
+      case LayoutKind::ListBox:
+      case LayoutKind::CheckList: {
+        int top = y;
+        if (*e.caption) {
+          MakeLabel(LabelNameOf(e), e.caption, parent, x, y);
+          top += 16;
+        }
+        TControl* list = nullptr;
+        if (e.kind == LayoutKind::ListBox) {
+          auto* box = Make<TListBox>(e, parent);
+          for (const std::string& item : Split(e.items)) box->Items.push_back(item);
+          list = box;
+        } else {
+          auto* box = Make<TCheckListBox>(e, parent);
+          for (const std::string& item : Split(e.items)) box->AddItem(item);
+          list = box;
+        }
+        list->SetBounds(x, top, w, e.span * kLayoutRowHeight);
+        return top - y + e.span * kLayoutRowHeight;
       }
       case LayoutKind::Edit:
       case LayoutKind::ReadOnlyEdit:

@@ -23,6 +23,7 @@ enum class LayoutKind {
   Check,          // TCheckBox with its caption
   Radio,          // TRadioButton with its caption
   ListBox,        // TListBox spanning `span` rows, its caption above it
+  CheckList,      // TCheckListBox spanning `span` rows, its caption above it
   BitBtn,         // TBitBtn with its caption
   ValueLabel,     // a label showing a value, beside its caption label
 };
@@ -45,6 +46,7 @@ struct LayoutEntry {
   const char* hint = "";
   bool enabled = true;         // false: disabled in the layout
   const char* labelName = "";  // Name of the caption's label; default Name + "Label"
+  bool outOfView = false;      // made below the dialog's visible area: hidden, taking no room
 
   constexpr LayoutEntry At(LayoutColumn c) const { LayoutEntry e = *this; e.column = c; return e; }
   constexpr LayoutEntry Units(const char* u) const { LayoutEntry e = *this; e.units = u; return e; }
@@ -55,6 +57,7 @@ struct LayoutEntry {
   constexpr LayoutEntry Hint(const char* h) const { LayoutEntry e = *this; e.hint = h; return e; }
   constexpr LayoutEntry Disabled() const { LayoutEntry e = *this; e.enabled = false; return e; }
   constexpr LayoutEntry LabelName(const char* n) const { LayoutEntry e = *this; e.labelName = n; return e; }
+  constexpr LayoutEntry OutOfView() const { LayoutEntry e = *this; e.outOfView = true; return e; }
 };
 
 // A group box on the form (or in another group) at a row.

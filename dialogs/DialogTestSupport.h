@@ -3,6 +3,7 @@
 // dialogs ask of it, and a way to press a dialog's buttons as a person does.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "testsupport/FakeDialogHost.h"
 #include "platform/forms/Automation.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/StdCtrls.h"
 
 // The named control of the dialog as a T.
 template <typename T>
@@ -32,6 +34,57 @@ void WhileShown(Dialog& dialog, Act&& act) {
   modal.QueueModal([&](TForm&) {
     act(dialog);
     if (dialog.ModalRunning()) Click(dialog, "CancelBtn");
+  });
+  dialog.ShowModal();
+}
+
+// A person's click on the tab that shows the control's page.
+inline void ShowPageOf(TForm& dialog, const std::string& control) {
+  auto* c = ControlOf<TControl>(dialog, control);
+  ASSERT_NE(c, nullptr) << control;
+  for (TControl* p = c->Parent(); p; p = p->Parent())
+    if (auto* sheet = dynamic_cast<TTabSheet*>(p)) {
+      TPageControl* pages = sheet->PageControl();
+      for (int i = 0; i < pages->PageCount(); ++i)
+        if (pages->Pages(i) == sheet) {
+          EXPECT_TRUE(pages->UserSelectPage(i)) << control;
+        }
+    }
+}
+
+// What a check list shows of a row.
+struct RowState {
+  std::string text;
+  bool checked = false;
+  bool enabled = true;
+  bool operator==(const RowState&) const = default;
+};
+
+inline void PrintTo(const RowState& r, std::ostream* os) {
+  *os << "{" << r.text << (r.checked ? ", checked" : "") << (r.enabled ? "" : ", greyed") << "}";
+}
+
+inline std::vector<RowState> RowsOf(const TCheckListBox& list) {
+  std::vector<RowState> rows;
+  for (const TCheckListBox::Row& row : list.Rows) rows.push_back({row.text, row.checked, row.enabled});
+  return rows;
+}
+
+inline std::vector<std::string> RowTexts(const TCheckListBox& list) {
+  std::vector<std::string> texts;
+  for (const TCheckListBox::Row& row : list.Rows) texts.push_back(row.text);
+  return texts;
+}
+
+// Shows the dialog modally: a person brings the control's page to the
+// front, acts, and presses the closing button.
+inline void ActOnPageOf(TForm& dialog, const std::string& control, const std::function<void()>& act,
+                        const std::string& close) {
+  ScriptedModalDriver modal;
+  modal.QueueModal([&](TForm&) {
+    ShowPageOf(dialog, control);
+    act();
+    Click(dialog, close);
   });
   dialog.ShowModal();
 }

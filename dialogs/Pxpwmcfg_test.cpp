@@ -76,7 +76,7 @@ TBitmap RenderedPng(TForm& dialog, const std::string& name) {
   EXPECT_TRUE(Automation::Render(dialog).SaveToPngFile(path));
   EXPECT_TRUE(picture.LoadFromFile(path));
   std::remove(path.c_str());
-  // The whole window: the client area within the frame and caption bar.
+  // The picture is the window: the form with its frame and caption bar.
   EXPECT_EQ(picture.Width(), dialog.WindowSize().x);
   EXPECT_EQ(picture.Height(), dialog.WindowSize().y);
   return picture;

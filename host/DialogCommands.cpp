@@ -5,11 +5,13 @@
 // it (Session.h).
 #include "host/DialogCommands.h"
 
+#include <optional>
 #include <ostream>
 
 #include "host/Commands.h"
 #include "host/FormLookup.h"
 #include "host/Session.h"
+#include "platform/core/Text.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Automation.h"
 #include "platform/forms/ComCtrls.h"
@@ -85,7 +87,8 @@ struct ControlView {
 ControlView View(TControl* c) {
   if (auto* x = dynamic_cast<TCheckListBox*>(c)) {
     ControlView v{"check list box", "", "", {}};
-    for (const TCheckListBox::Row& row : x->Rows) v.items.push_back((row.checked ? "[x] " : "[ ] ") + row.text);
+    for (const TCheckListBox::Row& row : x->Rows)
+      v.items.push_back((row.checked ? "[x] " : "[ ] ") + row.text + (row.enabled ? "" : " (disabled)"));
     return v;
   }
   if (auto* x = dynamic_cast<TComboBox*>(c)) return {"combo box", "", x->Text(), x->Items};
@@ -198,6 +201,18 @@ bool Check(Session& s, const Args& a, std::string& why) {
   return box->Checked == on || box->UserClick() || Fail(why, a[0] + " refused the click");
 }
 
+bool Row(Session& s, const Args& a, std::string& why) {
+  if (a[2] != "on" && a[2] != "off") return Fail(why, "usage: row NAME N on|off");
+  auto* list = Reachable<TCheckListBox>(s, a[0], "check list box", why);
+  if (!list) return false;
+  const std::optional<int> index = TryStrToInt(a[1]);
+  if (!index || *index < 0 || *index >= list->Count())
+    return Fail(why, a[0] + " has no row " + a[1] + " (rows 0 to " + std::to_string(list->Count() - 1) + ")");
+  const TCheckListBox::Row& row = list->Rows[static_cast<std::size_t>(*index)];
+  if (!row.enabled) return Fail(why, "the row \"" + row.text + "\" of " + a[0] + " is disabled");
+  return row.checked == (a[2] == "on") || list->UserToggle(*index) || Fail(why, a[0] + " refused the click");
+}
+
 bool Tab(Session& s, const Args& a, std::string& why) {
   TForm* dialog = OpenDialog(s, why);
   if (!dialog) return false;
@@ -233,6 +248,7 @@ const CommandGroup kDialogCommands = {
     {"set", "NAME TEXT", "types the text into an edit of the open dialog", 2, 2, Set},
     {"choose", "NAME ITEM", "picks an item of a combo box or list box by its text", 2, 2, Choose},
     {"check", "NAME on|off", "sets a check box or radio button", 2, 2, Check},
+    {"row", "NAME N on|off", "sets the check box of row N (from 0) of a check list box", 3, 3, Row},
     {"tab", "NAME", "shows a page of the open dialog by its Name or caption", 1, 1, Tab},
     {"press", "BUTTON", "clicks a button of the open dialog by its Name or caption", 1, 1, Press},
 };

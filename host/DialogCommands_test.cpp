@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "host/Commands.h"
 #include "host/Session.h"
@@ -14,15 +15,17 @@ struct ScriptRun {
   std::string output;
 };
 
-// Starts the plug-in on the bundled DSP device and plays the script's lines.
-ScriptRun Play(const std::string& lines) {
+// Starts the plug-in on a bundled device (the DSP device by default) and
+// plays the script's lines.
+ScriptRun Play(const std::string& lines, const std::string& device = "sxTEQ41F7250") {
   std::ostringstream out;
   bool ok = false;
   {
     Session s(out);
     s.quiet = true;
     std::istringstream in("install-dir " + DefaultInstallDir() +
-                          "\nregister\ncreate\ndevice sxTEQ41F7250\nproject none\nsethost\nstart\ntick\n" + lines);
+                          "\nregister\ncreate\ndevice " + device +
+                          "\nproject none\nsethost\nstart\ntick\n" + lines);
     ok = RunScript(s, in, "script");
     std::string why;
     RunLine(s, "stop", why);
@@ -99,6 +102,95 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DialogSession, ALineAfterAFailureInADialogDoesNotRun) {
   const ScriptRun run = Play("configure Oscillator\npress Nothing\necho after\n");
   EXPECT_EQ(run.output.find("after"), std::string::npos) << run.output;
+}
+
+// Check lists worked row by row: each row written back reaches its own
+// setting, as the registers of the generated code and the pins show.
+struct RowCase {
+  const char* name;
+  const char* device;
+  const char* lines;
+  bool succeeds;
+  std::vector<const char*> outputs;  // parts of what the session prints
+};
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
+class CheckListSession : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(CheckListSession, PlaysAsExpected) {
+  const RowCase& c = GetParam();
+  const ScriptRun run = Play(c.lines, c.device);
+  EXPECT_EQ(run.succeeded, c.succeeds) << run.output;
+  for (const char* part : c.outputs) EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
+}
+
+constexpr const char* kDsp = "sxTEQ41F7250";
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CheckListSession,
+    ::testing::Values(
+        // CAN: the wake-up and error rows enable WAKIE and ERRIE; the bit
+        // rate is computed on Apply.
+        RowCase{"can_interrupt_sources", kDsp,
+                "drag CAN1\nconfigure CAN1\ntab Interrupt\nrow interruptFlags 7 on\nrow interruptFlags 1 on\n"
+                "press Apply\nexpect control baud 125.00\ndialog\npress OK\ncode-show\n",
+                true,
+                {"interruptFlags  check list box  items: [ ] Invalid Message Recieved | [x] Bus Wake-up Activity "
+                 "Detected | ",
+                 "| [x] Transmission or Reception Errors  enabled  page \"Interrupt\"",
+                 "MOV #0x0060, W0\n\tMOV W0, C1INTE"}},
+        // DCI: receive slot 3 and transmit slot 15.
+        RowCase{"dci_slots", kDsp,
+                "drag DCI\nconfigure DCI\ntab \"Time Slots\"\nrow slotRX 3 on\nrow slotTX 15 on\npress OK\n"
+                "code-show\n",
+                true, {"MOV #0x8000, W0\n\tMOV W0, TSCON", "MOV #0x0008, W0\n\tMOV W0, RSCON"}},
+        // The 12-bit converter: pin 2 analog, input 5 scanned.
+        RowCase{"a2d12_inputs", kDsp,
+                "drag \"12-Bit A to D\"\nconfigure \"12-Bit A to D\"\nrow InputConfigured 2 on\n"
+                "tab \"Sampling Mode\"\nrow InputScanned 5 on\npress OK\ncode-show\n",
+                true, {"MOV #0xFFFB, W0", "MOV #0x0020, W0\n\tMOV W0, ADCSSL"}},
+        // The small DSP device brings out AN0-AN5, AN8 and AN9: row 6 is pin 8.
+        RowCase{"a2d10_inputs_with_a_gap", "sxTEQ41F2011",
+                "drag \"10-Bit A to D\"\nconfigure \"10-Bit A to D\"\ndialog\nrow InputConfigured 6 on\npress OK\nhint 24\n",
+                true,
+                {"items: [ ] Pin 0 | [ ] Pin 1 | [ ] Pin 2 | [ ] Pin 3 | [ ] Pin 4 | [ ] Pin 5 | [ ] Pin 8 | [ ] Pin 9",
+                 "Pin 24 (PGC/AN8/RB8) - Claimed by A2D10bit-AN8"}},
+        RowCase{"row_on_a_hidden_page", kDsp, "drag CAN1\nconfigure CAN1\nrow interruptFlags 0 on\n", false,
+                {"failed: interruptFlags is on the page \"Interrupt\", which is not shown"}},
+        RowCase{"no_such_row", kDsp, "drag DCI\nconfigure DCI\ntab \"Time Slots\"\nrow slotRX 16 on\n", false,
+                {"failed: slotRX has no row 16 (rows 0 to 15)"}},
+        RowCase{"not_a_check_list", kDsp, "drag DCI\nconfigure DCI\nrow enable 0 on\n", false,
+                {"failed: enable is no check list box"}},
+        RowCase{"row_usage", kDsp, "drag DCI\nconfigure DCI\ntab \"Time Slots\"\nrow slotRX 1 yes\n", false,
+                {"failed: usage: row NAME N on|off"}}));
+
+// Every palette entry of every bundled device opens its own dialog from
+// Configure: its instance is found (no message at placing), the dialog is
+// shown and cancelled.
+TEST(DialogSession, EveryPaletteEntryOfEveryBundledDeviceOpensItsDialog) {
+  for (const char* device : {"sxTEQ41F7250", "sxTEQ41F2011", "TEQ27F452", "TEQ27C452"}) {
+    SCOPED_TRACE(device);
+    const ScriptRun listing = Play("palette\necho end\n", device);
+    std::istringstream lines(listing.output.substr(listing.output.find("> palette\n") + 10));
+    std::string script, line;
+    int entries = 0;
+    while (std::getline(lines, line) && line.rfind("> echo end", 0) != 0) {
+      const std::size_t colon = line.find(": ");
+      if (colon == std::string::npos) continue;
+      std::istringstream captions(line.substr(colon + 2));
+      for (std::string caption; std::getline(captions, caption, ',');) {
+        caption.erase(0, caption.find_first_not_of(' '));
+        const std::string quoted = "\"" + caption + "\"";
+        script += "drag " + quoted + "\nexpect no-messages\nconfigure " + quoted + "\npress Cancel\ndrag-icon " + quoted +
+                  "\ntick\n";
+        ++entries;
+      }
+    }
+    EXPECT_GT(entries, 10);
+    const ScriptRun run = Play(script, device);
+    EXPECT_TRUE(run.succeeded) << run.output;
+  }
 }
 
 }  // namespace

@@ -14,18 +14,37 @@ void ShowNullValue(const UserControl* setting) {
   showPlainBox("Current value of control " + setting->GetName() + " is NULL.", "ERROR");
 }
 
-// The checked state of a check box or radio button; none for other controls.
-std::optional<bool> CheckedState(const TControl* control) {
+// The row of a check list that stands for the setting, -1 when none.
+int RowOf(const TCheckListBox* list, const UserControl* setting) {
+  return list && setting ? list->IndexOfKey(setting->GetName()) : -1;
+}
+
+// The checked state of a check box, a radio button or the setting's row of
+// a check list; none for other controls.
+std::optional<bool> CheckedState(const TControl* control, const UserControl* setting) {
   if (auto* box = dynamic_cast<const TCheckBox*>(control)) return box->Checked;
   if (auto* radio = dynamic_cast<const TRadioButton*>(control)) return radio->Checked;
+  if (auto* list = dynamic_cast<const TCheckListBox*>(control)) {
+    const int row = RowOf(list, setting);
+    if (row >= 0) return list->Checked(row);
+  }
   return std::nullopt;
 }
 
 // A radio button checked from code unchecks its siblings, as a person's
-// choice does.
-void SetChecked(TControl* control, bool checked) {
+// choice does; a check list checks the setting's own row.
+void SetChecked(TControl* control, const UserControl* setting, bool checked) {
   if (auto* box = dynamic_cast<TCheckBox*>(control)) box->Checked = checked;
   if (auto* radio = dynamic_cast<TRadioButton*>(control)) radio->SetChecked(checked);
+  if (auto* list = dynamic_cast<TCheckListBox*>(control)) list->SetChecked(RowOf(list, setting), checked);
+}
+
+// A checked row or box selects "enable", an unchecked one "disable"; a
+// setting that lacks that value keeps the one it has (and its claims).
+void WriteChecked(UserControl* setting, bool checked) {
+  auto* choice = dynamic_cast<UserControlEnumeration*>(setting);
+  if (!choice) return;
+  if (UserAction* value = choice->FindValue(checked ? "enable" : "disable")) choice->SetValue(value);
 }
 
 // Typing into a bound combo box must not change the value it shows.
@@ -96,7 +115,7 @@ void setControlFromValue(TControl* control, UserControl* setting) {
       if (!value) {
         ShowNullValue(setting);
       } else if (value->GetName() == "enable" || value->GetName() == "disable") {
-        SetChecked(control, value->GetName() == "enable");
+        SetChecked(control, setting, value->GetName() == "enable");
       } else {
         showPlainBox("Invalid current value found in control " + setting->GetName() + ", value found is '" +
                          value->GetName() + "'",
@@ -132,8 +151,7 @@ void updateValueFromControl(UserControl* setting) {
         choice->SetValue(choice->GetValueAt(combo->ItemIndex()));
       break;
     case UserControl::TypeCheckBox:
-      if (const auto checked = CheckedState(control); checked && choice)
-        choice->SetValue(choice->FindValue(*checked ? "enable" : "disable"));
+      if (const auto checked = CheckedState(control, setting)) WriteChecked(setting, *checked);
       break;
     case UserControl::TypeEdit:
       if (auto* edit = dynamic_cast<TEdit*>(control)) {
@@ -174,7 +192,7 @@ void setEnumerationValue(UserControl* setting, const AnsiString& text) {
         showPlainBox("Unknown checkbox value '" + text + "' passed in setEnumerationValue()", "Error");
         return;
       }
-      SetChecked(setting->GetControl(), value->GetName() == "enable");
+      SetChecked(setting->GetControl(), setting, value->GetName() == "enable");
       choice->SetValue(value);
       setting->Apply(true, setting);
       break;
@@ -193,7 +211,38 @@ void setEnumerationValue(UserControl* setting, const AnsiString& text) {
 void setControlEnabled(UserControl* setting, bool flag) {
   if (!setting) return;
   setting->SetEnabled(flag);
-  if (TControl* control = setting->GetControl()) control->Enabled = flag;
+  TControl* control = setting->GetControl();
+  if (auto* list = dynamic_cast<TCheckListBox*>(control)) {
+    if (const int row = RowOf(list, setting); row >= 0) list->Rows[static_cast<size_t>(row)].enabled = flag;
+  } else if (control) {
+    control->Enabled = flag;
+  }
+}
+
+int addCheckListRow(FeatureInstance* instance, TCheckListBox* list, const AnsiString& settingName,
+                    const AnsiString& text) {
+  UserControl* setting = instance && list ? instance->FindUserControl(settingName) : nullptr;
+  if (!setting) return -1;
+  const int row = list->Count();
+  list->AddItem(text, settingName);
+  const UserAction* value = setting->CurrentValue();
+  list->SetChecked(row, value && value->GetName() == "enable");
+  list->Rows[static_cast<size_t>(row)].enabled = setting->IsEnabled();
+  setting->SetControl(list);
+  return row;
+}
+
+void updateValuesFromCheckList(FeatureInstance* instance, TCheckListBox* list) {
+  if (!instance || !list) return;
+  for (int row = 0; row < list->Count(); ++row) {
+    const AnsiString& name = list->Rows[static_cast<size_t>(row)].key;
+    UserControl* setting = instance->FindUserControl(name);
+    if (!setting) {
+      showPlainBox("UserControl " + name + " not found.", "ERROR");
+      continue;
+    }
+    WriteChecked(setting, list->Checked(row));
+  }
 }
 
 void UpdatePlacedIcon(FeatureInstance* instance) {

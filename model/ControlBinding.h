@@ -36,6 +36,24 @@ constexpr int kIconNotInUse = 3;
 bool associateControl(FeatureInstance* instance, TControl* control);
 // The same for the setting of another name than the control's.
 bool associateControlWith(FeatureInstance* instance, TControl* control, const AnsiString& settingName);
+// Check-list rows bound to enable/disable settings: a row remembers the
+// setting it was filled from (its key is the setting's name), and every way
+// back from the row goes through that memory, whatever position the row has
+// in its list. A setting bound to a check list is shown in, enabled with,
+// and written back from its own row.
+//
+// Adds a row for the instance's setting of that name: checked when its
+// current value is "enable", enabled as the setting is; the setting is bound
+// to the list. No row when the instance has no such setting. Returns the
+// row's index, or -1.
+int addCheckListRow(FeatureInstance* instance, TCheckListBox* list, const AnsiString& settingName,
+                    const AnsiString& text);
+// Writes every row of the list back, in row order, into the setting it was
+// filled from, enabled or not: "enable" when checked, else "disable". A
+// setting without that value keeps its value; a row whose setting the
+// instance lacks is reported ("UserControl <name> not found.").
+void updateValuesFromCheckList(FeatureInstance* instance, TCheckListBox* list);
+
 // Shows the setting's value in the control.
 void setControlFromValue(TControl* control, UserControl* setting);
 // Copies the bound control's state into an enabled setting.

@@ -237,4 +237,105 @@ TEST_F(BindingTest, IconStatesOfThePlacedPeripheral) {
   EXPECT_EQ(host.states.back(), std::make_pair(placed, kIconConfigured));
 }
 
+// Check-list rows of inputs numbered with a gap (no input 2), one of them
+// without an "enable" value, each claiming its pin while enabled.
+class CheckListRows : public ::testing::Test {
+ protected:
+  CheckListRows() {
+    fixture.SetPins({{"AN0", {"AN0"}}, {"AN1", {"AN1"}}, {"AN3", {"AN3"}}});
+    Feature* adc = fixture.AddFeature("A2D");
+    for (const char* n : {"0", "1", "3"})
+      fixture.AddCheck(adc, std::string(n) + "InputConfigured", {ClaimSpec::Pin(std::string("AN") + n, 0)});
+    fixture.AddChoice(adc, "4InputConfigured", UserControl::TypeCheckBox, {{"disable", "Off"}, {"on", "On"}});
+    instance = fixture.AddInstance(adc, "");
+    Choice("3InputConfigured")->SetValue(Choice("3InputConfigured")->FindValue("enable"));
+    Choice("1InputConfigured")->SetEnabled(false);
+    instance->Apply();
+    list = new TCheckListBox(dialog.get());
+    list->Name = "InputConfigured";
+    for (int n = 0; n <= 4; ++n) addCheckListRow(instance, list, std::to_string(n) + "InputConfigured", "Pin " + std::to_string(n));
+  }
+  UserControlEnumeration* Choice(const std::string& name) {
+    return static_cast<UserControlEnumeration*>(instance->FindUserControl(name));
+  }
+  std::string Value(const std::string& name) { return Choice(name)->CurrentValue()->GetName(); }
+  size_t Claims(int pin) { return fixture.Repo().GetPins()->At(static_cast<unsigned>(pin))->GetClaimants().Count(); }
+
+  ModelFixture fixture;
+  FeatureInstance* instance;
+  std::unique_ptr<TComponent> dialog = std::make_unique<TComponent>(nullptr);
+  TCheckListBox* list;
+};
+
+TEST_F(CheckListRows, EachExistingSettingGetsARowThatRemembersIt) {
+  ASSERT_EQ(list->Count(), 4);
+  const struct {
+    const char* text;
+    const char* key;
+    bool checked, enabled;
+  } rows[] = {{"Pin 0", "0InputConfigured", false, true},
+              {"Pin 1", "1InputConfigured", false, false},
+              {"Pin 3", "3InputConfigured", true, true},
+              {"Pin 4", "4InputConfigured", false, true}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(list->Rows[i].text, rows[i].text);
+    EXPECT_EQ(list->Rows[i].key, rows[i].key);
+    EXPECT_EQ(list->Checked(i), rows[i].checked) << rows[i].text;
+    EXPECT_EQ(list->Rows[i].enabled, rows[i].enabled) << rows[i].text;
+    EXPECT_EQ(instance->FindUserControl(rows[i].key)->GetControl(), list);
+  }
+  EXPECT_EQ(addCheckListRow(instance, list, "2InputConfigured", "Pin 2"), -1);
+  EXPECT_EQ(list->Count(), 4);
+  EXPECT_TRUE(fixture.Messages().Messages().empty());
+}
+
+TEST_F(CheckListRows, WritingBackGoesToTheSettingEachRowWasFilledFrom) {
+  // Row 2 is input 3: unchecking it releases AN3, not a setting numbered 2.
+  list->SetChecked(0, true);
+  list->SetChecked(1, true);  // disabled, still written
+  list->SetChecked(2, false);
+  list->SetChecked(3, true);  // no "enable" value: stays as it is
+  updateValuesFromCheckList(instance, list);
+  EXPECT_EQ(Value("0InputConfigured"), "enable");
+  EXPECT_EQ(Value("1InputConfigured"), "enable");
+  EXPECT_EQ(Value("3InputConfigured"), "disable");
+  EXPECT_EQ(Value("4InputConfigured"), "disable");
+  EXPECT_EQ(Claims(2), 0u);
+  EXPECT_TRUE(fixture.Messages().Messages().empty());
+  // Written back unchanged, no value changes and no claim goes.
+  instance->Apply();
+  EXPECT_EQ(Claims(0), 1u);
+  updateValuesFromCheckList(instance, list);
+  EXPECT_EQ(Claims(0), 1u);
+}
+
+TEST_F(CheckListRows, ASettingBoundToARowIsShownEnabledAndUpdatedThroughItsRow) {
+  setControlEnabled(Choice("0InputConfigured"), false);
+  EXPECT_FALSE(list->Rows[0].enabled);
+  EXPECT_TRUE(list->Enabled);
+  EXPECT_TRUE(list->Rows[2].enabled);
+  setControlEnabled(Choice("0InputConfigured"), true);
+  list->SetChecked(0, true);
+  updateValueFromControl(Choice("0InputConfigured"));
+  EXPECT_EQ(Value("0InputConfigured"), "enable");
+  EXPECT_EQ(Value("3InputConfigured"), "enable");
+  // A configuration load shows each setting in its own row.
+  MemoryStream stream;
+  for (const char* text : {"T", "3InputConfigured", "disable", "0InputConfigured", "disable", "<<done>>"})
+    WriteString(stream, text);
+  stream.Rewind();
+  EXPECT_EQ(instance->Load(stream), S_OK);
+  EXPECT_FALSE(list->Checked(0));
+  EXPECT_FALSE(list->Checked(2));
+  EXPECT_TRUE(fixture.Messages().Messages().empty());
+}
+
+TEST_F(CheckListRows, ARowWhoseSettingIsGoneIsReportedAndTheOthersWritten) {
+  list->AddItem("Pin 9", "9InputConfigured");
+  list->SetChecked(0, true);
+  updateValuesFromCheckList(instance, list);
+  EXPECT_EQ(fixture.MessageTexts(), std::vector<std::string>{"ERROR: UserControl 9InputConfigured not found."});
+  EXPECT_EQ(Value("0InputConfigured"), "enable");
+}
+
 }  // namespace

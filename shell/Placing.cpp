@@ -2,16 +2,11 @@
 #include <algorithm>
 
 #include "model/Repository.h"
-#include "platform/core/MessageBox.h"
 #include "platform/forms/DragDrop.h"
 #include "dialogs/DialogFactory.h"
 #include "shell/PlacingTable.h"
 #include "shell/Pxoutput.h"
 #include "shell/Workspace.h"
-
-namespace {
-constexpr const char* kInterruptInstance = "<PX>_INTERRUPT_INSTANCE";
-}
 
 bool PXWorkspace::IsPlaced(std::int32_t group, std::int32_t item) const {
   for (PlacedPeripheral* node = head_; node; node = node->next)
@@ -42,22 +37,6 @@ void PXWorkspace::MarkForRemoval(TImage* icon) {
   if (!node) return;
   node->state = kNodeMarked;
   host_.PostRequest(kRequestRemovePlaced);
-}
-
-FeatureInstance* PXWorkspace::FallbackInstance(const PlacedPeripheral* node, const AnsiString& rowInstance) const {
-  Repository* repo = Repo();
-  const FeatureInstances* instances = repo ? repo->GetFeatureInstances() : nullptr;
-  if (!instances) return nullptr;
-  AnsiString name = rowInstance;
-  if (name.empty() && node->group == kBuiltInGroup) name = node->item == 2 ? kInterruptInstance : node->name;
-  if (name.empty()) {
-    for (const PaletteEntry& entry : PaletteEntries())
-      if (entry.group == node->group && entry.caption == node->name) name = entry.instanceName;
-  }
-  FeatureInstance* fi = instances->Find(name.empty() ? node->name : name);
-  // An instance configured by another node stays with that node.
-  if (fi && fi->IsAttached() && fi->GetPlacedPeripheral() != node) return nullptr;
-  return fi;
 }
 
 void PXWorkspace::PlacePeripheral() {
@@ -101,8 +80,6 @@ void PXWorkspace::PlacePeripheral() {
   const PlacingRow row = ChoosePlacing(node->group, node->item, caption, deviceName);
   if (row.matched) {
     if (!row.dialogClass.empty()) node->dialog = CreateConfigDialog(row.dialogClass, nullptr, node, row.instanceName);
-    // Without its dialog the node still configures its instance.
-    if (!node->dialog) node->fi = FallbackInstance(node, row.instanceName);
     FinishPlacedPeripheral(node, icon, popup, caption, row.title, row.iconFile, row.helpEnabled);
   }
   // The project's stream records every placed instance.
@@ -228,19 +205,7 @@ void PXWorkspace::BuiltInIconClick(TObject* sender) {
 // ---- Menu items ----
 
 void PXWorkspace::ConfigureItemClick(PlacedPeripheral* node) {
-  if (node->dialog) {
-    node->dialog->ShowModal();
-    return;
-  }
-  // Until its dialog exists, a peripheral can only be applied as it stands.
-  const AnsiString text = "No configuration dialog exists for " + node->name + ".";
-  if (!node->fi) {
-    ShowMessageBox(MessageKind::Warning, text, "Warning");
-    return;
-  }
-  if (ShowMessageBox(MessageKind::Warning, text + "\nApply its current settings?", "Warning",
-                     MessageButtons::YesNo) == MessageAnswer::Yes)
-    ApplyFeature(node, false);
+  if (node->dialog) node->dialog->ShowModal();
 }
 
 void PXWorkspace::ErrorItemClick(PlacedPeripheral* node) {

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "dialogs/DialogFactory.h"
+#include "dialogs/PlacedPeripheral.h"
 #include "shell/Palette.h"
+#include "testsupport/ModelFixture.h"
 
 namespace {
 
@@ -121,6 +128,23 @@ TEST(PlacingTable, EveryPaletteEntryReachesARowWithADialog) {
       EXPECT_EQ(row.instanceName, e.instanceName) << e.caption;
     }
   }
+}
+
+// Every row of the table, for every palette entry and both families and the
+// two built-ins, names a dialog that the factory makes.
+TEST(PlacingTable, EveryRowsDialogExists) {
+  ModelFixture fx;  // an empty device: the dialogs find no instance and may say so
+  std::vector<std::pair<int, AnsiString>> entries = {{50, "Oscillator"}, {50, "Interrupts and Traps"}};
+  for (const PaletteEntry& e : PaletteEntries()) entries.emplace_back(e.group, e.caption);
+  for (const char* device : {"sxTEQ41F7250", "TEQ27F452"})
+    for (const auto& [group, caption] : entries) {
+      const PlacingRow row = ChoosePlacing(group, caption == "Interrupts and Traps" ? 2 : 1, caption, device);
+      ASSERT_TRUE(row.matched) << caption;
+      PlacedPeripheral node;
+      node.name = caption;
+      std::unique_ptr<TForm> dialog(CreateConfigDialog(row.dialogClass, nullptr, &node, row.instanceName));
+      EXPECT_NE(dialog, nullptr) << caption << " on " << device << ": " << row.dialogClass;
+    }
 }
 
 TEST(PlacingTable, CaptionsSplitIntoAtMostTwoLines) {

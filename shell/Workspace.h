@@ -230,9 +230,6 @@ class PXWorkspace : private PlacedPeripheralHost, private DialogHost {
   // Resets the node's instance and unlinks it from the node.
   void ReleaseNodeInstance(PlacedPeripheral* node);
   void DeletePinMarkers();
-  // The instance a node without a dialog configures: what its dialog would
-  // look up.
-  FeatureInstance* FallbackInstance(const PlacedPeripheral* node, const AnsiString& rowInstance) const;
   TBitBtn* CreatePageButton(int glyph, bool down);
   void RemovePageButton(TBitBtn*& button);
 

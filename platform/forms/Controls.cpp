@@ -260,6 +260,12 @@ void TCheckListBox::SetChecked(int index, bool checked) {
   if (index >= 0 && index < Count()) Rows[static_cast<size_t>(index)].checked = checked;
 }
 
+int TCheckListBox::IndexOfKey(const std::string& key) const {
+  for (int i = 0; i < Count(); ++i)
+    if (Rows[static_cast<size_t>(i)].key == key) return i;
+  return -1;
+}
+
 bool TCheckListBox::UserToggle(int index) {
   if (!UserReachable() || index < 0 || index >= Count() || !Rows[static_cast<size_t>(index)].enabled) return false;
   Rows[static_cast<size_t>(index)].checked = !Rows[static_cast<size_t>(index)].checked;

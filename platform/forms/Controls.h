@@ -229,7 +229,9 @@ class TEdit : public TControl {
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
 };
 
-// A list of rows, each with a text and a check box.
+// A list of rows, each with a text and a check box. A row may carry a key:
+// what it stands for, chosen by the code that fills the list (the object a
+// row of the form library's list holds).
 class TCheckListBox : public TControl {
  public:
   explicit TCheckListBox(TComponent* owner) : TControl(owner) {}
@@ -238,13 +240,23 @@ class TCheckListBox : public TControl {
     std::string text;
     bool checked = false;
     bool enabled = true;
+    std::string key;
   };
   std::vector<Row> Rows;
   int ItemIndex = -1;
   TNotifyEvent OnClickCheck;
 
   int Count() const { return static_cast<int>(Rows.size()); }
-  void AddItem(const std::string& text) { Rows.push_back(Row{text}); }
+  void AddItem(const std::string& text, const std::string& key = std::string()) {
+    Rows.push_back(Row{text, false, true, key});
+  }
+  // Removes every row and the selection.
+  void Clear() {
+    Rows.clear();
+    ItemIndex = -1;
+  }
+  // The first row with this key, -1 when none.
+  int IndexOfKey(const std::string& key) const;
   bool Checked(int index) const;
   void SetChecked(int index, bool checked);  // from code: no event
 

@@ -87,6 +87,13 @@ TEST(Controls, CheckRadioEditAndCheckList) {
   EXPECT_TRUE(list.Checked(0));
   EXPECT_FALSE(list.UserToggle(1));
   EXPECT_FALSE(list.Checked(5));
+  // A row's key says what it stands for; clearing drops rows and selection.
+  list.AddItem("RB7", "pin7");
+  EXPECT_EQ(list.IndexOfKey("pin7"), 2);
+  EXPECT_EQ(list.IndexOfKey("pin8"), -1);
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.ItemIndex, -1);
 }
 
 TEST(Controls, AComboBoxShowsTheChosenItemOrATextSetFromCode) {
