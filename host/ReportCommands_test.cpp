@@ -11,6 +11,7 @@
 
 #include "host/Commands.h"
 #include "host/Session.h"
+#include "platform/canvas/Canvas.h"
 
 namespace {
 
@@ -92,10 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
 // the same script gives the same bytes.
 TEST(ReportCommands, SavesAndPrintsTheReportOfThePreview) {
   const std::string txt = Temp("pins.txt"), pdf = Temp("pins.pdf"), printed = Temp("printed.pdf"),
-                    again = Temp("again.pdf");
+                    again = Temp("again.pdf"), picture = Temp("preview.png");
   bool succeeded = false;
   const std::string output = Play("clock 2026-12-26 15:59:26\nmenu-run 3\ndialog\nreport-save " + txt +
-                                      "\nreport-save " + pdf + "\nreport-print " + printed +
+                                      "\nreport-save " + pdf + "\nreport-print " + printed + "\nrender " + picture +
                                       "\npress Close\nmenu-run 3\nreport-save " + again + "\npress Close\nclock off\n",
                                   succeeded);
   EXPECT_TRUE(succeeded) << output;
@@ -105,7 +106,12 @@ TEST(ReportCommands, SavesAndPrintsTheReportOfThePreview) {
   EXPECT_EQ(ReadFile(pdf).rfind("%PDF-", 0), 0u);
   EXPECT_EQ(ReadFile(printed), ReadFile(pdf));
   EXPECT_EQ(ReadFile(again), ReadFile(pdf));
-  for (const std::string& p : {txt, pdf, printed, again}) fs::remove(p);
+  // The picture is the preview in front: wider than its page of 816 pixels.
+  TBitmap shot;
+  ASSERT_TRUE(shot.LoadFromFile(picture));
+  EXPECT_GT(shot.Width(), 816);
+  EXPECT_GT(shot.Height(), 1056);
+  for (const std::string& p : {txt, pdf, printed, again, picture}) fs::remove(p);
 }
 
 }  // namespace
