@@ -25,14 +25,20 @@ std::vector<Ratio>& Ratios() {
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
         times_[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
+      // With only the aggregates reported, the median comes as one.
+      else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+        medians_[run.run_name.str()] = run.GetAdjustedRealTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
 
   // The median of the benchmark's repetitions; 0 when it did not run.
   double Median(const std::string& name) const {
+    if (auto median = medians_.find(name); median != medians_.end()) return median->second;
     auto found = times_.find(name);
     if (found == times_.end() || found->second.empty()) return 0;
     std::vector<double> t = found->second;
@@ -43,6 +49,7 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, std::vector<double>> times_;
+  std::map<std::string, double> medians_;
 };
 
 }  // namespace

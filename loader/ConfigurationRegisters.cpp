@@ -6,6 +6,7 @@
 
 using pxloader::DocumentReader;
 using pxloader::TrimInPlace;
+using pxloader::TrimmedView;
 
 namespace {
 
@@ -16,8 +17,10 @@ void DeleteFields(const std::vector<BitField*>& fields) {
 
 // "i" + instance + "_" + key, built by appending (GCC 12 misreads the
 // chained operator+ of a literal and temporaries at -O3 as an overlap).
-AnsiString FieldName(const AnsiString& instance, const AnsiString& key) {
-  AnsiString name = "i";
+AnsiString FieldName(std::string_view instance, std::string_view key) {
+  AnsiString name;
+  name.reserve(instance.size() + key.size() + 2);
+  name = "i";
   name += instance;
   name += '_';
   name += key;
@@ -43,18 +46,15 @@ bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group,
   const XMLNodeList fieldNodes = node.ChildNodes();
   std::vector<BitField*> fields;
   fields.reserve(static_cast<std::size_t>(fieldNodes.Count()));
-  AnsiString fieldKey, description, instance;
+  std::string_view fieldKey, description, instance;
   for (XMLNode fieldNode : fieldNodes) {
     std::int64_t mask = 0;
-    if (!reader.Trimmed(fieldNode, "key", fieldKey) || !reader.Integer(fieldNode, "mask", 0, UINT32_MAX, mask) ||
-        !reader.Attribute(fieldNode, "desc", description)) {
+    if (!reader.TrimmedView(fieldNode, "key", fieldKey) || !reader.Integer(fieldNode, "mask", 0, UINT32_MAX, mask) ||
+        !reader.View(fieldNode, "desc", description)) {
       DeleteFields(fields);
       return false;
     }
-    if (fieldNode.GetAttributeInto("instance", instance))
-      TrimInPlace(instance);
-    else
-      instance = "1";
+    instance = fieldNode.GetAttributeView("instance", instance) ? TrimmedView(instance) : std::string_view("1");
     fields.push_back(TXMLContainer::MakeBitField(FieldName(instance, fieldKey), static_cast<std::uint32_t>(mask),
                                                  description));
   }
@@ -77,9 +77,9 @@ bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group,
 
 }  // namespace
 
-BitField* TXMLContainer::MakeBitField(const AnsiString& name, std::uint32_t mask, const AnsiString& description) {
+BitField* TXMLContainer::MakeBitField(AnsiString name, std::uint32_t mask, std::string_view description) {
   // Set in place: the same as SetMask with a 32-bit copy, without the copy.
-  BitField* field = new BitField(name, 32);
+  BitField* field = new BitField(std::move(name), 32);
   field->GetMask().setFromInteger(mask);
   field->GetMask().Recompute();
   field->SetDescription(description);

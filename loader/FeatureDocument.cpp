@@ -48,7 +48,7 @@ void ReplaceIfPresent(AnsiString& text, const char* token, std::int32_t number) 
 // leading blanks and a sign, digits up to the first that is not 0 or 1, no
 // digit gives 0. None when it overflows the signed 32-bit range. Read here
 // rather than by strtol, whose newer versions also take a "0b" prefix.
-std::optional<std::int32_t> ReadBase2(const AnsiString& text) {
+std::optional<std::int32_t> ReadBase2(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
   bool negative = false;
@@ -69,6 +69,7 @@ std::optional<std::int32_t> ReadBase2(const AnsiString& text) {
 struct ClaimRule {
   XMLNode node;
   bool pin = false;
+  bool indexed = false;  // the name may hold a placeholder
   AnsiString name;  // the pin, or the register field, placeholders kept
   std::uint8_t direction = kPinShared;
   AnsiString prefix;  // "i" + instance + "_" of a register claim
@@ -85,28 +86,30 @@ bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<Cl
       continue;
     }
     if (!child.LocalNameIs("claimResource")) continue;
-    AnsiString type;
-    if (!reader.Trimmed(child, "type", type)) return false;
+    std::string_view type;
+    if (!reader.TrimmedView(child, "type", type)) return false;
     ClaimRule rule;
     rule.node = child;
     if (type == "pin") {
-      AnsiString polarity;
-      if (!reader.Trimmed(child, "pin", rule.name) || !reader.Trimmed(child, "polarity", polarity)) return false;
+      std::string_view polarity;
+      if (!reader.Trimmed(child, "pin", rule.name) || !reader.TrimmedView(child, "polarity", polarity)) return false;
       // A flagged pin claims nothing.
       if (child.HasAttribute("flag")) continue;
       rule.pin = true;
-      rule.direction = polarity.find("Inp") != AnsiString::npos   ? kPinInput
-                       : polarity.find("Out") != AnsiString::npos ? kPinOutput
-                                                                  : kPinShared;
+      rule.direction = polarity.find("Inp") != std::string_view::npos   ? kPinInput
+                       : polarity.find("Out") != std::string_view::npos ? kPinOutput
+                                                                        : kPinShared;
     } else if (type == "register") {
       if (!reader.Trimmed(child, "registerField", rule.name)) return false;
-      std::optional<AnsiString> instance = child.GetAttribute("instance");
+      std::string_view instance = "%instance%", text;
+      if (child.GetAttributeView("instance", instance)) instance = pxloader::TrimmedView(instance);
+      rule.prefix.reserve(instance.size() + 2);
       rule.prefix = "i";
-      rule.prefix += instance ? Trim(*instance) : AnsiString("%instance%");
+      rule.prefix += instance;
       rule.prefix += '_';
-      if (std::optional<AnsiString> text = child.GetAttribute("value")) {
-        AnsiString trimmed = Trim(*text);
-        if (trimmed.find(kIndex) != AnsiString::npos) {
+      if (child.GetAttributeView("value", text)) {
+        const std::string_view trimmed = pxloader::TrimmedView(text);
+        if (trimmed.find(kIndex) != std::string_view::npos) {
           rule.valueFromIndex = true;
           rule.indexedValue = trimmed;
         } else if (trimmed == "1") {
@@ -117,13 +120,16 @@ bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<Cl
           return false;
         }
       } else {
-        std::optional<AnsiString> method = child.GetAttribute("method");
-        rule.valueFromIndex =
-            method && (method->find("3Bit") != AnsiString::npos || method->find("4Bit") != AnsiString::npos);
+        std::string_view method;
+        rule.valueFromIndex = child.GetAttributeView("method", method) &&
+                              (method.find("3Bit") != std::string_view::npos ||
+                               method.find("4Bit") != std::string_view::npos);
       }
     } else {
       continue;
     }
+    // Both placeholders begin so; a name without it is used as it stands.
+    rule.indexed = rule.name.find("%index") != AnsiString::npos;
     rules.push_back(std::move(rule));
   }
   return true;
@@ -134,11 +140,22 @@ bool MakeClaims(DocumentReader& reader, const std::vector<ClaimRule>& rules, Use
                 std::int32_t v) {
   LinkedList<FeatureConstraint>& constraints = value->GetConstraints();
   for (const ClaimRule& rule : rules) {
-    AnsiString name = rule.name;
-    ReplaceIfPresent(name, kIndexControl, k);
-    ReplaceIfPresent(name, kIndex, v);
+    // The name is built once, in place: a register field's prefix (no
+    // blank at its start, none left at the name's end), then the name with
+    // its placeholders replaced.
+    AnsiString name;
+    name.reserve(rule.prefix.size() + rule.name.size() + 8);
+    name = rule.prefix;
+    if (rule.indexed) {
+      AnsiString replaced = rule.name;
+      ReplaceIfPresent(replaced, kIndexControl, k);
+      ReplaceIfPresent(replaced, kIndex, v);
+      name += replaced;
+    } else {
+      name += rule.name;
+    }
     if (rule.pin) {
-      constraints.Add(MakePinClaim(name, rule.direction));
+      constraints.Add(MakePinClaim(std::move(name), rule.direction));
       continue;
     }
     std::int64_t number = rule.constant;
@@ -149,9 +166,7 @@ bool MakeClaims(DocumentReader& reader, const std::vector<ClaimRule>& rules, Use
     } else if (rule.valueFromIndex) {
       number = v;
     }
-    name.insert(0, rule.prefix);
-    pxloader::TrimInPlace(name);
-    constraints.Add(MakeRegisterClaim(name, static_cast<std::uint32_t>(number)));
+    constraints.Add(MakeRegisterClaim(std::move(name), static_cast<std::uint32_t>(number)));
   }
   return true;
 }
@@ -198,6 +213,14 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
 
   // The claims of each value element, read once for all copies.
   std::vector<std::vector<ClaimRule>> claims(static_cast<std::size_t>(generated ? 1 : count));
+  // The name and shown text of each value, read in the first copy (in the
+  // order its faults are reported) and kept for the others; a choice's
+  // come from its options, the others show the setting's caption.
+  struct ValueTexts {
+    AnsiString name, shown;
+  };
+  std::vector<ValueTexts> texts(static_cast<std::size_t>(count));
+  const bool fromOptions = typeText == "CB";
   for (std::size_t e = 0; e < claims.size(); ++e)
     if (!ReadClaimRules(reader, children.Get(first + static_cast<std::int32_t>(e)), claims[e])) return false;
 
@@ -222,20 +245,22 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
     // each one's place in the setting's list is its value index.
     for (std::int32_t t = 0; t < count; ++t) {
       const std::int32_t v = count - 1 - t;
-      XMLNode valueElement = children.Get(generated ? first : first + t);
-      AnsiString valueName = Trim(valueElement.GetAttribute("name").value_or(AnsiString()));
-      AnsiString shown = settingCaption;
-      if (typeText == "CB") {
+      ValueTexts& text = texts[static_cast<std::size_t>(t)];
+      if (k == 0 && fromOptions) {
         XMLNode option = options.Get(generated ? 0 : v);
-        if (!reader.Trimmed(option, "name", valueName) || !reader.Trimmed(option, "value", shown))
+        if (!reader.Trimmed(option, "name", text.name) || !reader.Trimmed(option, "value", text.shown))
           return false;
         if (generated) {
-          valueName = TXMLContainer::ReplaceIndexToken(valueName, kIndex, v);
-          shown = TXMLContainer::ReplaceIndexToken(shown, kIndex, v);
+          text.name = TXMLContainer::ReplaceIndexToken(text.name, kIndex, v);
+          text.shown = TXMLContainer::ReplaceIndexToken(text.shown, kIndex, v);
         }
+      } else if (k == 0) {
+        std::string_view raw;
+        if (children.Get(generated ? first : first + t).GetAttributeView("name", raw))
+          text.name = pxloader::TrimmedView(raw);
       }
-      UserAction* value = new UserAction(valueName);
-      value->SetText(shown);
+      UserAction* value = new UserAction(text.name);
+      value->SetText(fromOptions ? text.shown : settingCaption);
       if (choice) {
         choice->AddValue(value);
       } else {

@@ -27,34 +27,49 @@ bool DocumentReader::Require(XMLNode node, const char* name) {
   return node.HasAttribute(name) || Fail(node, AnsiString("attribute \"") + name + "\" is missing");
 }
 
-bool DocumentReader::Attribute(XMLNode node, const char* name, AnsiString& out) {
+bool DocumentReader::View(XMLNode node, const char* name, std::string_view& out) {
   if (failed_) return false;
-  if (!node.GetAttributeInto(name, out)) return Fail(node, AnsiString("attribute \"") + name + "\" is missing");
+  if (!node.GetAttributeView(name, out)) return Fail(node, AnsiString("attribute \"") + name + "\" is missing");
+  return true;
+}
+
+bool DocumentReader::TrimmedView(XMLNode node, const char* name, std::string_view& out) {
+  if (!View(node, name, out)) return false;
+  out = pxloader::TrimmedView(out);
+  return true;
+}
+
+bool DocumentReader::Attribute(XMLNode node, const char* name, AnsiString& out) {
+  std::string_view text;
+  if (!View(node, name, text)) return false;
+  out.assign(text);
   return true;
 }
 
 bool DocumentReader::Trimmed(XMLNode node, const char* name, AnsiString& out) {
-  if (!Attribute(node, name, out)) return false;
-  TrimInPlace(out);
+  std::string_view text;
+  if (!TrimmedView(node, name, text)) return false;
+  out.assign(text);
   return true;
 }
 
-bool DocumentReader::Number(XMLNode node, const char* name, const AnsiString& text, std::int64_t low,
+bool DocumentReader::Number(XMLNode node, const char* name, std::string_view text, std::int64_t low,
                             std::int64_t high, std::int64_t& out) {
   if (failed_) return false;
   std::optional<std::int64_t> value = ParseInteger(text);
-  if (!value) return Fail(node, AnsiString("attribute \"") + name + "\" is not a number: \"" + text + "\"");
+  if (!value)
+    return Fail(node, AnsiString("attribute \"") + name + "\" is not a number: \"" + AnsiString(text) + "\"");
   if (*value < low || *value > high)
     return Fail(node, AnsiString("attribute \"") + name + "\" is out of range (" + IntToAnsiString(low) + " to " +
-                          IntToAnsiString(high) + "): \"" + text + "\"");
+                          IntToAnsiString(high) + "): \"" + AnsiString(text) + "\"");
   out = *value;
   return true;
 }
 
 bool DocumentReader::Integer(XMLNode node, const char* name, std::int64_t low, std::int64_t high,
                              std::int64_t& out) {
-  AnsiString text;
-  return Attribute(node, name, text) && Number(node, name, text, low, high, out);
+  std::string_view text;
+  return View(node, name, text) && Number(node, name, text, low, high, out);
 }
 
 bool DocumentReader::Integer32(XMLNode node, const char* name, std::int32_t& out) {
@@ -77,18 +92,29 @@ bool LoadDocument(XMLDocument& document, const AnsiString& hostPath) {
   return false;
 }
 
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
 void TrimInPlace(AnsiString& text) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   std::size_t end = text.size();
-  while (end > 0 && blank(text[end - 1])) --end;
+  while (end > 0 && IsBlank(text[end - 1])) --end;
   std::size_t start = 0;
-  while (start < end && blank(text[start])) ++start;
+  while (start < end && IsBlank(text[start])) ++start;
   if (end < text.size()) text.erase(end);
   if (start > 0) text.erase(0, start);
 }
 
-std::optional<std::int64_t> ParseInteger(const AnsiString& text) {
-  AnsiString t = Trim(text);
+std::string_view TrimmedView(std::string_view text) {
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+std::optional<std::int64_t> ParseInteger(std::string_view text) {
+  std::string_view t = TrimmedView(text);
   if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
     std::optional<unsigned long long> hex = TryHexToUInt(std::string_view(t).substr(2));
     if (!hex || *hex > static_cast<unsigned long long>(INT64_MAX)) return std::nullopt;

@@ -5,6 +5,7 @@
 // outside before they are joined under the data folder.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "platform/core/Text.h"
 #include "platform/xml/XmlDocument.h"
@@ -26,11 +27,14 @@ class DocumentReader {
   bool Attribute(XMLNode node, const char* name, AnsiString& out);
   // A required attribute's text, trimmed.
   bool Trimmed(XMLNode node, const char* name, AnsiString& out);
+  // The same as views of the document's text, valid while it stays loaded.
+  bool View(XMLNode node, const char* name, std::string_view& out);
+  bool TrimmedView(XMLNode node, const char* name, std::string_view& out);
   // A required attribute holding an integer between low and high.
   bool Integer(XMLNode node, const char* name, std::int64_t low, std::int64_t high, std::int64_t& out);
   bool Integer32(XMLNode node, const char* name, std::int32_t& out);
   // Checks that text is an integer between low and high (for computed texts).
-  bool Number(XMLNode node, const char* name, const AnsiString& text, std::int64_t low, std::int64_t high,
+  bool Number(XMLNode node, const char* name, std::string_view text, std::int64_t low, std::int64_t high,
               std::int64_t& out);
   // A required child element of that name (the first one).
   bool Child(XMLNode node, const XMLNodeList& children, const char* name, XMLNode& out);
@@ -51,10 +55,12 @@ bool LoadDocument(XMLDocument& document, const AnsiString& hostPath);
 
 // Trims the text where it is (the blanks of Trim).
 void TrimInPlace(AnsiString& text);
+// The text without the blanks of Trim at either end.
+std::string_view TrimmedView(std::string_view text);
 
 // The trimmed integer text: decimal with an optional sign, or hexadecimal
 // after "0x".
-std::optional<std::int64_t> ParseInteger(const AnsiString& text);
+std::optional<std::int64_t> ParseInteger(std::string_view text);
 
 // True when the file name that a link element of the document gives may be
 // joined under the data folder; otherwise shows a message that names the

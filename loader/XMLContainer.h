@@ -60,7 +60,7 @@ class TXMLContainer {
   // Leading word + " " + package + " " + tail, from the parts last kept.
   static AnsiString JoinPinDefinitionsName(const AnsiString& package);
   // A new field with a 32-bit mask set from the integer.
-  static BitField* MakeBitField(const AnsiString& name, std::uint32_t mask, const AnsiString& description);
+  static BitField* MakeBitField(AnsiString name, std::uint32_t mask, std::string_view description);
   // Adds a field with a 32-bit mask set from the integer.
   static void AddBitField(LinkedList<BitField>& list, const AnsiString& name, std::uint32_t mask,
                           const AnsiString& description);

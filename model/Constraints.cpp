@@ -162,18 +162,18 @@ bool ClaimRegister::Apply(UserControl* control) {
   return false;
 }
 
-ClaimPin* MakePinClaim(const AnsiString& name, std::uint8_t direction) {
-  AbsolutePinConfigSource source(direction);
-  if (direction == kPinShared) return new SharedClaimPin(new ResourceName(name), source.Clone());
-  return new ClaimPin(new ResourceName(name), source.Clone());
+ClaimPin* MakePinClaim(AnsiString name, std::uint8_t direction) {
+  auto* source = new AbsolutePinConfigSource(direction);
+  if (direction == kPinShared) return new SharedClaimPin(new ResourceName(std::move(name)), source);
+  return new ClaimPin(new ResourceName(std::move(name)), source);
 }
 
-ClaimRegister* MakeRegisterClaim(const AnsiString& name, const RegisterConfigSource& source) {
-  return new ClaimRegister(new ResourceName(name), source.Clone());
+ClaimRegister* MakeRegisterClaim(AnsiString name, const RegisterConfigSource& source) {
+  return new ClaimRegister(new ResourceName(std::move(name)), source.Clone());
 }
 
-ClaimRegister* MakeRegisterClaim(const AnsiString& name, std::uint32_t value) {
-  return MakeRegisterClaim(name, AbsoluteRegisterConfigSource(value));
+ClaimRegister* MakeRegisterClaim(AnsiString name, std::uint32_t value) {
+  return new ClaimRegister(new ResourceName(std::move(name)), new AbsoluteRegisterConfigSource(value));
 }
 
 AnsiString ExpandResourceName(const AnsiString& text, const UserControl* control) {

@@ -4,6 +4,7 @@
 // what to claim from small value sources: the resource's name (which may
 // hold "%instance%"), a pin's direction, the integer for a bit field.
 #include <cstdint>
+#include <utility>
 
 #include "model/Resources.h"
 #include "platform/core/Text.h"
@@ -64,7 +65,7 @@ class RegisterConfigSourceMethod : public RegisterConfigSource {};
 
 class ResourceName : public ResourceNameSource {
  public:
-  explicit ResourceName(const AnsiString& name) : name_(name) {}
+  explicit ResourceName(AnsiString name) : name_(std::move(name)) {}
   AnsiString GetName() const override { return name_; }
   ResourceNameSource* Clone() const override;
   AnsiString Describe() const override { return name_; }
@@ -155,10 +156,10 @@ class FeatureDependancy : public FeatureConstraint {
 };
 
 // A SharedClaimPin for direction 3, a ClaimPin for any other.
-ClaimPin* MakePinClaim(const AnsiString& name, std::uint8_t direction);
+ClaimPin* MakePinClaim(AnsiString name, std::uint8_t direction);
 // A claim of the named bit field with a clone of the source.
-ClaimRegister* MakeRegisterClaim(const AnsiString& name, const RegisterConfigSource& source);
-ClaimRegister* MakeRegisterClaim(const AnsiString& name, std::uint32_t value);
+ClaimRegister* MakeRegisterClaim(AnsiString name, const RegisterConfigSource& source);
+ClaimRegister* MakeRegisterClaim(AnsiString name, std::uint32_t value);
 
 // The name with "%instance%" replaced by the instance text of the setting's
 // instance ("1" when that text is empty); other %tokens% are dropped.

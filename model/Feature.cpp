@@ -1,26 +1,29 @@
 #include "model/Feature.h"
 
-#include <set>
+#include <vector>
 
 #include "model/Constraints.h"
+#include "model/DropRepeats.h"
 
 Feature::Feature(const AnsiString& name) : name_(name) {}
 
 Feature::~Feature() {
   // Values and constraints may be shared between settings of the feature:
   // collect each once, then delete settings, values and constraints.
-  std::set<UserAction*> values;
+  std::vector<UserAction*> values;
   for (UserControl* setting : settings_) {
     if (auto* choice = dynamic_cast<UserControlEnumeration*>(setting)) {
-      for (UserAction* value : choice->GetOptions()) values.insert(value);
+      for (UserAction* value : choice->GetOptions()) values.push_back(value);
     } else if (auto* edit = dynamic_cast<UserControlEdit*>(setting)) {
-      if (edit->GetAction()) values.insert(edit->GetAction());
-      for (UserAction* value : edit->GetReplacedActions()) values.insert(value);
+      if (edit->GetAction()) values.push_back(edit->GetAction());
+      for (UserAction* value : edit->GetReplacedActions()) values.push_back(value);
     }
   }
-  std::set<FeatureConstraint*> constraints;
+  DropRepeats(values);
+  std::vector<FeatureConstraint*> constraints;
   for (UserAction* value : values)
-    for (FeatureConstraint* constraint : value->GetConstraints()) constraints.insert(constraint);
+    for (FeatureConstraint* constraint : value->GetConstraints()) constraints.push_back(constraint);
+  DropRepeats(constraints);
 
   while (!settings_.IsEmpty()) {
     UserControl* setting = settings_.GetFirst();

@@ -1,6 +1,6 @@
 #include "model/RegisterInfo.h"
 
-BitField::BitField(const AnsiString& name, std::uint32_t n) : name_(name), mask_(n) {}
+BitField::BitField(AnsiString name, std::uint32_t n) : name_(std::move(name)), mask_(n) {}
 
 void BitField::SetMask(const RegisterBits& bits) {
   mask_ = bits;

@@ -1,6 +1,9 @@
 #pragma once
 // A register's description: group, name, address and power-on value as text,
 // its named bit fields and the OR of the values claimed in it.
+#include <string_view>
+#include <utility>
+
 #include "model/LinkedList.h"
 #include "model/RegisterBits.h"
 #include "platform/core/Text.h"
@@ -10,7 +13,7 @@ class RegisterResource;
 class BitField {
  public:
   // The name and an n-bit all-zero mask.
-  BitField(const AnsiString& name, std::uint32_t n);
+  BitField(AnsiString name, std::uint32_t n);
 
   const AnsiString& GetName() const { return name_; }
   RegisterBits& GetMask() { return mask_; }
@@ -20,7 +23,7 @@ class BitField {
   RegisterResource* GetRegister() const { return register_; }
   void SetRegister(RegisterResource* resource) { register_ = resource; }
   const AnsiString& GetDescription() const { return description_; }
-  void SetDescription(const AnsiString& text) { description_ = text; }
+  void SetDescription(std::string_view text) { description_ = text; }
 
   // The field's shift inside its register, and its highest bit.
   std::uint32_t GetLowestBit() const { return mask_.GetLowestSet(); }

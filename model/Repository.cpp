@@ -1,6 +1,8 @@
 #include "model/Repository.h"
 
-#include <set>
+#include <vector>
+
+#include "model/DropRepeats.h"
 
 namespace {
 
@@ -11,9 +13,10 @@ Repository* theRepository = nullptr;
 // Repository from then on.
 void DeleteBitFields(ResourceList<RegisterResource>* registers) {
   if (!registers) return;
-  std::set<BitField*> fields;
+  std::vector<BitField*> fields;
   for (RegisterResource* reg : *registers)
-    for (BitField* field : reg->GetRegisterInfo().GetBitFields()) fields.insert(field);
+    for (BitField* field : reg->GetRegisterInfo().GetBitFields()) fields.push_back(field);
+  DropRepeats(fields);
   for (RegisterResource* reg : *registers) reg->GetRegisterInfo().GetBitFields().RemoveAll();
   for (BitField* field : fields) delete field;
 }

@@ -62,8 +62,22 @@ AnsiString ToAnsi(const char* text) {
   return out;
 }
 
+// Converts an attribute's text to 8-bit where the document holds it (the
+// text never grows), so that every later read of it is a plain view.
+void ConvertInPlace(const char* value) {
+  const std::size_t length = std::strlen(value);
+  if (IsAscii(value, length)) return;
+  AnsiString converted;
+  ToAnsi(value, converted);
+  // A text beyond ASCII lies in the parsed buffer, which is writable.
+  char* text = const_cast<char*>(value);
+  std::memcpy(text, converted.data(), converted.size());
+  text[converted.size()] = '\0';
+}
+
 // pugixml leaves a few faults of well-formedness to the application: an
 // attribute given twice and a second document element; a DOCTYPE is refused.
+// The same walk converts every attribute's text to 8-bit.
 const char* StructureFault(const pugi::xml_document& doc, pugi::xml_node& where) {
   int elements = 0;
   for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
@@ -82,6 +96,7 @@ const char* StructureFault(const pugi::xml_document& doc, pugi::xml_node& where)
     std::size_t count = 0;
     std::unordered_set<std::string_view> many;
     for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+      ConvertInPlace(a.value());
       const char* name = a.name();
       bool twice = false;
       if (count < 32) {
@@ -278,18 +293,25 @@ bool XMLNode::LocalNameIs(std::string_view name) const {
 
 bool XMLNode::HasAttribute(const char* name) const { return node_ && pugi::xml_node(node_).attribute(name); }
 
+// Attribute texts were converted to 8-bit when the document was parsed.
 std::optional<AnsiString> XMLNode::GetAttribute(const char* name) const {
-  if (!node_) return std::nullopt;
-  pugi::xml_attribute a = pugi::xml_node(node_).attribute(name);
-  if (!a) return std::nullopt;
-  return ToAnsi(a.value());
+  std::string_view text;
+  if (!GetAttributeView(name, text)) return std::nullopt;
+  return AnsiString(text);
 }
 
 bool XMLNode::GetAttributeInto(const char* name, AnsiString& out) const {
+  std::string_view text;
+  if (!GetAttributeView(name, text)) return false;
+  out.assign(text);
+  return true;
+}
+
+bool XMLNode::GetAttributeView(const char* name, std::string_view& out) const {
   if (!node_) return false;
   pugi::xml_attribute a = pugi::xml_node(node_).attribute(name);
   if (!a) return false;
-  ToAnsi(a.value(), out);
+  out = a.value();
   return true;
 }
 

@@ -45,6 +45,9 @@ class XMLNode {
   // The same into `out` (reusing its room); false, leaving `out` alone,
   // when the element has no such attribute.
   bool GetAttributeInto(const char* name, AnsiString& out) const;
+  // The attribute's text where the document holds it, valid while the
+  // document stays loaded; false, leaving `out` alone, when there is none.
+  bool GetAttributeView(const char* name, std::string_view& out) const;
   // The element children, in document order.
   XMLNodeList ChildNodes() const;
   // Byte offset of the element in its file (for messages).
