@@ -23,7 +23,13 @@ bool IsAscii(const char* text, std::size_t length) {
     return !(any & 0x80);
   }
   std::uint64_t any = 0, word;
-  for (std::size_t i = 0; i + 8 <= length; i += 8) {
+  std::size_t i = 0;
+  // A whole document's text goes four words at a time.
+  for (std::uint64_t w[4]; i + sizeof w <= length; i += sizeof w) {
+    std::memcpy(w, text + i, sizeof w);
+    any |= w[0] | w[1] | w[2] | w[3];
+  }
+  for (; i + 8 <= length; i += 8) {
     std::memcpy(&word, text + i, sizeof word);
     any |= word;
   }
@@ -63,67 +69,28 @@ AnsiString ToAnsi(const char* text) {
 }
 
 // Converts an attribute's text to 8-bit where the document holds it (the
-// text never grows), so that every later read of it is a plain view.
-void ConvertInPlace(const char* value) {
+// text never grows), so that every later read of it is a plain view; the
+// text's length after.
+std::size_t ConvertInPlace(const char* value) {
   const std::size_t length = std::strlen(value);
-  if (IsAscii(value, length)) return;
+  if (IsAscii(value, length)) return length;
   AnsiString converted;
   ToAnsi(value, converted);
   // A text beyond ASCII lies in the parsed buffer, which is writable.
   char* text = const_cast<char*>(value);
   std::memcpy(text, converted.data(), converted.size());
   text[converted.size()] = '\0';
+  return converted.size();
 }
 
-// pugixml leaves a few faults of well-formedness to the application: an
-// attribute given twice and a second document element; a DOCTYPE is refused.
-// The same walk converts every attribute's text to 8-bit.
-const char* StructureFault(const pugi::xml_document& doc, pugi::xml_node& where) {
-  int elements = 0;
-  for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
-    if (n.type() == pugi::node_element) ++elements;
-    if (n.type() == pugi::node_doctype) {
-      where = n;
-      return "a DOCTYPE is not allowed";
-    }
-  }
-  if (elements > 1) return "more than one document element";
-  for (pugi::xml_node n = doc.document_element(); n;) {
-    // Names are gathered once and compared with those before them; an
-    // element rarely has more than a few, and past those a set of the names
-    // keeps the test constant in time.
-    const char* names[32];
-    std::size_t count = 0;
-    std::unordered_set<std::string_view> many;
-    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-      ConvertInPlace(a.value());
-      const char* name = a.name();
-      bool twice = false;
-      if (count < 32) {
-        for (std::size_t i = 0; i < count && !twice; ++i) twice = names[i][0] == name[0] && std::strcmp(names[i], name) == 0;
-        names[count++] = name;
-      } else {
-        if (many.empty()) many.insert(names, names + count);
-        twice = !many.insert(name).second;
-      }
-      if (twice) {
-        where = n;
-        return "an attribute is given twice";
-      }
-    }
-    // Depth-first walk without recursion.
-    if (pugi::xml_node child = n.first_child()) {
-      n = child;
-      continue;
-    }
-    // Up to the first ancestor-or-self with a next sibling, asking each once.
-    for (pugi::xml_node next; n; n = n.parent())
-      if ((next = n.next_sibling())) {
-        n = next;
-        break;
-      }
-  }
-  return nullptr;
+// True when every text the parser makes of the buffer is ASCII: no byte
+// beyond ASCII and no character reference (the encodings that keep ASCII
+// as it is are checked after the parse).
+bool IsPlainText(std::string_view b) {
+  if (!IsAscii(b.data(), b.size())) return false;
+  for (std::size_t amp = b.find('&'); amp != std::string_view::npos; amp = b.find('&', amp + 1))
+    if (amp + 1 < b.size() && b[amp + 1] == '#') return false;
+  return true;
 }
 
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -268,30 +235,93 @@ class TextBuffer {
 }  // namespace
 
 struct XMLDocument::Impl {
+  // Records every element and attribute of the parsed document and checks
+  // what pugixml leaves to the application: an attribute given twice, a
+  // second document element; a DOCTYPE is refused. Attribute texts become
+  // 8-bit on the way, unless the whole text is plain ASCII.
+  const char* Index(bool plain, pugi::xml_node& where);
+
   TextBuffer buffer;
   pugi::xml_document doc;
+  // In breadth-first order, so that each element's children lie side by
+  // side; the document element first.
+  std::vector<pxxml::Element> elements;
+  std::vector<pxxml::Attribute> attributes;
+  std::unordered_set<std::string_view> names;  // of an element with many attributes
 };
 
-AnsiString XMLNode::NodeName() const { return node_ ? ToAnsi(pugi::xml_node(node_).name()) : AnsiString(); }
-
-AnsiString XMLNode::LocalName() const {
-  if (!node_) return AnsiString();
-  const char* name = pugi::xml_node(node_).name();
-  const char* colon = std::strrchr(name, ':');
-  return ToAnsi(colon ? colon + 1 : name);
+const char* XMLDocument::Impl::Index(bool plain, pugi::xml_node& where) {
+  elements.clear();
+  attributes.clear();
+  int count = 0;
+  for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
+    if (n.type() == pugi::node_element) ++count;
+    if (n.type() == pugi::node_doctype) {
+      where = n;
+      return "a DOCTYPE is not allowed";
+    }
+  }
+  if (count > 1) return "more than one document element";
+  auto record = [&](pugi::xml_node n) {
+    const char* name = n.name();
+    const char* colon = std::strchr(name, ':');
+    const char* local = colon ? std::strrchr(colon, ':') + 1 : name;
+    elements.push_back({n.internal_object(), name, local, nullptr, nullptr, 0, 0,
+                        plain || IsAscii(local, std::strlen(local))});
+  };
+  if (pugi::xml_node root = doc.document_element()) record(root);
+  // An element with an attribute given twice: the first in document order.
+  pugi::xml_node twice;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    const pugi::xml_node n(elements[i].node);
+    const std::size_t first = attributes.size();
+    bool repeated = false;
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+      const char* value = a.value();
+      const char* name = a.name();
+      const std::size_t k = attributes.size() - first;
+      // Names are compared with those before them; an element rarely has
+      // more than a few, and past those a set of the names keeps the test
+      // constant in time.
+      if (k < 32) {
+        for (std::size_t j = first; j < first + k && !repeated; ++j)
+          repeated = attributes[j].name[0] == name[0] && pxxml::SameName(attributes[j].name, name);
+      } else {
+        if (k == 32) {
+          names.clear();
+          for (std::size_t j = first; j < first + k; ++j) names.insert(attributes[j].name);
+        }
+        repeated = !names.insert(name).second || repeated;
+      }
+      attributes.push_back({name, value, plain ? std::strlen(value) : ConvertInPlace(value)});
+    }
+    if (repeated && (!twice || n.offset_debug() < twice.offset_debug())) twice = n;
+    elements[i].attributeCount = static_cast<std::uint32_t>(attributes.size() - first);
+    const std::size_t before = elements.size();
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+      if (c.type() == pugi::node_element) record(c);
+    elements[i].childCount = static_cast<std::uint32_t>(elements.size() - before);
+  }
+  if (twice) {
+    where = twice;
+    return "an attribute is given twice";
+  }
+  // The arrays stand still now: each element's attributes follow those of
+  // the element before it, and its children those of the element before it.
+  const pxxml::Attribute* a = attributes.data();
+  const pxxml::Element* c = elements.data() + 1;
+  for (pxxml::Element& e : elements) {
+    e.attributes = a;
+    a += e.attributeCount;
+    e.children = c;
+    c += e.childCount;
+  }
+  return nullptr;
 }
 
-bool XMLNode::LocalNameIs(std::string_view name) const {
-  if (!node_) return name.empty();
-  const char* raw = pugi::xml_node(node_).name();
-  const char* colon = std::strrchr(raw, ':');
-  std::string_view local(colon ? colon + 1 : raw);
-  // Only a name beyond ASCII changes on the way to 8-bit text.
-  if (IsAscii(local.data(), local.size())) return local == name;
-  return LocalName() == name;
-}
+AnsiString XMLNode::NodeName() const { return element_ ? ToAnsi(element_->name) : AnsiString(); }
 
-bool XMLNode::HasAttribute(const char* name) const { return node_ && pugi::xml_node(node_).attribute(name); }
+AnsiString XMLNode::LocalName() const { return element_ ? ToAnsi(element_->localName) : AnsiString(); }
 
 // Attribute texts were converted to 8-bit when the document was parsed.
 std::optional<AnsiString> XMLNode::GetAttribute(const char* name) const {
@@ -307,49 +337,11 @@ bool XMLNode::GetAttributeInto(const char* name, AnsiString& out) const {
   return true;
 }
 
-bool XMLNode::GetAttributeView(const char* name, std::string_view& out) const {
-  if (!node_) return false;
-  pugi::xml_attribute a = pugi::xml_node(node_).attribute(name);
-  if (!a) return false;
-  out = a.value();
-  return true;
-}
-
-XMLNodeList XMLNode::ChildNodes() const {
-  XMLNodeList children;
-  if (node_)
-    for (pugi::xml_node c = pugi::xml_node(node_).first_child(); c; c = c.next_sibling())
-      if (c.type() == pugi::node_element) children.Append(XMLNode(c.internal_object()));
-  return children;
-}
-
-std::ptrdiff_t XMLNode::Offset() const { return node_ ? pugi::xml_node(node_).offset_debug() : -1; }
-
-XMLNodeList::XMLNodeList(std::vector<XMLNode> nodes) {
-  for (XMLNode node : nodes) Append(node);
-}
-
-void XMLNodeList::Append(XMLNode node) {
-  if (count_ < kHeld) {
-    held_[count_++] = node;
-    return;
-  }
-  if (count_ == kHeld) more_.assign(held_, held_ + kHeld);
-  more_.push_back(node);
-  ++count_;
-}
-
-XMLNode XMLNodeList::Get(std::int32_t index) const {
-  if (index < 0 || index >= Count()) return XMLNode();
-  return begin()[index];
-}
-
-XMLNode XMLNodeList::FindNode(std::string_view name) const { return Get(IndexOf(name)); }
+std::ptrdiff_t XMLNode::Offset() const { return element_ ? pugi::xml_node(element_->node).offset_debug() : -1; }
 
 std::int32_t XMLNodeList::IndexOf(std::string_view name) const {
-  const XMLNode* nodes = begin();
-  for (std::size_t i = 0; i < count_; ++i)
-    if (name == pugi::xml_node(nodes[i].node_).name()) return static_cast<std::int32_t>(i);
+  for (std::uint32_t i = 0; i < count_; ++i)
+    if (pxxml::SameName(name, first_[i].name)) return static_cast<std::int32_t>(i);
   return -1;
 }
 
@@ -404,6 +396,7 @@ bool XMLDocument::Parse(const std::string& name) {
   // Checked before the parse changes the text; reported after the parser's
   // own faults, which say more about a truncated file.
   const bool stray = HasStrayText(b.View());
+  bool plain = IsPlainText(b.View());
   const std::size_t badReference = BadReference(b.View());
   const std::int32_t badReferenceLine = badReference == std::string_view::npos ? 0 : LineOf(static_cast<std::ptrdiff_t>(badReference));
   pugi::xml_parse_result r =
@@ -418,8 +411,9 @@ bool XMLDocument::Parse(const std::string& name) {
     impl_->doc.reset();
     return false;
   }
+  plain = plain && (r.encoding == pugi::encoding_utf8 || r.encoding == pugi::encoding_latin1);
   pugi::xml_node where;
-  if (const char* fault = StructureFault(impl_->doc, where)) {
+  if (const char* fault = impl_->Index(plain, where)) {
     error_ = AnsiString(fault) + (where ? " at line " + IntToAnsiString(LineOf(where.offset_debug())) : "");
     impl_->doc.reset();
     return false;
@@ -436,13 +430,15 @@ bool XMLDocument::Parse(const std::string& name) {
 
 void XMLDocument::Close() {
   impl_->doc.reset();
+  impl_->elements.clear();
+  impl_->attributes.clear();
   impl_->buffer.Clear();
   active_ = false;
   error_.clear();
 }
 
 XMLNode XMLDocument::DocumentElement() const {
-  return active_ ? XMLNode(impl_->doc.document_element().internal_object()) : XMLNode();
+  return active_ && !impl_->elements.empty() ? XMLNode(impl_->elements.data()) : XMLNode();
 }
 
 std::int32_t XMLDocument::LineOf(std::ptrdiff_t offset) const {

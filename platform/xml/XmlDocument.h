@@ -6,7 +6,9 @@
 // instructions and text never appear in a child list, so they never shift a
 // count or an index. A document with a DOCTYPE is refused and nothing is
 // ever fetched from outside the file.
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,25 +21,68 @@ namespace pugi {
 struct xml_node_struct;
 }
 
+class XMLNode;
 class XMLNodeList;
+
+namespace pxxml {
+
+// What the document's one walk after parsing records of each element, so
+// that reading a node never goes back to the parser: the names and texts
+// point into the parsed text, an element's attributes and its element
+// children each lie side by side in the document's arrays.
+struct Attribute {
+  const char* name;
+  const char* value;  // 8-bit text
+  std::size_t valueLength;
+};
+
+struct Element {
+  pugi::xml_node_struct* node;  // the parser's node, for offsets
+  const char* name;             // as written, with its prefix
+  const char* localName;        // after the last ':'
+  const Attribute* attributes;
+  const Element* children;
+  std::uint32_t attributeCount;
+  std::uint32_t childCount;
+  bool asciiLocalName;  // the local name is its own 8-bit text
+};
+
+// Equal NUL-terminated names.
+inline bool SameName(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+// The text equals the NUL-terminated name.
+inline bool SameName(std::string_view text, const char* name) {
+  for (char c : text)
+    if (c == '\0' || *name++ != c) return false;
+  return *name == '\0';
+}
+
+}  // namespace pxxml
 
 // A handle on one element of a loaded document; null when it stands for no
 // element. Valid while its document stays loaded.
 class XMLNode {
  public:
   XMLNode() = default;
-  explicit XMLNode(pugi::xml_node_struct* node) : node_(node) {}
+  explicit XMLNode(const pxxml::Element* element) : element_(element) {}
 
-  bool IsNull() const { return node_ == nullptr; }
-  explicit operator bool() const { return node_ != nullptr; }
+  bool IsNull() const { return element_ == nullptr; }
+  explicit operator bool() const { return element_ != nullptr; }
 
   // The element's name as written, with its prefix if it has one.
   AnsiString NodeName() const;
   // The element's name without a prefix.
   AnsiString LocalName() const;
   // LocalName() == name, without making the name's text.
-  bool LocalNameIs(std::string_view name) const;
-  bool HasAttribute(const char* name) const;
+  bool LocalNameIs(std::string_view name) const {
+    if (!element_) return name.empty();
+    if (element_->asciiLocalName) return pxxml::SameName(name, element_->localName);
+    return LocalName() == name;
+  }
+  bool HasAttribute(const char* name) const { return Find(name) != nullptr; }
   bool HasAttribute(std::string_view name) const { return HasAttribute(std::string(name).c_str()); }
   // The attribute's text; none when the element has no such attribute.
   std::optional<AnsiString> GetAttribute(const char* name) const;
@@ -47,7 +92,12 @@ class XMLNode {
   bool GetAttributeInto(const char* name, AnsiString& out) const;
   // The attribute's text where the document holds it, valid while the
   // document stays loaded; false, leaving `out` alone, when there is none.
-  bool GetAttributeView(const char* name, std::string_view& out) const;
+  bool GetAttributeView(const char* name, std::string_view& out) const {
+    const pxxml::Attribute* a = Find(name);
+    if (!a) return false;
+    out = std::string_view(a->value, a->valueLength);
+    return true;
+  }
   // The element children, in document order.
   XMLNodeList ChildNodes() const;
   // Byte offset of the element in its file (for messages).
@@ -56,39 +106,70 @@ class XMLNode {
   bool operator==(const XMLNode& other) const = default;
 
  private:
-  friend class XMLNodeList;
-  pugi::xml_node_struct* node_ = nullptr;
+  // The first attribute of that name, or null.
+  const pxxml::Attribute* Find(const char* name) const {
+    if (!element_) return nullptr;
+    const pxxml::Attribute* a = element_->attributes;
+    for (const pxxml::Attribute* end = a + element_->attributeCount; a != end; ++a)
+      if (a->name[0] == name[0] && pxxml::SameName(a->name, name)) return a;
+    return nullptr;
+  }
+
+  const pxxml::Element* element_ = nullptr;
 };
 
-// The element children of a node, taken once. Short lists (most are) are
-// held in the list itself, longer ones on the heap.
+// The element children of a node: a view of the document's record of them.
 class XMLNodeList {
  public:
+  // Visits the children, giving each as a node.
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = XMLNode;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const XMLNode*;
+    using reference = XMLNode;
+
+    explicit Iterator(const pxxml::Element* at = nullptr) : at_(at) {}
+    XMLNode operator*() const { return XMLNode(at_); }
+    Iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    Iterator operator++(int) { return Iterator(at_++); }
+    bool operator==(const Iterator& other) const = default;
+
+   private:
+    const pxxml::Element* at_;
+  };
+
   XMLNodeList() = default;
-  explicit XMLNodeList(std::vector<XMLNode> nodes);
+  XMLNodeList(const pxxml::Element* first, std::uint32_t count) : first_(first), count_(count) {}
 
   std::int32_t Count() const { return static_cast<std::int32_t>(count_); }
   // The child at the index, null outside the list.
-  XMLNode Get(std::int32_t index) const;
+  XMLNode Get(std::int32_t index) const {
+    if (index < 0 || index >= Count()) return XMLNode();
+    return XMLNode(first_ + index);
+  }
   // The first child whose node name equals the text exactly, null when none.
-  XMLNode FindNode(std::string_view name) const;
+  XMLNode FindNode(std::string_view name) const { return Get(IndexOf(name)); }
   // Index of the first child of that name, -1 when none.
   std::int32_t IndexOf(std::string_view name) const;
 
-  // A copy of the children (safe to iterate on a temporary list).
+  // A copy of the children.
   std::vector<XMLNode> Nodes() const { return std::vector<XMLNode>(begin(), end()); }
-  const XMLNode* begin() const { return count_ <= kHeld ? held_ : more_.data(); }
-  const XMLNode* end() const { return begin() + count_; }
+  Iterator begin() const { return Iterator(first_); }
+  Iterator end() const { return Iterator(first_ + count_); }
 
  private:
-  friend class XMLNode;
-  static constexpr std::size_t kHeld = 8;
-  void Append(XMLNode node);
-
-  XMLNode held_[kHeld];
-  std::vector<XMLNode> more_;  // every child, once there are more than kHeld
-  std::size_t count_ = 0;
+  const pxxml::Element* first_ = nullptr;
+  std::uint32_t count_ = 0;
 };
+
+inline XMLNodeList XMLNode::ChildNodes() const {
+  return element_ ? XMLNodeList(element_->children, element_->childCount) : XMLNodeList();
+}
 
 class XMLDocument {
  public:

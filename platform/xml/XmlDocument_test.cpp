@@ -144,10 +144,22 @@ TEST(XmlDocument, LongAttributeListsAreCheckedForNamesGivenTwice) {
   }
 }
 
+// Of several elements with a name given twice, the first in the text is
+// named, however deep it lies.
+TEST(XmlDocument, NamesTheFirstElementWithANameGivenTwice) {
+  XMLDocument doc;
+  EXPECT_FALSE(doc.LoadFromText("<root>\n<a>\n<b x=\"1\" x=\"2\"/>\n</a>\n<c y=\"1\" y=\"2\"/>\n</root>"));
+  EXPECT_EQ(doc.GetError(), "an attribute is given twice at line 3");
+}
+
 TEST(XmlDocument, ConvertsTextToEightBit) {
   XMLDocument doc;
   ASSERT_TRUE(doc.LoadFromText("<r a=\"\xC2\xB5s &#x3A9; &amp; &lt;\"/>"));
   EXPECT_EQ(doc.DocumentElement().GetAttribute("a").value(), "\xB5s ? & <");
+  // A text of ASCII alone still gets characters beyond it by reference.
+  ASSERT_TRUE(doc.LoadFromText("<r a=\"caf&#xE9; &#233;t&#xE9; &#x3A9;\" b=\"&amp;#233;\"/>"));
+  EXPECT_EQ(doc.DocumentElement().GetAttribute("a").value(), "caf\xE9 \xE9t\xE9 ?");
+  EXPECT_EQ(doc.DocumentElement().GetAttribute("b").value(), "&#233;");
   // Bytes of another encoding in a UTF-8 text have no character: each
   // sequence cut short becomes '?', and the text after it is kept.
   const std::pair<const char*, const char*> broken[] = {
