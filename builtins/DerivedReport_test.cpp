@@ -2,25 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "builtins/CalculatorTestSupport.h"
 #include "builtins/InstallBuiltIns.h"
+#include "testsupport/Golden.h"
 
 namespace {
-
-// Compares with the golden file; PX_UPDATE_GOLDEN=1 rewrites it instead.
-void ExpectGolden(const std::string& text, const std::string& name) {
-  const std::string path = std::string(PX_SOURCE_DIR) + "/builtins/testdata/" + name;
-  if (std::getenv("PX_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << text;
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path;
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(text, golden.str()) << "differs from " << path;
-}
 
 // A DSP device with two UARTs, a timer and an SPI port, built in memory.
 class DerivedReportFixture : public ::testing::Test {
@@ -60,7 +46,7 @@ class DerivedReportFixture : public ::testing::Test {
 
 TEST_F(DerivedReportFixture, ListsEachInstancesDerivedValues) {
   const std::string report = RenderDerivedReport(fixture.Repo());
-  ExpectGolden(report, "derived_report.txt");
+  golden::ExpectGolden(report, "builtins/testdata/derived_report.txt");
   // The same bytes again, nothing claimed, nothing marked modified.
   EXPECT_EQ(RenderDerivedReport(fixture.Repo()), report);
   EXPECT_FALSE(fixture.Repo().IsModified());

@@ -52,9 +52,9 @@ TEST_P(BundledCode, MatchesTheGoldenFile) {
   ASSERT_TRUE(device.Loaded());
   const std::string text = GenerateText(*GetRepository());
   // Named as the save dialog presets the code file.
-  const std::string golden = std::string(PX_SOURCE_DIR) + "/codegen/testdata/bundled/init_" + GetParam() +
+  const std::string golden = std::string("codegen/testdata/bundled/init_") + GetParam() +
                              (IsDspDevice(GetParam()) ? ".s" : ".asm");
-  codegen_test::ExpectGolden(text, golden);
+  golden::ExpectGolden(text, golden);
   for (const auto& m : messages.Messages()) ADD_FAILURE() << m.caption << ": " << m.text;
 }
 

@@ -14,7 +14,7 @@ using codegen_test::Device;
 
 std::string TestData(const std::string& name) { return std::string(PX_SOURCE_DIR) + "/codegen/testdata/" + name; }
 
-using codegen_test::ExpectGolden;
+using golden::ExpectGolden;
 using codegen_test::Joined;
 
 struct GoldenCase {
@@ -67,7 +67,7 @@ TEST_P(GoldenTemplate, GeneratesTheExpectedBytes) {
   auto repository = codegen_test::MakeRepository(GetParam().device);
   CodeLines lines;
   Generate(lines, *repository, codeTemplate);
-  ExpectGolden(Joined(lines), TestData(GetParam().expectedFile));
+  ExpectGolden(Joined(lines), std::string("codegen/testdata/") + GetParam().expectedFile);
   EXPECT_TRUE(messages.Messages().empty());
 
   // The same configuration gives the same bytes on another run.

@@ -3,15 +3,13 @@
 // registers with their power-on values and the bits claimed over them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "codegen/CodeGenerator.h"
 #include "model/Repository.h"
+#include "testsupport/Golden.h"
 
 namespace codegen_test {
 
@@ -56,12 +54,7 @@ inline std::unique_ptr<Repository> MakeRepository(const Device& d) {
   return repository;
 }
 
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using golden::ReadFile;
 
 // The lines as the code file holds them.
 inline std::string Joined(const CodeLines& lines) {
@@ -70,14 +63,5 @@ inline std::string Joined(const CodeLines& lines) {
   return text;
 }
 
-// Checks the text against a golden file; with PX_UPDATE_GOLDEN set, rewrites
-// the file instead (review the difference like code).
-inline void ExpectGolden(const std::string& text, const std::string& path) {
-  if (std::getenv("PX_UPDATE_GOLDEN")) {
-    std::ofstream(path, std::ios::binary) << text;
-    return;
-  }
-  EXPECT_EQ(text, ReadFile(path)) << "golden file " << path;
-}
 
 }  // namespace codegen_test

@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "loader/XMLContainer.h"
 #include "model/Repository.h"
 #include "testsupport/DiskFixture.h"
+#include "testsupport/Golden.h"
 
 namespace {
 
@@ -36,15 +34,7 @@ TEST(DeviceReport, SmallDeviceMatchesItsGoldenFile) {
   std::string text = Rendered(disk, repository, shown);
   ASSERT_EQ(shown.size(), 1u);
 
-  const std::string path = std::string(PX_SOURCE_DIR) + "/loader/testdata/small_device_report.txt";
-  if (std::getenv("PX_UPDATE_GOLDEN")) {
-    std::ofstream(path, std::ios::binary) << text;
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(text, golden.str()) << "golden file " << path;
+  golden::ExpectGolden(text, "loader/testdata/small_device_report.txt");
 
   // The same load gives the same bytes.
   Repository again;
