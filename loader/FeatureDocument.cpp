@@ -140,20 +140,21 @@ bool MakeClaims(DocumentReader& reader, const std::vector<ClaimRule>& rules, Use
                 std::int32_t v) {
   LinkedList<FeatureConstraint>& constraints = value->GetConstraints();
   for (const ClaimRule& rule : rules) {
-    // The name is built once, in place: a register field's prefix (no
-    // blank at its start, none left at the name's end), then the name with
-    // its placeholders replaced.
-    AnsiString name;
-    name.reserve(rule.prefix.size() + rule.name.size() + 8);
-    name = rule.prefix;
+    // The name is built once, in place, at its length (a short one stays
+    // in the string itself): a register field's prefix (no blank at its
+    // start, none left at the name's end), then the name with its
+    // placeholders replaced.
+    AnsiString replaced;
     if (rule.indexed) {
-      AnsiString replaced = rule.name;
+      replaced = rule.name;
       ReplaceIfPresent(replaced, kIndexControl, k);
       ReplaceIfPresent(replaced, kIndex, v);
-      name += replaced;
-    } else {
-      name += rule.name;
     }
+    const AnsiString& body = rule.indexed ? replaced : rule.name;
+    AnsiString name;
+    name.reserve(rule.prefix.size() + body.size());
+    name = rule.prefix;
+    name += body;
     if (rule.pin) {
       constraints.Add(MakePinClaim(std::move(name), rule.direction));
       continue;

@@ -162,10 +162,28 @@ bool ClaimRegister::Apply(UserControl* control) {
   return false;
 }
 
+namespace {
+
+// A claim of a fixed name with a fixed direction or value: its two sources
+// are members of the claim, so that it is one allocation instead of three.
+template <typename Claim, typename Source, typename Value>
+class FixedClaim final : public Claim {
+ public:
+  // The base keeps the members' addresses; it reads them only later.
+  FixedClaim(AnsiString name, Value value) : Claim(&name_, &source_), name_(std::move(name)), source_(value) {}
+  ~FixedClaim() override { this->ForgetSources(); }
+
+ private:
+  ResourceName name_;
+  Source source_;
+};
+
+}  // namespace
+
 ClaimPin* MakePinClaim(AnsiString name, std::uint8_t direction) {
-  auto* source = new AbsolutePinConfigSource(direction);
-  if (direction == kPinShared) return new SharedClaimPin(new ResourceName(std::move(name)), source);
-  return new ClaimPin(new ResourceName(std::move(name)), source);
+  if (direction == kPinShared)
+    return new FixedClaim<SharedClaimPin, AbsolutePinConfigSource, std::uint8_t>(std::move(name), direction);
+  return new FixedClaim<ClaimPin, AbsolutePinConfigSource, std::uint8_t>(std::move(name), direction);
 }
 
 ClaimRegister* MakeRegisterClaim(AnsiString name, const RegisterConfigSource& source) {
@@ -173,7 +191,7 @@ ClaimRegister* MakeRegisterClaim(AnsiString name, const RegisterConfigSource& so
 }
 
 ClaimRegister* MakeRegisterClaim(AnsiString name, std::uint32_t value) {
-  return new ClaimRegister(new ResourceName(std::move(name)), new AbsoluteRegisterConfigSource(value));
+  return new FixedClaim<ClaimRegister, AbsoluteRegisterConfigSource, std::uint32_t>(std::move(name), value);
 }
 
 AnsiString ExpandResourceName(const AnsiString& text, const UserControl* control) {

@@ -105,6 +105,10 @@ class ClaimResource : public FeatureConstraint {
 
   ResourceNameSource* GetNameSource() const { return nameSource_; }
 
+ protected:
+  // For a claim that holds its sources itself: they are not deleted.
+  void ForgetNameSource() { nameSource_ = nullptr; }
+
  private:
   ResourceNameSource* nameSource_;
 };
@@ -120,6 +124,12 @@ class ClaimPin : public ClaimResource {
   virtual PinClaimant* MakeClaimant(FeatureInstance* owner, const AnsiString& pinName, std::uint8_t direction);
 
   PinConfigSource* GetPinSource() const { return pinSource_; }
+
+ protected:
+  void ForgetSources() {
+    ForgetNameSource();
+    pinSource_ = nullptr;
+  }
 
  private:
   PinConfigSource* pinSource_;
@@ -145,6 +155,12 @@ class ClaimRegister : public ClaimResource {
 
   RegisterConfigSource* GetValueSource() const { return valueSource_; }
 
+ protected:
+  void ForgetSources() {
+    ForgetNameSource();
+    valueSource_ = nullptr;
+  }
+
  private:
   RegisterConfigSource* valueSource_;
 };
@@ -155,10 +171,13 @@ class FeatureDependancy : public FeatureConstraint {
   FeatureDependancy() = default;
 };
 
-// A SharedClaimPin for direction 3, a ClaimPin for any other.
+// A SharedClaimPin for direction 3, a ClaimPin for any other; the claim
+// holds its name and direction in itself.
 ClaimPin* MakePinClaim(AnsiString name, std::uint8_t direction);
 // A claim of the named bit field with a clone of the source.
 ClaimRegister* MakeRegisterClaim(AnsiString name, const RegisterConfigSource& source);
+// A claim of the named bit field with a fixed value, held like the
+// direction of MakePinClaim.
 ClaimRegister* MakeRegisterClaim(AnsiString name, std::uint32_t value);
 
 // The name with "%instance%" replaced by the instance text of the setting's

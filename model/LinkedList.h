@@ -4,24 +4,25 @@
 // is visited from the head, so the item added last comes first. A long list
 // keeps a set of its items beside it, so that refusing a duplicate takes
 // constant time.
+//
+// The elements come from the list's own room: two in the list itself, then
+// blocks that double what the list can hold (a copy takes one block for all
+// its elements). A removed element goes back to that room, poisoned for the
+// address sanitizer, which never sees it handed out again; the room goes
+// back to the heap when the list is emptied or deleted.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
 #include <new>
 
+#include "model/ElementRoom.h"
 #include "model/PointerSet.h"
 
 template <typename T>
 class LinkedList {
  public:
-  class ListElement {
-   public:
-    ListElement(T* item, ListElement* next) : item_(item), next_(next) {}
-    virtual ~ListElement() = default;
-    ListElement(const ListElement&) = delete;
-    ListElement& operator=(const ListElement&) = delete;
-
+  struct ListElement {
     T* item_;
     ListElement* next_;
   };
@@ -72,14 +73,16 @@ class LinkedList {
     const ListElement* element_ = nullptr;
   };
 
-  LinkedList() : sentinel_(nullptr, nullptr), head_(&sentinel_), count_(0) {}
+  LinkedList() : sentinel_{nullptr, nullptr}, head_(&sentinel_), count_(0) {}
 
   LinkedList(const LinkedList& other) : LinkedList() {
     // Same items in the same visiting order: append behind the last element.
+    room_.Reserve(other.count_);
     ListElement** tail = &head_;
     for (ListElement* e = other.head_; e != &other.sentinel_; e = e->next_) {
-      ListElement* copy = new (std::nothrow) ListElement(e->item_, &sentinel_);
+      ListElement* copy = room_.Take();
       if (!copy) break;
+      *copy = {e->item_, &sentinel_};
       *tail = copy;
       tail = &copy->next_;
       ++count_;
@@ -105,8 +108,9 @@ class LinkedList {
 
   virtual bool Add(T* item) {
     if (Contains(item)) return false;
-    ListElement* element = new (std::nothrow) ListElement(item, head_);
+    ListElement* element = room_.Take();
     if (!element) return false;
+    *element = {item, head_};
     head_ = element;
     ++count_;
     if (index_) {
@@ -122,10 +126,13 @@ class LinkedList {
     for (ListElement* e = head_; e != &sentinel_; link = &e->next_, e = e->next_) {
       if (e->item_ == item) {
         *link = e->next_;
-        delete e;
+        room_.Give(e);
         --count_;
         if (index_) index_->Erase(item);
-        if (count_ == 0) index_.reset();
+        if (count_ == 0) {
+          index_.reset();
+          room_.Clear();
+        }
         return true;
       }
     }
@@ -165,4 +172,5 @@ class LinkedList {
   ListElement* head_;
   std::uint32_t count_;
   std::unique_ptr<PointerSet> index_;
+  ElementRoom<ListElement, 2> room_;
 };
