@@ -58,6 +58,32 @@ UserAction* DependencyTarget(const char* featureName, const char* settingName, c
 class InstanceEdit : public UserControlEdit {
  public:
   using UserControlEdit::UserControlEdit;
+  // The copy (for the same instance of a copied device) owns a copy of the
+  // value with its claims, in the same order.
+  UserControl* Clone() const override {
+    auto* copy = new InstanceEdit(GetName(), GetGroupName(), GetType());
+    copy->SetCaption(GetCaption());
+    copy->SetEditable(IsEditable());
+    copy->SetEnabled(IsEnabled());
+    copy->SetVisible(IsVisible());
+    copy->SetFeatureInstance(GetFeatureInstance());
+    if (UserAction* action = GetAction()) {
+      auto* value = new UserAction(action->GetName());
+      value->SetText(action->GetText());
+      std::vector<FeatureConstraint*> claims;
+      for (FeatureConstraint* constraint : action->GetConstraints()) {
+        auto* claim = static_cast<ClaimRegister*>(constraint);
+        claims.push_back(MakeRegisterClaim(claim->GetNameSource()->GetName(), *claim->GetValueSource()));
+        claims.back()->SetApplyAlways(claim->IsApplyAlways());
+      }
+      for (auto claim = claims.rbegin(); claim != claims.rend(); ++claim) value->GetConstraints().Add(*claim);
+      copy->SetAction(value);
+    }
+    // The first text set becomes the default, as it did here.
+    copy->SetText(GetDefaultText());
+    copy->SetText(GetText());
+    return copy;
+  }
   ~InstanceEdit() override {
     UserAction* action = GetAction();
     if (!action) return;

@@ -69,6 +69,9 @@ class FeatureInstance {
   HRESULT Load(Stream& stream);
 
  private:
+  // The copy of a Repository's device copies instances member by member.
+  friend class Repository;
+
   AnsiString name_;
   AnsiString groupName_;
   AnsiString instanceText_;

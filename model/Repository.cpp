@@ -4,6 +4,8 @@
 
 #include "model/DropRepeats.h"
 
+#include "model/RepositoryCopy.h"
+
 namespace {
 
 Repository* theRepository = nullptr;
@@ -45,8 +47,9 @@ Repository::~Repository() {
   while (!features_.IsEmpty()) {
     Feature* feature = features_.GetFirst();
     features_.Remove(feature);
-    delete feature;
+    if (!sharedFeatures_ || !sharedFeatures_->Holds(feature)) delete feature;
   }
+  sharedFeatures_.reset();
 }
 
 void Repository::ReleaseAllClaims() {

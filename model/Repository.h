@@ -4,6 +4,7 @@
 // instances, the features, the device data, the wrapped host project and
 // a modified flag. Reached through GetRepository.
 #include <cstdint>
+#include <memory>
 
 #include "model/DeviceInfo.h"
 #include "model/Feature.h"
@@ -26,6 +27,19 @@ class Repository {
   ~Repository();
   Repository(const Repository&) = delete;
   Repository& operator=(const Repository&) = delete;
+
+  // Fills this Repository, which holds no device yet, with a copy of the
+  // device of the prepared one, as a load and the built-ins leave it: the
+  // resources with their descriptions and bit fields, the instances with
+  // their settings' values and claims, the device data and the modified
+  // flag. The copy's instances are detached (a copy has no workspace). The
+  // features, with their settings, values and constraints, are not copied
+  // but shared: nothing changes them once a device is loaded, and they go
+  // with the last Repository that shares them. False, with nothing changed,
+  // when this Repository already holds a device, or the prepared one holds
+  // what a copy cannot take (a placed peripheral, a claim of a feature's own
+  // setting, a claim of an unknown kind). Defined in RepositoryCopy.cpp.
+  bool CopyDeviceFrom(Repository& prepared);
 
   // Each replaces the current list by a new one and returns it; a list
   // whose allocation failed is empty.
@@ -56,6 +70,10 @@ class Repository {
   FeatureInstance* FindFeatureInstance(const AnsiString& name) const;
 
  private:
+  // The features that Repositories share after a copy; the last to go
+  // deletes them.
+  struct SharedFeatures;
+
   // Takes back every claim of every instance (before resources go away).
   void ReleaseAllClaims();
 
@@ -64,6 +82,7 @@ class Repository {
   ResourceList<RegisterResource>* registers_ = nullptr;
   FeatureInstances* instances_ = nullptr;
   FeatureList features_;
+  std::shared_ptr<SharedFeatures> sharedFeatures_;  // null: the features are this Repository's own
   DeviceInfo device_;
   TavroProject* project_ = nullptr;
   std::uint8_t modified_ = 0;

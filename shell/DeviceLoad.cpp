@@ -1,8 +1,11 @@
 #include "shell/DeviceLoad.h"
 
+#include "builtins/DspFamily.h"
 #include "builtins/InstallBuiltIns.h"
 #include "loader/SystemPath.h"
 #include "loader/XMLContainer.h"
+#include "model/DeviceFamily.h"
+#include "model/Repository.h"
 #include "platform/files/Paths.h"
 
 std::optional<AnsiString> DeviceDescriptionPath(const AnsiString& device) {
@@ -19,3 +22,23 @@ bool LoadDeviceInto(Repository* repository, const AnsiString& device) {
 }
 
 void InstallBuiltInFeatures() { InstallBuiltIns(); }
+
+namespace {
+
+PreparedDeviceSource* g_preparedSource = nullptr;
+
+}  // namespace
+
+void SetPreparedDeviceSource(PreparedDeviceSource* source) { g_preparedSource = source; }
+
+bool LoadDeviceWithBuiltIns(Repository* repository, const AnsiString& device) {
+  if (repository && g_preparedSource && g_preparedSource->Fill(*repository, device)) {
+    // What the built-ins set for the whole program, besides the Repository.
+    SetDspFamily(IsDspDevice(repository->GetDeviceInfo().GetName()));
+    return true;
+  }
+  if (!LoadDeviceInto(repository, device)) return false;
+  InstallBuiltInFeatures();
+  if (g_preparedSource) g_preparedSource->Loaded(*repository, device);
+  return true;
+}

@@ -141,9 +141,7 @@ HRESULT reloadDevice(Repository* repository, const AnsiString& device, const Ans
   PackageInfo& info = repository->GetDeviceInfo().GetPackageInfo();
   info.deviceName = device;
   info.selectedPackage = package;
-  if (!LoadDeviceInto(repository, device)) return E_FAIL;
-  InstallBuiltInFeatures();
-  return S_OK;
+  return LoadDeviceWithBuiltIns(repository, device) ? S_OK : E_FAIL;
 }
 
 HRESULT loadInstances(Stream& stream, Repository* repository, TPXForm& form) {

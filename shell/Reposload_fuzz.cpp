@@ -1,7 +1,8 @@
 // Fuzzing the configuration load: any bytes handed to the control's stream
 // persistence load or fail cleanly; a load that succeeds is rebuilt on the
 // next tick and saved again. The bundled devices are read from an install
-// folder of the fuzzer's own, whose small pictures cost no time to decode.
+// folder of the fuzzer's own, whose small pictures cost no time to decode,
+// each once: later loads of a device copy it as it was first loaded.
 // Built by ./pelorin.sh fuzz with libFuzzer.
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +13,10 @@
 #include "platform/com/ComStream.h"
 #include "platform/core/MessageBox.h"
 #include "platform/forms/Application.h"
+#include "shell/DeviceLoad.h"
 #include "shell/PXFormImpl.h"
 #include "testsupport/FuzzInstall.h"
+#include "testsupport/PreparedDevices.h"
 
 namespace {
 
@@ -30,6 +33,8 @@ SilentSink g_sink;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   SetMessageSink(&g_sink);
   static FuzzInstallFolder install(std::string(PX_SOURCE_DIR) + "/data/install");
+  static PreparedDevices prepared;
+  SetPreparedDeviceSource(&prepared);
   return 0;
 }
 
