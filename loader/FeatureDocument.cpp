@@ -1,4 +1,5 @@
 #include <cctype>
+#include <charconv>
 #include <memory>
 
 #include "loader/LoadSupport.h"
@@ -41,7 +42,8 @@ SettingType TypeOf(const AnsiString& type) {
 // Replaces a placeholder only where the text holds it, trimming the result.
 void ReplaceIfPresent(AnsiString& text, const char* token, std::int32_t number) {
   if (text.find(token) == AnsiString::npos) return;
-  text = Trim(TXMLContainer::ReplaceIndexToken(text, token, number));
+  text = TXMLContainer::ReplaceIndexToken(text, token, number);
+  pxloader::TrimInPlace(text);
 }
 
 // A register claim's constant written in base 2 by the C library's rules:
@@ -80,7 +82,9 @@ struct ClaimRule {
 
 // Reads the claims among the children of a value element.
 bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<ClaimRule>& rules) {
-  for (XMLNode child : valueElement.ChildNodes()) {
+  const XMLNodeList children = valueElement.ChildNodes();
+  rules.reserve(static_cast<std::size_t>(children.Count()));
+  for (XMLNode child : children) {
     if (child.LocalNameIs("codeGen")) {
       if (!reader.Require(child, "type")) return false;
       continue;
@@ -226,16 +230,16 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
     if (!ReadClaimRules(reader, children.Get(first + static_cast<std::int32_t>(e)), claims[e])) return false;
 
   for (std::int32_t k = 0; k < copies; ++k) {
-    const AnsiString name = copied ? TXMLContainer::ReplaceIndexToken(baseName, kIndexControl, k) : baseName;
+    AnsiString name = copied ? TXMLContainer::ReplaceIndexToken(baseName, kIndexControl, k) : baseName;
     const AnsiString settingCaption =
         copied ? TXMLContainer::ReplaceIndexToken(baseCaption, kIndexControl, k) : baseCaption;
     UserControl* setting = nullptr;
     UserControlEnumeration* choice = nullptr;
     UserControlEdit* edit = nullptr;
     if (type.kind == SettingKind::Enumeration)
-      setting = choice = new UserControlEnumeration(name, settingGroup, type.code);
+      setting = choice = new UserControlEnumeration(std::move(name), settingGroup, type.code);
     else
-      setting = edit = new UserControlEdit(name, settingGroup, type.code);
+      setting = edit = new UserControlEdit(std::move(name), settingGroup, type.code);
     setting->SetEditable(type.editable);
     setting->SetVisible(type.visible);
     setting->SetCaption(settingCaption);
@@ -283,7 +287,13 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
 AnsiString TXMLContainer::ReplaceIndexToken(const AnsiString& text, const AnsiString& token, std::int32_t number) {
   std::size_t at = text.find(token);
   if (at == AnsiString::npos) return text;
-  return text.substr(0, at) + IntToAnsiString(number) + text.substr(at + token.size());
+  // Made in one string of its final length.
+  char digits[16];
+  const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+  AnsiString out;
+  out.reserve(text.size() - token.size() + length);
+  out.append(text, 0, at).append(digits, length).append(text, at + token.size());
+  return out;
 }
 
 bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocument& document,

@@ -3,9 +3,11 @@
 // adding an element rarely asks the heap: `Held` of them in the container
 // itself, then blocks from the heap, each as large as all the room before it
 // (or as Reserve asks). An element given back is poisoned for the address
-// sanitizer; in a sanitizer build it is never handed out again, so that a
-// use after its removal is always seen. Everything goes back to the heap
-// when the room is cleared or destroyed.
+// sanitizer. In a sanitizer build an element is never handed out twice and
+// the held room is not used, so that every use after a removal is seen: on
+// a poisoned element while its block is kept, as a use of freed heap once
+// the room is cleared. Everything goes back to the heap when the room is
+// cleared or destroyed.
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -68,9 +70,6 @@ class ElementRoom {
       ASAN_UNPOISON_MEMORY_REGION(block, BlockBytes(block->count));
       ::operator delete(block);
     }
-    // The held room is part of the container, which may stand on the stack:
-    // none of it may stay poisoned.
-    ASAN_UNPOISON_MEMORY_REGION(held_, sizeof held_);
     Reset();
   }
 
@@ -92,6 +91,8 @@ class ElementRoom {
   void Reset() {
     blocks_ = nullptr;
     free_ = nullptr;
+    free_count_ = capacity_ = 0;
+    if (!PX_ROOM_REUSES_ELEMENTS) return;
     for (std::uint32_t i = Held; i-- > 0;) {
       held_[i].next = free_;
       free_ = &held_[i];

@@ -1,5 +1,7 @@
 #include "model/UserControl.h"
 
+#include <utility>
+
 #include "model/Constraints.h"
 #include "model/Repository.h"
 #include "model/Resources.h"
@@ -28,8 +30,8 @@ void UserAction::Release(UserControl* control) {
   for (FeatureConstraint* constraint : constraints_) constraint->Release(control);
 }
 
-UserControl::UserControl(const AnsiString& name, const AnsiString& groupName, std::uint8_t type)
-    : name_(name), groupName_(groupName), type_(type) {}
+UserControl::UserControl(AnsiString name, const AnsiString& groupName, std::uint8_t type)
+    : name_(std::move(name)), groupName_(groupName), type_(type) {}
 
 UserControl::UserControl(const UserControl& other)
     : TFreeNotifiable(),
@@ -85,9 +87,8 @@ void UserControl::RemoveClaimant(Claimant* claimant) {
   if (claimants_.Remove(claimant)) claimant->SetUserControl(nullptr);
 }
 
-UserControlEnumeration::UserControlEnumeration(const AnsiString& name, const AnsiString& groupName,
-                                               std::uint8_t type)
-    : UserControl(name, groupName, type) {}
+UserControlEnumeration::UserControlEnumeration(AnsiString name, const AnsiString& groupName, std::uint8_t type)
+    : UserControl(std::move(name), groupName, type) {}
 
 UserControlEnumeration::~UserControlEnumeration() { values_.RemoveAll(); }
 
@@ -151,8 +152,8 @@ UserAction* UserControlEnumeration::GetValueAt(std::int32_t index) const {
   return nullptr;
 }
 
-UserControlEdit::UserControlEdit(const AnsiString& name, const AnsiString& groupName, std::uint8_t type)
-    : UserControl(name, groupName, type) {}
+UserControlEdit::UserControlEdit(AnsiString name, const AnsiString& groupName, std::uint8_t type)
+    : UserControl(std::move(name), groupName, type) {}
 
 UserControlEdit::UserControlEdit(const UserControlEdit& other)
     : UserControl(other), text_(other.text_), action_(other.action_), defaultText_(other.defaultText_) {}

@@ -53,7 +53,7 @@ class UserControl : private TFreeNotifiable {
   static constexpr std::uint8_t TypeChoice = 4;     // never made; treated as a choice
   static constexpr std::uint8_t TypeNoControl = 5;
 
-  UserControl(const AnsiString& name, const AnsiString& groupName, std::uint8_t type);
+  UserControl(AnsiString name, const AnsiString& groupName, std::uint8_t type);
   // Copies name, group, type, caption, the flags and the owner; no claimants
   // and no bound control.
   UserControl(const UserControl& other);
@@ -120,7 +120,7 @@ using UserControlList = LinkedList<UserControl>;
 
 class UserControlEnumeration : public UserControl {
  public:
-  UserControlEnumeration(const AnsiString& name, const AnsiString& groupName, std::uint8_t type);
+  UserControlEnumeration(AnsiString name, const AnsiString& groupName, std::uint8_t type);
   UserControlEnumeration(const UserControlEnumeration& other) = default;
   ~UserControlEnumeration() override;
 
@@ -154,7 +154,7 @@ class UserControlEnumeration : public UserControl {
 
 class UserControlEdit : public UserControl {
  public:
-  UserControlEdit(const AnsiString& name, const AnsiString& groupName, std::uint8_t type);
+  UserControlEdit(AnsiString name, const AnsiString& groupName, std::uint8_t type);
   // Same text, action and default text (so that Reset of an instance's
   // clone returns to the feature's default).
   UserControlEdit(const UserControlEdit& other);
