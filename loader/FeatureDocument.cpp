@@ -143,24 +143,20 @@ bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<Cl
 bool MakeClaims(DocumentReader& reader, const std::vector<ClaimRule>& rules, UserAction* value, std::int32_t k,
                 std::int32_t v) {
   LinkedList<FeatureConstraint>& constraints = value->GetConstraints();
+  // Each name is built in this one string, then copied into its claim: a
+  // register field's prefix (no blank at its start, none left at the
+  // name's end), then the name with its placeholders replaced.
+  AnsiString name, replaced;
   for (const ClaimRule& rule : rules) {
-    // The name is built once, in place, at its length (a short one stays
-    // in the string itself): a register field's prefix (no blank at its
-    // start, none left at the name's end), then the name with its
-    // placeholders replaced.
-    AnsiString replaced;
     if (rule.indexed) {
       replaced = rule.name;
       ReplaceIfPresent(replaced, kIndexControl, k);
       ReplaceIfPresent(replaced, kIndex, v);
     }
-    const AnsiString& body = rule.indexed ? replaced : rule.name;
-    AnsiString name;
-    name.reserve(rule.prefix.size() + body.size());
     name = rule.prefix;
-    name += body;
+    name += rule.indexed ? replaced : rule.name;
     if (rule.pin) {
-      constraints.Add(MakePinClaim(std::move(name), rule.direction));
+      constraints.Add(MakePinClaim(name, rule.direction));
       continue;
     }
     std::int64_t number = rule.constant;
@@ -171,7 +167,7 @@ bool MakeClaims(DocumentReader& reader, const std::vector<ClaimRule>& rules, Use
     } else if (rule.valueFromIndex) {
       number = v;
     }
-    constraints.Add(MakeRegisterClaim(std::move(name), static_cast<std::uint32_t>(number)));
+    constraints.Add(MakeRegisterClaim(name, static_cast<std::uint32_t>(number)));
   }
   return true;
 }

@@ -1,5 +1,9 @@
 #include "model/Constraints.h"
 
+#include <cstring>
+#include <new>
+#include <string_view>
+
 #include "model/FeatureInstance.h"
 #include "model/MessageBoxes.h"
 #include "model/Repository.h"
@@ -164,34 +168,57 @@ bool ClaimRegister::Apply(UserControl* control) {
 
 namespace {
 
+// A resource name whose text the claim it belongs to holds; otherwise the
+// same as a ResourceName.
+class HeldResourceName final : public ResourceNameSource {
+ public:
+  explicit HeldResourceName(std::string_view text) : text_(text) {}
+  AnsiString GetName() const override { return AnsiString(text_); }
+  ResourceNameSource* Clone() const override { return new ResourceName(GetName()); }
+  AnsiString Describe() const override { return GetName(); }
+
+ private:
+  std::string_view text_;
+};
+
 // A claim of a fixed name with a fixed direction or value: its two sources
-// are members of the claim, so that it is one allocation instead of three.
+// are members of the claim and the name's text follows it in the same
+// block, so that it is one allocation instead of four.
 template <typename Claim, typename Source, typename Value>
 class FixedClaim final : public Claim {
  public:
-  // The base keeps the members' addresses; it reads them only later.
-  FixedClaim(AnsiString name, Value value) : Claim(&name_, &source_), name_(std::move(name)), source_(value) {}
+  static FixedClaim* Make(std::string_view name, Value value) {
+    void* block = ::operator new(sizeof(FixedClaim) + name.size());
+    char* text = static_cast<char*>(block) + sizeof(FixedClaim);
+    if (!name.empty()) std::memcpy(text, name.data(), name.size());
+    return new (block) FixedClaim(std::string_view(text, name.size()), value);
+  }
   ~FixedClaim() override { this->ForgetSources(); }
+  // The block is larger than the class: it goes back whole.
+  static void operator delete(void* block) { ::operator delete(block); }
 
  private:
-  ResourceName name_;
+  // The base keeps the members' addresses; it reads them only later.
+  FixedClaim(std::string_view name, Value value) : Claim(&name_, &source_), name_(name), source_(value) {}
+
+  HeldResourceName name_;
   Source source_;
 };
 
 }  // namespace
 
-ClaimPin* MakePinClaim(AnsiString name, std::uint8_t direction) {
+ClaimPin* MakePinClaim(std::string_view name, std::uint8_t direction) {
   if (direction == kPinShared)
-    return new FixedClaim<SharedClaimPin, AbsolutePinConfigSource, std::uint8_t>(std::move(name), direction);
-  return new FixedClaim<ClaimPin, AbsolutePinConfigSource, std::uint8_t>(std::move(name), direction);
+    return FixedClaim<SharedClaimPin, AbsolutePinConfigSource, std::uint8_t>::Make(name, direction);
+  return FixedClaim<ClaimPin, AbsolutePinConfigSource, std::uint8_t>::Make(name, direction);
 }
 
 ClaimRegister* MakeRegisterClaim(AnsiString name, const RegisterConfigSource& source) {
   return new ClaimRegister(new ResourceName(std::move(name)), source.Clone());
 }
 
-ClaimRegister* MakeRegisterClaim(AnsiString name, std::uint32_t value) {
-  return new FixedClaim<ClaimRegister, AbsoluteRegisterConfigSource, std::uint32_t>(std::move(name), value);
+ClaimRegister* MakeRegisterClaim(std::string_view name, std::uint32_t value) {
+  return FixedClaim<ClaimRegister, AbsoluteRegisterConfigSource, std::uint32_t>::Make(name, value);
 }
 
 AnsiString ExpandResourceName(const AnsiString& text, const UserControl* control) {

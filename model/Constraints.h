@@ -4,6 +4,7 @@
 // what to claim from small value sources: the resource's name (which may
 // hold "%instance%"), a pin's direction, the integer for a bit field.
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "model/Resources.h"
@@ -172,13 +173,13 @@ class FeatureDependancy : public FeatureConstraint {
 };
 
 // A SharedClaimPin for direction 3, a ClaimPin for any other; the claim
-// holds its name and direction in itself.
-ClaimPin* MakePinClaim(AnsiString name, std::uint8_t direction);
+// holds a copy of the name and the direction in itself.
+ClaimPin* MakePinClaim(std::string_view name, std::uint8_t direction);
 // A claim of the named bit field with a clone of the source.
 ClaimRegister* MakeRegisterClaim(AnsiString name, const RegisterConfigSource& source);
 // A claim of the named bit field with a fixed value, held like the
 // direction of MakePinClaim.
-ClaimRegister* MakeRegisterClaim(AnsiString name, std::uint32_t value);
+ClaimRegister* MakeRegisterClaim(std::string_view name, std::uint32_t value);
 
 // The name with "%instance%" replaced by the instance text of the setting's
 // instance ("1" when that text is empty); other %tokens% are dropped.
