@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <unordered_set>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -197,6 +197,57 @@ std::size_t BadReference(std::string_view b) {
   return npos;
 }
 
+// The names of one element's attributes, once it has many: open addressing
+// in one small array of hashes and places in the element's list of names,
+// so that the test for a name given twice stays constant in time without
+// an allocation per name.
+class NameSet {
+ public:
+  void Clear() {
+    slots_.clear();
+    used_ = 0;
+  }
+  // Adds names[index]; false when the set held that name already.
+  bool Insert(const pxxml::Attribute* names, std::uint32_t index) {
+    if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
+    const char* name = names[index].name;
+    const Slot slot{Hash(name), index + 1};
+    for (std::size_t i = slot.hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+      if (!slots_[i].place) {
+        slots_[i] = slot;
+        ++used_;
+        return true;
+      }
+      if (slots_[i].hash == slot.hash && pxxml::SameName(names[slots_[i].place - 1].name, name)) return false;
+    }
+  }
+
+ private:
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t place = 0;  // index + 1; 0 when free
+  };
+  static std::uint32_t Hash(const char* name) {
+    std::uint32_t h = 2166136261u;
+    for (; *name; ++name) h = (h ^ static_cast<unsigned char>(*name)) * 16777619u;
+    return h;
+  }
+  // Twice the room (a power of two), the names kept.
+  void Grow() {
+    std::vector<Slot> old(std::max<std::size_t>(64, slots_.size() * 2));
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if (!slot.place) continue;
+      std::size_t i = slot.hash & (slots_.size() - 1);
+      while (slots_[i].place) i = (i + 1) & (slots_.size() - 1);
+      slots_[i] = slot;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+};
+
 // A document's text. Its room is kept from one document to the next, and
 // a file is read into it without clearing the room first.
 class TextBuffer {
@@ -247,7 +298,7 @@ struct XMLDocument::Impl {
   // side; the document element first.
   std::vector<pxxml::Element> elements;
   std::vector<pxxml::Attribute> attributes;
-  std::unordered_set<std::string_view> names;  // of an element with many attributes
+  NameSet names;  // of an element with many attributes
 };
 
 const char* XMLDocument::Impl::Index(bool plain, pugi::xml_node& where) {
@@ -280,20 +331,21 @@ const char* XMLDocument::Impl::Index(bool plain, pugi::xml_node& where) {
       const char* value = a.value();
       const char* name = a.name();
       const std::size_t k = attributes.size() - first;
-      // Names are compared with those before them; an element rarely has
+      attributes.push_back({name, value, plain ? std::strlen(value) : ConvertInPlace(value)});
+      // The name is compared with those before it; an element rarely has
       // more than a few, and past those a set of the names keeps the test
       // constant in time.
       if (k < 32) {
         for (std::size_t j = first; j < first + k && !repeated; ++j)
           repeated = attributes[j].name[0] == name[0] && pxxml::SameName(attributes[j].name, name);
       } else {
+        const pxxml::Attribute* listed = attributes.data() + first;
         if (k == 32) {
-          names.clear();
-          for (std::size_t j = first; j < first + k; ++j) names.insert(attributes[j].name);
+          names.Clear();
+          for (std::uint32_t j = 0; j < 32; ++j) names.Insert(listed, j);
         }
-        repeated = !names.insert(name).second || repeated;
+        repeated = !names.Insert(listed, static_cast<std::uint32_t>(k)) || repeated;
       }
-      attributes.push_back({name, value, plain ? std::strlen(value) : ConvertInPlace(value)});
     }
     if (repeated && (!twice || n.offset_debug() < twice.offset_debug())) twice = n;
     elements[i].attributeCount = static_cast<std::uint32_t>(attributes.size() - first);
