@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <string_view>
 
 #include "builtins/InstructionClock.h"
 #include "dialogs/DialogHost.h"
@@ -17,8 +19,11 @@ const char kOscillatorInstance[] = "Oscillator";
 
 int g_clockDivider = 1;
 
+// The first match of the pattern in the text; each pattern is compiled once,
+// as the dialog parses the frequency texts on every change.
 AnsiString Match(const char* pattern, const AnsiString& text) {
-  TRegexp re(pattern);
+  static std::map<std::string_view, TRegexp> compiled;
+  const TRegexp& re = compiled.try_emplace(pattern, pattern).first->second;
   auto m = re.Find(text);
   return m ? text.substr(m->position, m->length) : AnsiString();
 }

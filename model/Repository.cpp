@@ -54,8 +54,10 @@ Repository::~Repository() {
 
 void Repository::ReleaseAllClaims() {
   if (!instances_) return;
+  // A setting without claimants has no claim to take back.
   for (FeatureInstance* instance : instances_->GetInstances())
-    for (UserControl* setting : instance->GetUserControls()) setting->RemoveAll();
+    for (UserControl* setting : instance->GetUserControls())
+      if (!setting->GetClaimants().IsEmpty()) setting->RemoveAll();
   // Claims made through values that are no longer the setting's own.
   for (FeatureInstance* instance : instances_->GetInstances())
     for (UserControl* setting : instance->GetUserControls()) setting->ReleaseClaimants();

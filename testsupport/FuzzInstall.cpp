@@ -52,9 +52,11 @@ FuzzInstallFolder::~FuzzInstallFolder() {
 void FuzzInstallFolder::Write(const std::string& relative, const std::string& text) {
   const fs::path path = fs::path(installDir_) / "dlls" / relative;
   fs::create_directories(path.parent_path());
+  // A link is replaced, never written through to the bundled file; a file
+  // written before is overwritten in place.
   std::error_code ignored;
-  fs::remove(path, ignored);  // a link, not the bundled file
-  std::ofstream(path, std::ios::binary) << text;
+  if (fs::is_symlink(path, ignored)) fs::remove(path, ignored);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 void FuzzInstallFolder::Restore() {

@@ -1,5 +1,6 @@
 #include "platform/core/Text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -76,7 +77,10 @@ AnsiString LowerCase(std::string_view text) {
   return r;
 }
 
-bool SameText(std::string_view a, std::string_view b) { return LowerCase(a) == LowerCase(b); }
+bool SameText(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 int Pos(std::string_view needle, std::string_view text) {
   if (needle.empty()) return 0;
