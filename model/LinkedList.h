@@ -155,7 +155,7 @@ class LinkedList {
 
  private:
   // The length from which the list keeps its set of items.
-  static constexpr std::uint32_t kIndexFrom = 16;
+  static constexpr std::uint32_t kIndexFrom = 32;
 
   // Without room for the set the list goes on testing by walking.
   void BuildIndex() {
