@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "model/DropRepeats.h"
-
 #include "model/RepositoryCopy.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/DropRepeats.h"
 #include "model/RepositoryCopy.h"
 
 namespace {
@@ -159,8 +160,7 @@ bool Repository::CopyDeviceFrom(Repository& prepared) {
   std::vector<BitField*> originals;
   for (RegisterResource* reg : *prepared.registers_)
     for (BitField* field : reg->GetRegisterInfo().GetBitFields()) originals.push_back(field);
-  std::sort(originals.begin(), originals.end());
-  originals.erase(std::unique(originals.begin(), originals.end()), originals.end());
+  DropRepeats(originals);
   CopyMap<BitField> fields;
   fields.Reserve(originals.size());
   for (BitField* field : originals) {

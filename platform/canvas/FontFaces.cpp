@@ -4,6 +4,9 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -28,6 +31,22 @@ class Faces {
 
   bool Available() const { return regular_ && bold_; }
 
+  // The advance of each 8-bit character in the font, in whole pixels (0 for
+  // one the face cannot load), measured once per face and size: text is
+  // measured far more often than drawn.
+  const std::array<int, 256>* Advances(const TFont& font) {
+    const int height = std::max(1, font.PixelHeight());
+    auto found = advances_.find({font.Bold, height});
+    if (found != advances_.end()) return &found->second;
+    FT_Face face = Sized(font);
+    if (!face) return nullptr;
+    std::array<int, 256> advances{};
+    for (int c = 0; c < 256; ++c)
+      if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_DEFAULT) == 0)
+        advances[static_cast<std::size_t>(c)] = static_cast<int>((face->glyph->advance.x + 32) >> 6);
+    return &advances_.emplace(std::make_pair(font.Bold, height), advances).first->second;
+  }
+
  private:
   Faces() {
     if (FT_Init_FreeType(&library_) != 0) {
@@ -48,6 +67,7 @@ class Faces {
   FT_Library library_ = nullptr;
   FT_Face regular_ = nullptr;
   FT_Face bold_ = nullptr;
+  std::map<std::pair<bool, int>, std::array<int, 256>> advances_;  // by boldness and pixel height
 };
 
 // 8-bit text is read as Latin-1.
@@ -62,13 +82,10 @@ namespace FontFaces {
 bool Available() { return Faces::Instance().Available(); }
 
 int TextWidth(const TFont& font, const std::string& text) {
-  FT_Face face = Faces::Instance().Sized(font);
-  if (!face) return 0;
+  const std::array<int, 256>* advances = Faces::Instance().Advances(font);
+  if (!advances) return 0;
   int width = 0;
-  for (char c : text) {
-    if (FT_Load_Char(face, CodeOf(c), FT_LOAD_DEFAULT) != 0) continue;
-    width += static_cast<int>((face->glyph->advance.x + 32) >> 6);
-  }
+  for (char c : text) width += (*advances)[CodeOf(c)];
   return width;
 }
 
