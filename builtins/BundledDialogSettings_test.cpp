@@ -16,6 +16,7 @@
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
 #include "testsupport/BundledInstall.h"
+#include "testsupport/MotorPwmControls.h"
 
 namespace {
 
@@ -47,16 +48,7 @@ std::vector<Control> PwmControls() {
              {"LoOverride", 'C'}, {"FaultAEnable", 'K'}, {"FaultAPinHiState", 'C'}, {"FaultAPinLoState", 'C'},
              {"FaultBEnable", 'K'}, {"FaultBPinHiState", 'C'}, {"FaultBPinLoState", 'C'}})
       out.push_back({"motorPwm" + std::to_string(n) + c.name, c.kind});
-  for (const Control& c : std::vector<Control>{
-           {"motorPwmTimeBaseMode", 'C'}, {"timebasePwmICPrescale", 'C'}, {"motorPwmDesiredPeriod", 'E'},
-           {"motorPeriodError", 'R'}, {"motorCountUpDnDirection", 'C'}, {"idleMode", 'C'}, {"enableOnStartUp", 'K'},
-           {"syncOverridesToPwmPeriod", 'K'}, {"pwmUpdateEnable", 'K'}, {"enableMotorPwmInterrupt", 'K'},
-           {"motorPwmInterruptPriority", 'C'}, {"motorPwmInterruptPostscaler", 'C'}, {"deadTimeAPrescale", 'C'},
-           {"desiredDeadTimeA", 'E'}, {"deadTimeAError", 'R'}, {"deadTimeBPrescale", 'C'}, {"desiredDeadTimeB", 'E'},
-           {"deadTimeBError", 'R'}, {"specialEventTriggerPoint", 'E'}, {"motorPwmSpecialEventPostscaler", 'C'},
-           {"motorPwmSpecialEventUpDn", 'C'}, {"motorPwmPortPinReset", 'C'}, {"motorPwmHiPinPolarity", 'C'},
-           {"motorPwmLoPinPolarity", 'C'}, {"motorPwmFaultAMode", 'C'}, {"motorPwmFaultBMode", 'C'}})
-    out.push_back(c);
+  for (const MotorPwmControl& c : kMotorPwmPageControls) out.push_back({c.name, c.kind});
   return out;
 }
 

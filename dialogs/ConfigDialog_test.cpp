@@ -14,6 +14,7 @@
 #include "model/Resources.h"
 #include "platform/forms/Application.h"
 #include "testsupport/ModelFixture.h"
+#include "testsupport/MotorPwmControls.h"
 
 namespace {
 
@@ -65,16 +66,7 @@ std::vector<Bound> PwmControls() {
   std::vector<Bound> out;
   for (int n = 0; n < 4; ++n)
     for (const Bound& b : pairs[n]) out.push_back({names.emplace_back("motorPwm" + std::to_string(n + 1) + b.name).c_str(), b.kind});
-  const std::vector<Bound> rest = {
-      {"motorPwmTimeBaseMode", 'C'}, {"timebasePwmICPrescale", 'C'}, {"motorPwmDesiredPeriod", 'E'},
-      {"motorPeriodError", 'R'}, {"motorCountUpDnDirection", 'C'}, {"idleMode", 'C'}, {"enableOnStartUp", 'K'},
-      {"syncOverridesToPwmPeriod", 'K'}, {"pwmUpdateEnable", 'K'}, {"enableMotorPwmInterrupt", 'K'},
-      {"motorPwmInterruptPriority", 'C'}, {"motorPwmInterruptPostscaler", 'C'}, {"deadTimeAPrescale", 'C'},
-      {"desiredDeadTimeA", 'E'}, {"deadTimeAError", 'R'}, {"deadTimeBPrescale", 'C'}, {"desiredDeadTimeB", 'E'},
-      {"deadTimeBError", 'R'}, {"specialEventTriggerPoint", 'E'}, {"motorPwmSpecialEventPostscaler", 'C'},
-      {"motorPwmSpecialEventUpDn", 'C'}, {"motorPwmPortPinReset", 'C'}, {"motorPwmHiPinPolarity", 'C'},
-      {"motorPwmLoPinPolarity", 'C'}, {"motorPwmFaultAMode", 'C'}, {"motorPwmFaultBMode", 'C'}};
-  out.insert(out.end(), rest.begin(), rest.end());
+  for (const MotorPwmControl& c : kMotorPwmPageControls) out.push_back({c.name, c.kind});
   return out;
 }
 
