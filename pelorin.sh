@@ -40,16 +40,17 @@ run_tests() {
 }
 
 # The fuzzers, each run for SECONDS (default 30) in a clang build of their
-# own: the configuration load, seeded with the saved configurations kept in
-# the repository, and the device description loader, seeded with the
-# bundled documents and given a dictionary of their element and attribute
-# names. New inputs go to corpus folders in the build, never into the
-# repository; a fault found ends the script with a failure.
+# own, built for speed: the configuration load, seeded with the saved
+# configurations kept in the repository, and the device description loader,
+# seeded with the bundled documents and given a dictionary of their element
+# and attribute names. New inputs go to corpus folders in the build, never
+# into the repository. Then the sanitizer build replays each corpus, seeds
+# included, under the address and undefined-behaviour sanitizers. A fault
+# found ends the script with a failure.
 fuzz() {
   local dir=build/fuzz seconds=${1:-30}
-  CC=clang CXX=clang++ cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPX_FUZZ=ON -DPX_SANITIZE=ON \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=$ROOT/cmake/fuzz_coverage_ignore.txt" \
-    >/dev/null
+  CC=clang CXX=clang++ cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPX_FUZZ=ON -DPX_SANITIZE=OFF \
+    -DCMAKE_CXX_FLAGS= >/dev/null
   cmake --build "$dir" -j "$JOBS" --target reposload_fuzz xmlcontainer_fuzz
   mkdir -p "$dir/corpus/reposload" "$dir/corpus/xmlcontainer"
   grep -ohE '<[A-Za-z_][A-Za-z0-9_]*|[A-Za-z_][A-Za-z0-9_]*="' data/install/dlls/XML/*.xml | sort -u |
@@ -60,6 +61,25 @@ fuzz() {
   echo "== device description, $seconds s"
   "$dir/loader/xmlcontainer_fuzz" -max_total_time="$seconds" -print_final_stats=1 -dict="$dir/xmlcontainer.dict" \
     "$dir/corpus/xmlcontainer" data/install/dlls/XML
+  cmake -S "$ROOT" -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPX_WERROR=ON -DPX_SANITIZE=ON >/dev/null
+  cmake --build build/asan -j "$JOBS" --target reposload_replay xmlcontainer_replay
+  replay reposload shell shell/testdata/reposload_corpus
+  replay xmlcontainer loader data/install/dlls/XML
+}
+
+# replay NAME FOLDER SEEDS: the fuzz corpus NAME and its seeds, run by the
+# sanitizer build's replay program of that source folder; the output is kept
+# in a log and shown when it fails.
+replay() {
+  local name=$1 program=build/asan/$2/${1}_replay seeds=$3
+  local log=build/fuzz/${name}_replay.log
+  echo "== $name corpus in the sanitizer build"
+  if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$ROOT/cmake/lsan.supp \
+    "$program" "build/fuzz/corpus/$name" "$seeds" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    return 1
+  fi
+  tail -n 1 "$log"
 }
 
 cmd=${1:-}

@@ -9,7 +9,7 @@ function(px_sources dir out_src out_tests)
   foreach(f IN LISTS _all)
     if(f MATCHES "_test\\.cpp$")
       list(APPEND _tests "${f}")
-    elseif(NOT f MATCHES "_(fuzz|bench)\\.cpp$")
+    elseif(NOT f MATCHES "_(fuzz|bench|main)\\.cpp$")
       list(APPEND _src "${f}")
     endif()
   endforeach()
@@ -48,12 +48,24 @@ function(px_module folder)
   px_tests(${folder}_tests "${_tests}" px_${folder})
 endfunction()
 
-# px_fuzzer(<name> <source> libs...): a libFuzzer program (clang, with
-# -DPX_FUZZ=ON; see ./pelorin.sh fuzz) that reads the bundled data of the
+# px_fuzzer(<name> <source> SEEDS <folder> LIBS <libs...>): with -DPX_FUZZ=ON
+# (clang; see ./pelorin.sh fuzz) the libFuzzer program <name>; in every other
+# build the replay program <name without _fuzz>_replay, which runs inputs
+# once each through the same source, and a test that replays the seeds (a
+# folder of the source tree) with it. Both read the bundled data of the
 # source tree.
 function(px_fuzzer name source)
-  add_executable(${name} ${source})
-  target_link_libraries(${name} PRIVATE ${ARGN} px_testsupport)
+  cmake_parse_arguments(PX "" "SEEDS" "LIBS" ${ARGN})
+  if(PX_FUZZ)
+    add_executable(${name} ${source})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    string(REGEX REPLACE "_fuzz$" "_replay" replay ${name})
+    set(name ${replay})
+    add_executable(${name} ${source} ${PROJECT_SOURCE_DIR}/testsupport/FuzzReplay_main.cpp)
+    add_test(NAME ${name} COMMAND ${name} ${PX_SEEDS} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES ${PX_TEST_PROPERTIES})
+  endif()
+  target_link_libraries(${name} PRIVATE ${PX_LIBS} px_testsupport)
   target_compile_definitions(${name} PRIVATE PX_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()

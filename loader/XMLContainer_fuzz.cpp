@@ -3,7 +3,8 @@
 // the place of the small device's document of the kind its root element
 // names (the device file when it names none), in an install folder of the
 // fuzzer's own, and the device is loaded into a fresh Repository. Built by
-// ./pelorin.sh fuzz with libFuzzer; the seeds are the bundled documents.
+// ./pelorin.sh fuzz with libFuzzer, and in every other build as a replay
+// program run on the seeds by the tests; the seeds are the bundled documents.
 #include <cstddef>
 #include <cstdint>
 #include <string>

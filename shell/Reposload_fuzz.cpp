@@ -3,7 +3,8 @@
 // next tick and saved again. The bundled devices are read from an install
 // folder of the fuzzer's own, whose small pictures cost no time to decode,
 // each once: later loads of a device copy it as it was first loaded.
-// Built by ./pelorin.sh fuzz with libFuzzer.
+// Built by ./pelorin.sh fuzz with libFuzzer, and in every other build as a
+// replay program run on the seeds by the tests.
 #include <cstddef>
 #include <cstdint>
 #include <string>

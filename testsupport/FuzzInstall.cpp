@@ -1,6 +1,7 @@
 #include "testsupport/FuzzInstall.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -28,10 +29,20 @@ void WriteSmallPicture(const fs::path& path) {
       << std::string(kPixels, '\xFF');
 }
 
+// The folder for the install folder: a memory file system when the machine
+// has one, since a run rewrites a document each time and a disk's file
+// system spends more on truncating and writing it back than the load does.
+fs::path TemporaryRoot() {
+  const char* memory = "/dev/shm";
+  std::error_code ignored;
+  if (fs::is_directory(memory, ignored) && ::access(memory, W_OK | X_OK) == 0) return memory;
+  return fs::temp_directory_path();
+}
+
 }  // namespace
 
 FuzzInstallFolder::FuzzInstallFolder(const std::string& bundled) : bundled_(bundled) {
-  std::string pattern = (fs::temp_directory_path() / "px_fuzz_XXXXXX").string();
+  std::string pattern = (TemporaryRoot() / "px_fuzz_XXXXXX").string();
   if (char* made = ::mkdtemp(pattern.data())) installDir_ = made;
   const fs::path from = fs::path(bundled) / "dlls", to = fs::path(installDir_) / "dlls";
   fs::create_directories(to / "XML");
