@@ -216,6 +216,21 @@ TEST_F(PreparedDevicesTest, OnlyDevicesThatLoadedArePrepared) {
   EXPECT_EQ(messages.Messages().size(), 2u) << "each failed load says why";
 }
 
+TEST_F(PreparedDevicesTest, EveryTextHoldingTheNoPackageMarkSharesOnePreparedDevice) {
+  const Loaded fresh = LoadFresh("sxTEQ41F7250", "<<not set>>");
+  ASSERT_TRUE(fresh.ok);
+  PreparedDevices prepared;
+  SetPreparedDeviceSource(&prepared);
+  const Loaded first = LoadFresh("sxTEQ41F7250", "T\x7f<<not set>>![CD");
+  const Loaded copied = LoadFresh("sxTEQ41F7250", "<<not set>>x");
+  EXPECT_EQ(prepared.Count(), 1u);
+  EXPECT_EQ(first.model, fresh.model) << "the load takes the device file's package for either text";
+  EXPECT_EQ(copied.model, fresh.model);
+  EXPECT_TRUE(LoadFresh("sxTEQ41F7250", "TQFP64").ok);
+  EXPECT_EQ(prepared.Count(), 2u) << "a package named is a device of its own";
+  for (const auto& m : messages.Messages()) ADD_FAILURE() << m.caption << ": " << m.text;
+}
+
 // A Repository that is not empty takes no copy.
 TEST_F(PreparedDevicesTest, OnlyAnEmptyRepositoryTakesACopy) {
   LoadFresh("TEQ27F452", "<<not set>>");

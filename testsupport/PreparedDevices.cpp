@@ -2,7 +2,14 @@
 
 namespace {
 
-std::string KeyOf(const AnsiString& device, const AnsiString& package) { return device + '\n' + package; }
+// A package text that holds the mark of no package chooses none, whatever
+// else it holds: the load takes the device file's own package. All such
+// texts share one prepared device, so that fuzzed spellings of the mark do
+// not each load the device again.
+std::string KeyOf(const AnsiString& device, const AnsiString& package) {
+  static const AnsiString kNotSet = "<<not set>>";
+  return device + '\n' + (package.find(kNotSet) != AnsiString::npos ? kNotSet : package);
+}
 
 // The device with the package asked for before the load.
 std::string KeyOf(Repository& repository, const AnsiString& device) {
