@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 
 #include "dialogs/DialogFactory.h"
 #include "dialogs/DialogTestSupport.h"
 #include "testsupport/ModelFixture.h"
+#include "testsupport/TempPath.h"
 
 namespace {
 
@@ -71,7 +70,7 @@ TEST(PwmDialog, APairTheDeviceLacksLeavesItsPageDisabledButThere) {
 
 // Renders the dialog, writes and reads it back as a PNG picture.
 TBitmap RenderedPng(TForm& dialog, const std::string& name) {
-  const std::string path = ::testing::TempDir() + name + "_" + std::to_string(::getpid()) + ".png";
+  const std::string path = TempPath(name + ".png");
   TBitmap picture;
   EXPECT_TRUE(Automation::Render(dialog).SaveToPngFile(path));
   EXPECT_TRUE(picture.LoadFromFile(path));

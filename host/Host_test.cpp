@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "host/Commands.h"
+#include "testsupport/TempPath.h"
 
 namespace {
 
@@ -28,12 +28,6 @@ RunResult RunPelorin(const std::string& args) {
   int status = pclose(pipe);
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
-}
-
-// A file name of this test process's own in the temporary folder, so that
-// test programs run at the same time never share a script or a project.
-std::string TempPath(const std::string& name) {
-  return ::testing::TempDir() + "pelorin-host-" + std::to_string(getpid()) + "-" + name;
 }
 
 std::string WriteScript(const std::string& name, const std::string& text) {

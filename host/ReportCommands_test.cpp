@@ -3,8 +3,6 @@
 // listed and an instance's feature view opened from it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,14 +10,11 @@
 #include "host/Commands.h"
 #include "host/Session.h"
 #include "platform/canvas/Canvas.h"
+#include "testsupport/TempPath.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Temp(const std::string& name) {
-  return ::testing::TempDir() + "reportcmd_" + std::to_string(getpid()) + "_" + name;
-}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -92,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A report saved as text and PDF and printed, at a clock the script sets:
 // the same script gives the same bytes.
 TEST(ReportCommands, SavesAndPrintsTheReportOfThePreview) {
-  const std::string txt = Temp("pins.txt"), pdf = Temp("pins.pdf"), printed = Temp("printed.pdf"),
-                    again = Temp("again.pdf"), picture = Temp("preview.png");
+  const std::string txt = TempPath("pins.txt"), pdf = TempPath("pins.pdf"), printed = TempPath("printed.pdf"),
+                    again = TempPath("again.pdf"), picture = TempPath("preview.png");
   bool succeeded = false;
   const std::string output = Play("clock 2026-12-26 15:59:26\nmenu-run 3\ndialog\nreport-save " + txt +
                                       "\nreport-save " + pdf + "\nreport-print " + printed + "\nrender " + picture +

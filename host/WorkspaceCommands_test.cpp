@@ -1,14 +1,13 @@
 // The workspace commands played in a session as a user runs them.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <sstream>
 
 #include "host/Commands.h"
 #include "host/Session.h"
 #include "platform/canvas/Canvas.h"
+#include "testsupport/TempPath.h"
 
 namespace {
 
@@ -98,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkspaceCase{"render_to_nowhere", {"render /nonexistent/dir/x.png"}, false, "cannot write"}));
 
 TEST(WorkspaceRender, TheChipViewIsWrittenAsAPicture) {
-  // A name of this process's own: test runs at the same time share the folder.
-  const std::string path = ::testing::TempDir() + "workspace_render_" + std::to_string(getpid()) + ".png";
+  const std::string path = TempPath("workspace_render.png");
   std::remove(path.c_str());
   bool succeeded = false;
   const std::string output = Play({"render " + path}, succeeded);

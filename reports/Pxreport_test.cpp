@@ -1,7 +1,6 @@
 #include "reports/Pxreport.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -9,6 +8,7 @@
 #include "platform/report/QRPrev.h"
 #include "reports/ReportsTestFixture.h"
 #include "testsupport/Golden.h"
+#include "testsupport/TempPath.h"
 
 namespace {
 
@@ -17,9 +17,6 @@ namespace fs = std::filesystem;
 struct ReportsForm : ::testing::Test {
   ReportsForm() { SystemClock::Set({2026, 12, 26, 15, 59, 26}); }
   ~ReportsForm() override { SystemClock::Reset(); }
-  std::string TempPath(const std::string& name) const {
-    return ::testing::TempDir() + "reportsform_" + std::to_string(getpid()) + "_" + name;
-  }
 };
 
 // Every Tools report command previews its report under its title with the

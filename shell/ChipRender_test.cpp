@@ -7,6 +7,7 @@
 #include "platform/forms/Automation.h"
 #include "shell/ControlTestFixture.h"
 #include "shell/Workspace.h"
+#include "testsupport/TempPath.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class ChipRenderTest : public ControlTest {
 
 TEST_F(ChipRenderTest, TheRenderedFormShowsThePinColours) {
   Apply("Oscillator");  // claims the oscillator pins 45 and 46
-  const std::string path = ::testing::TempDir() + "chip_render_test.png";
+  const std::string path = TempPath("chip_render.png");
   ASSERT_TRUE(Automation::Render(Form()).SaveToPngFile(path));
   TBitmap shot;
   ASSERT_TRUE(shot.LoadFromFile(path));

@@ -8,6 +8,7 @@
 #include "platform/forms/Automation.h"
 #include "shell/Genmsg.h"
 #include "testsupport/ModelFixture.h"
+#include "testsupport/TempPath.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::vector<TPDFDocumentViewer*> OpenViewers() {
 struct ViewerFixture : ::testing::Test {
   ModelFixture fx;
   PackageInfo& pkg = fx.Repo().GetDeviceInfo().GetPackageInfo();
-  std::string file = ::testing::TempDir() + "viewer_test_datasheet.pdf";
+  std::string file = TempPath("viewer_datasheet.pdf");
   void SetUp() override { std::ofstream(file) << "%PDF-1.4\n"; }
   void TearDown() override {
     for (TPDFDocumentViewer* v : OpenViewers()) v->Close();

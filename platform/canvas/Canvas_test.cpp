@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas/FontFaces.h"
+#include "testsupport/TempPath.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ TEST(Canvas, TextHasRealWidthsAndDrawsOnItsBrush) {
 }
 
 TEST(Canvas, ReadsBmpAndRoundTripsPng) {
-  const std::string bmpPath = ::testing::TempDir() + "canvas_test.bmp";
-  const std::string pngPath = ::testing::TempDir() + "canvas_test.png";
+  const std::string bmpPath = TempPath("canvas.bmp");
+  const std::string pngPath = TempPath("canvas.png");
   WriteBmp(bmpPath, 3, 2, {clRed, clLime, clBlue, clBlack, clWhite, RGBColor(254, 255, 255)});
   TBitmap bmp;
   ASSERT_TRUE(bmp.LoadFromFile(bmpPath));
@@ -131,7 +132,7 @@ TEST(Canvas, ReadsBmpAndRoundTripsPng) {
 }
 
 TEST(Canvas, MissingOrBrokenFilesLeaveAnEmptyBitmap) {
-  const std::string junk = ::testing::TempDir() + "canvas_junk.bmp";
+  const std::string junk = TempPath("canvas_junk.bmp");
   std::ofstream(junk) << "BM not really";
   for (const std::string& path : {std::string("/nonexistent/x.bmp"), junk}) {
     TBitmap bmp(4, 4);
@@ -139,7 +140,7 @@ TEST(Canvas, MissingOrBrokenFilesLeaveAnEmptyBitmap) {
     EXPECT_TRUE(bmp.Empty());
     EXPECT_EQ(bmp.Pixel(0, 0), clNone);
   }
-  EXPECT_FALSE(TBitmap().SaveToPngFile(::testing::TempDir() + "empty.png"));
+  EXPECT_FALSE(TBitmap().SaveToPngFile(TempPath("empty.png")));
   const unsigned char junkBytes[] = {'B', 'M', 1, 2, 3};
   TBitmap fromJunk(2, 2);
   EXPECT_FALSE(fromJunk.LoadFromMemory(junkBytes, sizeof junkBytes));

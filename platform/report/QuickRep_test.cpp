@@ -1,7 +1,6 @@
 #include "platform/report/QuickRep.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/report/Printer.h"
 #include "platform/report/QRPrev.h"
+#include "testsupport/TempPath.h"
 
 namespace {
 
@@ -57,9 +57,6 @@ struct LinesReport {
 struct ClockFixture : ::testing::Test {
   ClockFixture() { SystemClock::Set(kPrinted); }
   ~ClockFixture() override { SystemClock::Reset(); }
-  std::string TempPath(const std::string& name) const {
-    return ::testing::TempDir() + "report_" + std::to_string(getpid()) + "_" + name;
-  }
 };
 
 std::string RunCommand(const std::string& command) {
