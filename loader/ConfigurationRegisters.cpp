@@ -6,7 +6,6 @@
 
 using pxloader::DocumentReader;
 using pxloader::TrimInPlace;
-using pxloader::TrimmedView;
 
 namespace {
 
@@ -54,7 +53,7 @@ bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group,
       DeleteFields(fields);
       return false;
     }
-    instance = fieldNode.GetAttributeView("instance", instance) ? TrimmedView(instance) : std::string_view("1");
+    instance = fieldNode.GetAttributeView("instance", instance) ? TrimView(instance) : std::string_view("1");
     fields.push_back(TXMLContainer::MakeBitField(FieldName(instance, fieldKey), static_cast<std::uint32_t>(mask),
                                                  description));
   }

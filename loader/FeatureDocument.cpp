@@ -106,13 +106,13 @@ bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<Cl
     } else if (type == "register") {
       if (!reader.Trimmed(child, "registerField", rule.name)) return false;
       std::string_view instance = "%instance%", text;
-      if (child.GetAttributeView("instance", instance)) instance = pxloader::TrimmedView(instance);
+      if (child.GetAttributeView("instance", instance)) instance = TrimView(instance);
       rule.prefix.reserve(instance.size() + 2);
       rule.prefix = "i";
       rule.prefix += instance;
       rule.prefix += '_';
       if (child.GetAttributeView("value", text)) {
-        const std::string_view trimmed = pxloader::TrimmedView(text);
+        const std::string_view trimmed = TrimView(text);
         if (trimmed.find(kIndex) != std::string_view::npos) {
           rule.valueFromIndex = true;
           rule.indexedValue = trimmed;
@@ -258,7 +258,7 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
       } else if (k == 0) {
         std::string_view raw;
         if (children.Get(generated ? first : first + t).GetAttributeView("name", raw))
-          text.name = pxloader::TrimmedView(raw);
+          text.name = TrimView(raw);
       }
       UserAction* value = new UserAction(text.name);
       value->SetText(fromOptions ? text.shown : settingCaption);

@@ -35,7 +35,7 @@ bool DocumentReader::View(XMLNode node, const char* name, std::string_view& out)
 
 bool DocumentReader::TrimmedView(XMLNode node, const char* name, std::string_view& out) {
   if (!View(node, name, out)) return false;
-  out = pxloader::TrimmedView(out);
+  out = TrimView(out);
   return true;
 }
 
@@ -92,31 +92,17 @@ bool LoadDocument(XMLDocument& document, const AnsiString& hostPath) {
   return false;
 }
 
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-}  // namespace
-
 void TrimInPlace(AnsiString& text) {
-  std::size_t end = text.size();
-  while (end > 0 && IsBlank(text[end - 1])) --end;
-  std::size_t start = 0;
-  while (start < end && IsBlank(text[start])) ++start;
-  if (end < text.size()) text.erase(end);
-  if (start > 0) text.erase(0, start);
-}
-
-std::string_view TrimmedView(std::string_view text) {
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  return text;
+  const std::string_view kept = TrimView(text);
+  const std::size_t start = static_cast<std::size_t>(kept.data() - text.data());
+  text.erase(start + kept.size());
+  text.erase(0, start);
 }
 
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
-  std::string_view t = TrimmedView(text);
+  std::string_view t = TrimView(text);
   if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
-    std::optional<unsigned long long> hex = TryHexToUInt(std::string_view(t).substr(2));
+    std::optional<unsigned long long> hex = TryHexToUInt(t.substr(2));
     if (!hex || *hex > static_cast<unsigned long long>(INT64_MAX)) return std::nullopt;
     return static_cast<std::int64_t>(*hex);
   }

@@ -55,8 +55,6 @@ bool LoadDocument(XMLDocument& document, const AnsiString& hostPath);
 
 // Trims the text where it is (the blanks of Trim).
 void TrimInPlace(AnsiString& text);
-// The text without the blanks of Trim at either end.
-std::string_view TrimmedView(std::string_view text);
 
 // The trimmed integer text: decimal with an optional sign, or hexadecimal
 // after "0x".

@@ -24,8 +24,6 @@ bool IsDigitIn(char c, int base) {
 
 int DigitValue(char c) { return c <= '9' ? c - '0' : Lower(c) - 'a' + 10; }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 bool IsBuiltInName(const AnsiString& name) { return name.compare(0, 4, "<PX>") == 0; }
 
 AnsiString OwnerName(const Claimant* claim) {
@@ -91,8 +89,7 @@ AnsiString FormatRegisterValue(const RegisterResource& reg) {
 }
 
 std::uint32_t RegisterAddress(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  text = TrimView(text);
   int base = 10;
   if (text.size() > 2 && text[0] == '0' && Lower(text[1]) == 'x') {
     base = 16;

@@ -24,6 +24,8 @@ int StrToIntDef(std::string_view text, int fallback);
 
 // Text without leading and trailing blanks (space, tab, CR, LF).
 AnsiString Trim(std::string_view text);
+// The same, as a view of the text itself.
+std::string_view TrimView(std::string_view text);
 AnsiString UpperCase(std::string_view text);
 AnsiString LowerCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);  // case-insensitive equality
