@@ -1,5 +1,8 @@
 #include "builtins/DspFamily.h"
 
+#include "model/DeviceFamily.h"
+#include "model/Repository.h"
+
 namespace {
 
 bool g_dspFamily = false;
@@ -8,3 +11,4 @@ bool g_dspFamily = false;
 
 bool IsDspFamily() { return g_dspFamily; }
 void SetDspFamily(bool dsp) { g_dspFamily = dsp; }
+void SetDspFamilyOf(Repository& repository) { SetDspFamily(IsDspDevice(repository.GetDeviceInfo().GetName())); }

@@ -12,7 +12,6 @@
 #include "builtins/SimpleCalculators.h"
 #include "builtins/TextNumbers.h"
 #include "builtins/TimerPeriod.h"
-#include "model/DeviceFamily.h"
 #include "model/Constraints.h"
 #include "model/Feature.h"
 #include "model/FeatureInstance.h"
@@ -361,7 +360,7 @@ void InstallBuiltIns() {
   // Installing changes no user setting: the texts it writes are defaults.
   const bool modified = repository->IsModified();
 
-  SetDspFamily(IsDspDevice(repository->GetDeviceInfo().GetName()));
+  SetDspFamilyOf(*repository);
   InstallSystemFeature();
   InstallInterruptFeature();
 

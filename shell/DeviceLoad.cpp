@@ -4,7 +4,6 @@
 #include "builtins/InstallBuiltIns.h"
 #include "loader/SystemPath.h"
 #include "loader/XMLContainer.h"
-#include "model/DeviceFamily.h"
 #include "model/Repository.h"
 #include "platform/files/Paths.h"
 
@@ -34,7 +33,7 @@ void SetPreparedDeviceSource(PreparedDeviceSource* source) { g_preparedSource = 
 bool LoadDeviceWithBuiltIns(Repository* repository, const AnsiString& device) {
   if (repository && g_preparedSource && g_preparedSource->Fill(*repository, device)) {
     // What the built-ins set for the whole program, besides the Repository.
-    SetDspFamily(IsDspDevice(repository->GetDeviceInfo().GetName()));
+    SetDspFamilyOf(*repository);
     return true;
   }
   if (!LoadDeviceInto(repository, device)) return false;
