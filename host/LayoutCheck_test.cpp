@@ -89,6 +89,9 @@ const Window kWindows[] = {
     {"code_window", "menu-run 2\npress CloseB\n"},
     {"print_preview", "menu-run 3\npress Close\n"},
     {"debug_views", "menu-run 10\ndouble-click InstanceList Oscillator\npress Close\npress Close\n"},
+    // Missing for the main form with every icon page and the zoom views: the
+    // icons and their labels stand over the chip picture (SimChipImage).
+    // {"main_form", "echo\n", true},
     // The main form with every icon page and the zoom views: rows to come
     // with the chip view's labels that keep clear of pins and name.
 };

@@ -71,8 +71,9 @@ void CheckLayout(const TControl& parent, std::vector<std::string>& faults) {
                        std::to_string(c.Width));
     if (c.Left < 0 || c.Top < 0 || c.Left + c.Width > parent.Width || c.Top + c.Height > parent.Height)
       faults.push_back(Called(c) + ": reaches out of " + Called(parent));
-    for (size_t j = i + 1; j < shown.size(); ++j)
-      if (Overlap(c, *shown[j])) faults.push_back(Called(c) + ": overlaps " + Called(*shown[j]));
+    for (size_t j = i + 1; j < shown.size() && !d.invisible; ++j)
+      if (Overlap(c, *shown[j]) && !shown[j]->Describe().invisible)
+        faults.push_back(Called(c) + ": overlaps " + Called(*shown[j]));
     CheckLayout(c, faults);
   }
 }
