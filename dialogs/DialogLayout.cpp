@@ -180,10 +180,13 @@ class LayoutBuilder {
   int PlaceField(const LayoutEntry& e, TControl* parent, int x, int y, int w) {
     int fieldLeft = x;
     if (*e.caption) {
-      const int labelWidth = e.column == LayoutColumn::Whole ? metrics_.labelWidth
-                                                             : std::max(0, std::min(metrics_.labelWidth,
-                                                                                    w - metrics_.fieldWidth));
-      MakeLabel(LabelNameOf(e), e.caption, parent, x, y + 3);
+      TLabel* label = MakeLabel(LabelNameOf(e), e.caption, parent, x, y + 3);
+      // In a narrow cell the field gives way to its label, which stands
+      // whole beside it; the field takes what is left.
+      const int labelWidth = e.column == LayoutColumn::Whole
+                                 ? metrics_.labelWidth
+                                 : std::min(metrics_.labelWidth,
+                                            std::max(label->Width + kButtonGap, w - metrics_.fieldWidth));
       fieldLeft = x + labelWidth;
     }
     const int fieldWidth = e.column == LayoutColumn::Beside ? w : std::min(metrics_.fieldWidth, x + w - fieldLeft);

@@ -42,7 +42,7 @@ const LayoutEntry kDciLayout[] = {
 };
 
 const DialogSpec kDciSpec{"DCICfgForm", "DCI Configuration", InstanceRule::Fixed, "DCI", "DCI",
-                          kInvalidFeatureMessage, 4, kDciLayout, LayoutMetrics{560, 300, 130}};
+                          kInvalidFeatureMessage, 4, kDciLayout, LayoutMetrics{580, 250, 230}};
 
 // Row n of a slot list stands for the setting prefix + n.
 std::vector<CheckListRow> SlotRows(const char* prefix) {

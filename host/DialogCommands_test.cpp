@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"listing", "configure Oscillator\ndialog\npress Cancel\n", true,
                    "  clockSource  combo box  = \"Primary Oscillator\"  items: Primary Oscillator | "},
         DialogCase{"listing_pages", "drag UART1\nconfigure UART1\ndialog\npress Cancel\n", true,
-                   "  transmitEnable  check box  \"Enable Transmit\"  = \"off\"  enabled  page \"Transmitter\"\n"},
+                   "  transmitEnable  check box  \"Enable Transmit\"  = \"off\"  enabled  page \"Transmitter\"  "
+                   "rect 28,349,464,17 needs 93\n"},
         DialogCase{"hidden_group_refuses", "configure Oscillator\nchoose clockSource \"Primary Oscillator\"\n", false,
                    "failed: clockSource is on AdvOscGrp, which is not shown"},
         DialogCase{"hidden_page_refuses", "drag UART1\nconfigure UART1\ncheck transmitEnable on\n", false,

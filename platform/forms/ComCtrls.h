@@ -54,6 +54,7 @@ class TTreeView : public TControl {
   bool ReadOnly = false;
   // The nodes as rows, each indented by its level.
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 struct TStatusPanel {
@@ -68,6 +69,7 @@ class TStatusBar : public TControl {
   std::vector<TStatusPanel> Panels;
   // The panels side by side, each sunken with its text.
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // A one-line text box with its caption above it.
@@ -79,4 +81,5 @@ class TLabeledEdit : public TEdit {
   } EditLabel;
   // The edit, and its caption in the line above it.
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };

@@ -23,6 +23,7 @@ class TPanel : public TControl {
   explicit TPanel(TComponent* owner) : TControl(owner) {}
   std::string Caption;
   bool BevelOuter = true;
+  TControlDescription Describe() const override;
 };
 
 // A line of text. With AutoSize the label takes the size of its caption in
@@ -37,6 +38,7 @@ class TLabel : public TControl {
   void SetCaption(const std::string& caption);
   void AdjustSize();
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // A push button. A click fires OnClick; a button with a modal result then
@@ -50,6 +52,7 @@ class TButton : public TControl {
   bool Cancel = false;
   bool UserClick() override;
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 
  protected:
   // The face with the caption, and the glyph beside it when there is one.
@@ -62,6 +65,7 @@ class TBitBtn : public TButton {
   explicit TBitBtn(TComponent* owner) : TButton(owner) {}
   TBitmap Glyph;
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 class TGroupBox : public TControl {
@@ -70,6 +74,7 @@ class TGroupBox : public TControl {
   std::string Caption;
   // An etched frame with the caption in its top edge.
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // A list of texts of which one may be selected (-1: none); a user's pick
@@ -79,6 +84,9 @@ class TListBox : public TControl {
   explicit TListBox(TComponent* owner) : TControl(owner) { Color = clWhite; }
 
   std::vector<std::string> Items;
+  // The horizontal extent: rows up to this wide scroll into view (0: rows
+  // are as wide as the list).
+  int ScrollWidth = 0;
 
   // The selected index; -1 when none is, or the items no longer hold it.
   int ItemIndex() const;
@@ -98,6 +106,7 @@ class TListBox : public TControl {
   TNotifyEvent OnDblClick;
 
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 
  private:
   int itemIndex_ = -1;
@@ -134,6 +143,7 @@ class TMemo : public TControl {
   // A user replaces the text; OnChange follows.
   bool UserSetText(const std::string& text);
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // A text view with formatting in the original; headless, the same as a memo.
@@ -153,6 +163,7 @@ class TTabSheet : public TControl {
   std::string Caption;
   // Shown only while it is its page control's active page.
   bool ShownInParent() const override;
+  TControlDescription Describe() const override;
   TPageControl* PageControl() const { return pageControl_; }
   // Moves the sheet into a page control as its last page (nullptr: none).
   void SetPageControl(TPageControl* control);
@@ -182,6 +193,7 @@ class TPageControl : public TControl {
   TRect TabRect(int index) const;
   TRect ClientRect() const override;
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 
  private:
   friend class TTabSheet;
