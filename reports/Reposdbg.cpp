@@ -40,6 +40,7 @@ TRepositoryDebugForm::TRepositoryDebugForm(TComponent* owner)
                        {Label8, "Label8", nullptr, 8, 456, 0, 0},
                        {Button1, "Button1", nullptr, 680, 440, 80, 25}});
   InstanceList->OnDblClick = [this](TObject* sender) { InstanceListDblClick(sender); };
+  for (TListBox* list : {GroupList, IntList, PinList, RegList}) list->ScrollWidth = 400;
 
   Label7->SetCaption("This screen is not intended to appear");
   Label8->SetCaption("in the final release of Pelorin.");
