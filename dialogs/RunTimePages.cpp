@@ -25,10 +25,8 @@ PXRunTimeTabSheet::PXRunTimeTabSheet(TPageControl* pages, const AnsiString& text
                                      std::span<const TabSheetEntry> table)
     : TTabSheet(pages) {
   Caption = caption;
+  // The page control places the page, as it places all of its pages.
   SetPageControl(pages);
-  SetBounds(2, kLayoutTabHeight, pages->Width - 4, pages->Height - kLayoutTabHeight - 2);
-  // Only the active page is shown.
-  pages->SetActivePageIndex(pages->ActivePageIndex() < 0 ? 0 : pages->ActivePageIndex());
   for (const TabSheetEntry& e : table) {
     switch (e.kind) {
       case LayoutKind::Label: {
