@@ -51,11 +51,20 @@ struct DialogSpec {
 
 inline constexpr char kInvalidFeatureMessage[] = "Invalid uiFeature->fi found";
 
+// The pattern with every "{n}" replaced by the text.
+AnsiString ExpandPattern(const char* pattern, const AnsiString& text);
+
 // A row of a check list that stands for one enable/disable setting.
 struct CheckListRow {
   AnsiString setting;
   AnsiString text;
 };
+
+// Rows for the settings numbered 0 to count - 1: row n stands for the
+// setting pattern with n for "{n}", and shows the text pattern so.
+std::vector<CheckListRow> NumberedRows(int count, const char* settingPattern, const char* textPattern);
+// The rows' texts with "|" between them: a check list's items in a layout.
+std::string RowItems(std::span<const CheckListRow> rows);
 
 class TConfigDialog : public TForm {
  public:

@@ -174,6 +174,8 @@ bool Row(Session& s, const Args& a, std::string& why) {
   const std::optional<int> index = TryStrToInt(a[1]);
   if (!index || *index < 0 || *index >= list->Count())
     return Fail(why, a[0] + " has no row " + a[1] + " (rows 0 to " + std::to_string(list->Count() - 1) + ")");
+  // A person scrolls the row into view to see it before anything else.
+  list->ScrollIntoView(*index);
   const TCheckListBox::Row& row = list->Rows[static_cast<std::size_t>(*index)];
   if (!row.enabled) return Fail(why, "the row \"" + row.text + "\" of " + a[0] + " is disabled");
   return row.checked == (a[2] == "on") || list->UserToggle(*index) || Fail(why, a[0] + " refused the click");
