@@ -10,6 +10,7 @@
 #include "platform/files/Paths.h"
 #include "shell/DeviceLoad.h"
 #include "dialogs/Pxclockcfg.h"
+#include "shell/Genmsg.h"
 #include "shell/PXFormImpl.h"
 #include "shell/Project.h"
 #include "shell/Pxforum.h"
@@ -25,6 +26,16 @@ AnsiString TrimControls(const AnsiString& text) {
   while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
   while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
   return text.substr(b, e - b);
+}
+
+// The forms of the process are the plug-in's: every modal showing still
+// going on is one of them, and each reads the Repository or the placed
+// peripherals. Each ends as Cancel; its showing returns as soon as the one
+// working it looks again, and the form is freed then (a peripheral's dialog
+// with its node, the others as they close).
+void CancelModalShowings() {
+  for (int i = 0; i < Screen::FormCount(); ++i)
+    if (TForm* form = Screen::Forms(i); form->ModalRunning()) form->ModalResult = mrCancel;
 }
 }  // namespace
 
@@ -294,16 +305,25 @@ void TPXForm::SetupCodeFileName() {
 }
 
 void TPXForm::Teardown(int mode) {
+  CancelModalShowings();
   SystemTimer->SetEnabled(false);
   // Requests and a restore list left for this Repository go with it.
   requestCode = kRequestNone;
   waiting_.clear();
   DropRestoreList();
   workspace_->DestroyPlaced(mode == 1);
-  if (mode == 0) UnregisterMenu();
+  if (mode == 0) {
+    UnregisterMenu();
+    CloseMessageForms();
+  }
   DeleteRepository();
   repository = nullptr;
   hasDevice_ = false;
+}
+
+void TPXForm::CloseMessageForms() {
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* message = dynamic_cast<TGenMsgForm*>(Components(i)); message && message->Visible) message->Close();
 }
 
 void TPXForm::DropRestoreList() {
