@@ -144,12 +144,15 @@ void TPXForm::SystemTimerTimer(TObject*) {
   else if (requestCode == kRequestFirstLoad)
     FirstLoad();
   if (requestCode == kRequestRemovePlaced) workspace_->RemoveMarkedPeripherals();
+  // The page buttons' removals clear the code themselves: a request that
+  // waited behind one is acted on by the later tests of this tick, so that
+  // the zoom view's restore still comes on the tick after its box's click.
   if (requestCode == kRequestRemovePageUp) {
-    requestCode = kRequestNone;
+    TakeWaitingRequest();
     workspace_->RemovePageUpButton();
   }
   if (requestCode == kRequestRemovePageDown) {
-    requestCode = kRequestNone;
+    TakeWaitingRequest();
     workspace_->RemovePageDownButton();
   }
   if (requestCode == kRequestZoomClosed) workspace_->RestoreAfterZoom();
@@ -157,10 +160,14 @@ void TPXForm::SystemTimerTimer(TObject*) {
     PackageReload();
   else
     requestCode = kRequestNone;
-  if (requestCode == kRequestNone && !waiting_.empty()) {
-    requestCode = waiting_.front();
-    waiting_.pop_front();
-  }
+  if (requestCode == kRequestNone) TakeWaitingRequest();
+}
+
+void TPXForm::TakeWaitingRequest() {
+  requestCode = kRequestNone;
+  if (waiting_.empty()) return;
+  requestCode = waiting_.front();
+  waiting_.pop_front();
 }
 
 void TPXForm::PostRequest(std::uint8_t code) {

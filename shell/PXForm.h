@@ -127,6 +127,8 @@ class TPXForm : public TForm, private WorkspaceHost {
   // Tears the device down and loads it again with the pending package.
   bool ReloadDevice();
   void StoreDeviceName(const AnsiString& name);
+  // The code becomes the request that waited longest, or none.
+  void TakeWaitingRequest();
   // The message forms shown and not yet closed close (and free themselves).
   void CloseMessageForms();
 

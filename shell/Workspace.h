@@ -208,6 +208,8 @@ class PXWorkspace : private PlacedPeripheralHost, private DialogHost {
   void PositionZoomView(PlacedPeripheral* node);
   void DrawZoomRow(TImage* box, int direction, const AnsiString& pinName, int k, int pin);
   void DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int direction);
+  // True from a zoom box's opening until the restore after its click.
+  bool ZoomBoxShown() const;
 
  private:
   void GetPaletteIds(const PlacedPeripheral* node, int& group, int& item) override;

@@ -50,6 +50,12 @@ void PXWorkspace::OpenZoomView(PlacedPeripheral* node) {
   }
 }
 
+bool PXWorkspace::ZoomBoxShown() const {
+  for (const PlacedPeripheral* node = head_; node; node = node->next)
+    if (node->zoomImage) return true;
+  return false;
+}
+
 void PXWorkspace::PositionZoomView(PlacedPeripheral* node) {
   TImage* box = node->zoomImage;
   if (!box) return;
