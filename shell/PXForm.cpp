@@ -1,5 +1,6 @@
 #include "shell/PXForm.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/DeviceFamily.h"
@@ -145,14 +146,15 @@ void TPXForm::SystemTimerTimer(TObject*) {
     FirstLoad();
   if (requestCode == kRequestRemovePlaced) workspace_->RemoveMarkedPeripherals();
   // The page buttons' removals clear the code themselves: a request that
-  // waited behind one is acted on by the later tests of this tick, so that
-  // the zoom view's restore still comes on the tick after its box's click.
+  // waited behind one and whose test follows is acted on in this tick, so
+  // that the zoom view's restore still comes on the tick after its box's
+  // click.
   if (requestCode == kRequestRemovePageUp) {
-    TakeWaitingRequest();
+    TakeWaitingRequest({kRequestRemovePageDown, kRequestZoomClosed, kRequestPackageChange});
     workspace_->RemovePageUpButton();
   }
   if (requestCode == kRequestRemovePageDown) {
-    TakeWaitingRequest();
+    TakeWaitingRequest({kRequestZoomClosed, kRequestPackageChange});
     workspace_->RemovePageDownButton();
   }
   if (requestCode == kRequestZoomClosed) workspace_->RestoreAfterZoom();
@@ -160,12 +162,12 @@ void TPXForm::SystemTimerTimer(TObject*) {
     PackageReload();
   else
     requestCode = kRequestNone;
-  if (requestCode == kRequestNone) TakeWaitingRequest();
+  if (requestCode == kRequestNone && !waiting_.empty()) TakeWaitingRequest({waiting_.front()});
 }
 
-void TPXForm::TakeWaitingRequest() {
+void TPXForm::TakeWaitingRequest(std::initializer_list<std::uint8_t> acceptable) {
   requestCode = kRequestNone;
-  if (waiting_.empty()) return;
+  if (waiting_.empty() || std::find(acceptable.begin(), acceptable.end(), waiting_.front()) == acceptable.end()) return;
   requestCode = waiting_.front();
   waiting_.pop_front();
 }

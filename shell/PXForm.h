@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "model/Vector.h"
@@ -127,8 +128,9 @@ class TPXForm : public TForm, private WorkspaceHost {
   // Tears the device down and loads it again with the pending package.
   bool ReloadDevice();
   void StoreDeviceName(const AnsiString& name);
-  // The code becomes the request that waited longest, or none.
-  void TakeWaitingRequest();
+  // The code becomes the request that waited longest when it is one of
+  // those given, else none (and that request goes on waiting).
+  void TakeWaitingRequest(std::initializer_list<std::uint8_t> acceptable);
   // The message forms shown and not yet closed close (and free themselves).
   void CloseMessageForms();
 
