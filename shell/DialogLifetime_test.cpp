@@ -108,3 +108,37 @@ TEST_F(ClockDependents, AnOscillatorApplyThatChangesTheClockAppliesTheConfigured
 }
 
 }  // namespace
+
+namespace {
+
+// The message form the device check shows while the plug-in runs closes
+// and is freed when the plug-in stops, or when the control goes without a
+// stop.
+class MessageFormLifetime : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    CreateAndStart();
+    Tick();
+    FakeHostDevice other;
+    other.SetName("TEQ27F452");
+    EXPECT_EQ(control->CheckDevice(&other), S_OK);
+    TForm* message = Screen::FindForm("GenMsgForm");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->Visible);
+  }
+};
+
+TEST_F(MessageFormLifetime, StoppingThePlugin) {
+  EXPECT_EQ(control->Stop(), S_OK);
+  Automation::ProcessMessages();
+  EXPECT_EQ(Screen::FindForm("GenMsgForm"), nullptr);
+}
+
+TEST_F(MessageFormLifetime, ReleasingTheControl) {
+  ReleaseControl();
+  Automation::ProcessMessages();
+  EXPECT_EQ(Screen::FindForm("GenMsgForm"), nullptr);
+}
+
+}  // namespace
