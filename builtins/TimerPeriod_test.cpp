@@ -58,7 +58,7 @@ class TimerFixture {
 const char kDoesNotFit[] =
     "Error: Requested timer period cannot be serviced.\nValue does not fit in period register.  Try a larger prescale";
 
-std::string TooShort(int microseconds) {
+std::string TooShort(long long microseconds) {
   return "Error: Requested timer period cannot be serviced.\nValue is less than zero.  Try a period >=" +
          std::to_string(microseconds) + "usec";
 }
@@ -94,6 +94,8 @@ TEST(TimerPeriod, CountsTheInputClockOverThePeriod) {
       // an external clock replaces the input clock when positive
       {false, 10.0, "16bitTimer1", "p1", "q1", "32.768", "0.02", 0, "0.0", TooShort(31)},
       {false, 10.0, "16bitTimer1", "p1", "q1", "32.768", "1000", 32768, "0.001", ""},
+      // a minimum no 64-bit count holds is shown as the largest one
+      {false, 10.0, "16bitTimer1", "p1", "q1", "1e-300", "0.02", 0, "0.0", TooShort(9223372036854775807LL)},
       {false, 10.0, "16bitTimer1", "p1", "q1", "-5", "0.02", 200, "50", ""},
       {false, 10.0, "16bitTimer1", "p1", "q1", "fast", "0.02", 200, "50",
        "Error: Error converting externel input frequency"},
