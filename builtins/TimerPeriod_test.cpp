@@ -123,19 +123,21 @@ TEST(TimerPeriod, CountsTheInputClockOverThePeriod) {
 TEST(TimerPeriod, TheInstalledSettingClaimsThePeriodRegister) {
   const struct {
     const char* instance;
+    const char* installed;  // the period the setting starts with
     const char* period;
     const char* field;
     std::uint32_t value;
   } cases[] = {
-      {"16bitTimer1", "0.02", "i1_PR", 400},
-      {"16bitTimerQEI", "1", "i1_MAXCNT", 20000},
-      {"RTC", "2", "i1_PR", 64},
-      {"8bitTimer2", "3", "i2_PR", 60000},
+      {"16bitTimer1", "0.02", "0.02", "i1_PR", 400},
+      {"16bitTimerQEI", "0.02", "1", "i1_MAXCNT", 20000},
+      // the 32 kHz crystal counts a second, not 0.02 ms
+      {"RTC", "1000", "2", "i1_PR", 64},
+      {"8bitTimer2", "0.02", "3", "i2_PR", 60000},
   };
   for (const auto& c : cases) {
     TimerFixture f(true, 20.0);
     FeatureInstance* instance = f.Instance(c.instance);
-    EXPECT_EQ(TextOf(instance, "timerPeriod"), "0.02");
+    EXPECT_EQ(TextOf(instance, "timerPeriod"), c.installed);
     SetText(instance, "timerPeriod", c.period);
     instance->Apply();
     EXPECT_EQ(FieldValue(c.field), c.value) << c.instance;

@@ -1,7 +1,6 @@
 #include "dialogs/Pxclockcfg.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "builtins/CalculatorSupport.h"
 #include "builtins/InstructionClock.h"
