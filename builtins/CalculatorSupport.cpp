@@ -83,6 +83,13 @@ std::uint32_t SaturateU32(double value) {
   return static_cast<std::uint32_t>(value);
 }
 
+std::int64_t SaturateI64(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+  if (value <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(value);
+}
+
 std::uint32_t ClampToBits(std::uint64_t value, unsigned bits) {
   const std::uint64_t max = bits >= 32 ? 0xFFFFFFFFull : (1ull << bits) - 1;
   return static_cast<std::uint32_t>(value > max ? max : value);

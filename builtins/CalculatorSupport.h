@@ -47,6 +47,8 @@ double SnapCount(double value);
 // The count as an unsigned 32-bit value: negative (or NaN) gives 0, too
 // large gives the maximum.
 std::uint32_t SaturateU32(double value);
+// The same as a signed 64-bit value: beyond it the largest or the smallest.
+std::int64_t SaturateI64(double value);
 // At most 2^bits - 1.
 std::uint32_t ClampToBits(std::uint64_t value, unsigned bits);
 

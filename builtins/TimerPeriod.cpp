@@ -1,7 +1,6 @@
 #include "builtins/TimerPeriod.h"
 
 #include <cmath>
-#include <limits>
 
 #include "builtins/CalculatorSupport.h"
 #include "builtins/InstructionClock.h"
@@ -52,12 +51,9 @@ std::uint32_t FrequencyFromPeriodCSM::GetValue(UserControl* setting) {
     count = pxcalc::SaturateU32(exact);
     // A minimum beyond what a 64-bit count holds is shown as that count's
     // largest value rather than wrapped.
-    const double minimum = std::trunc(minimumUs);
-    const long long shown =
-        minimum < 9.2e18 ? static_cast<long long>(minimum) : std::numeric_limits<long long>::max();
     if (count == 0)
       pxcalc::Message("Requested timer period cannot be serviced.\nValue is less than zero.  Try a period >=" +
-                          IntToAnsiString(shown) + "usec",
+                          IntToAnsiString(pxcalc::SaturateI64(std::trunc(minimumUs))) + "usec",
                       "Error");
   }
 
