@@ -52,7 +52,7 @@ class LayoutBuilder {
       auto* box = dynamic_cast<TGroupBox*>(form.Components(i));
       if (!box || box->Parent() != &form || !box->Visible) continue;
       box->Top = y;
-      y += GroupBand(box->Height);
+      y += RowBand(box->Height);
     }
     const int buttonsTop = y + kFormMargin;
     for (const char* name : kButtonNames)
@@ -78,7 +78,7 @@ class LayoutBuilder {
           PlaceOutOfView(table_[i], parent, left, width);
           continue;
         }
-        band = std::max(band, GroupBand(Place(table_[i], parent, left, y, width)));
+        band = std::max(band, RowBand(Place(table_[i], parent, left, y, width)));
       }
       y += band;
     }
@@ -265,7 +265,7 @@ class LayoutBuilder {
     return label;
   }
 
-  static int GroupBand(int height) { return std::max(kLayoutRowHeight, height + kBandGap); }
+  static int RowBand(int height) { return std::max(kLayoutRowHeight, height + kBandGap); }
 
   void AddButtons(int top) {
     int x = metrics_.width - kFormMargin - 4 * kButtonWidth - 3 * kButtonGap;
