@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Apply writes what was typed; Cancel keeps the controls as they are;
         // reopened, the dialog shows them, and the setting holds the applied text.
         DialogCase{"apply_cancel_reopen",
-                   "drag UART1\nconfigure UART1\nset baudRate 19200\npress Apply\nexpect control baudRateError 8.51\n"
+                   "drag UART1\nconfigure UART1\nset baudRate 19200\npress Apply\nexpect control baudRateError 1.73\n"
                    "set baudRate 300\npress Cancel\nconfigure UART1\nexpect control baudRate 300\npress OK\n"
                    "echo done\n",
                    true, "  dialog \"UART1 Configuration\" closed\n> echo done"},
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         // rate is computed on Apply.
         RowCase{"can_interrupt_sources", kDsp,
                 "drag CAN1\nconfigure CAN1\ntab Interrupt\nrow interruptFlags 7 on\nrow interruptFlags 1 on\n"
-                "press Apply\nexpect control baud 125.00\ndialog\npress OK\ncode-show\n",
+                "press Apply\nexpect control baud 625.00\ndialog\npress OK\ncode-show\n",
                 true,
                 {"interruptFlags  check list box  items: [ ] Invalid Message Recieved | [x] Bus Wake-up Activity "
                  "Detected | ",

@@ -10,7 +10,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/files/Paths.h"
 #include "shell/DeviceLoad.h"
-#include "dialogs/Pxclockcfg.h"
+#include "builtins/OscillatorClock.h"
 #include "shell/Genmsg.h"
 #include "shell/PXFormImpl.h"
 #include "shell/Project.h"
@@ -214,6 +214,8 @@ void TPXForm::FirstLoad() {
   if (!LoadDeviceDescription()) return;
   SetupCodeFileName();
   InstallBuiltInFeatures();
+  // The clock the oscillator's settings give, as its dialog shows them.
+  EstablishClockFromOscillator(repository);
   workspace_->LoadChipView(false);
   workspace_->FillPalette(repository);
   if (repository) repository->SetModified(false);  // a fresh device holds no user change
@@ -275,6 +277,8 @@ bool TPXForm::ReloadDevice() {
   if (!LoadDeviceDescription()) return false;
   SetupCodeFileName();
   InstallBuiltInFeatures();
+  // The new oscillator starts from its settings again, and so does the clock.
+  EstablishClockFromOscillator(repository);
   workspace_->LoadChipView(false);
   workspace_->FillPalette(repository);
   repository->SetModified(true);  // the stream records the package chosen
