@@ -137,11 +137,12 @@ class PageLayout {
       const double x = Pt(field->Left);
       const double width = field->Width > 0 ? Pt(field->Width) : width_ - x;
       const double lineHeight = Typesetter::LineHeight(field->Font);
-      const std::vector<std::string> lines =
-          field->WordWrap ? Typesetter::BreakLines(text, field->Font, width) : std::vector<std::string>{text};
+      std::vector<Typesetter::BrokenLine> lines =
+          field->WordWrap ? Typesetter::BreakLines(text, field->Font, width)
+                          : std::vector<Typesetter::BrokenLine>{{text, nullptr}};
       double offset = Pt(field->Top);
-      for (const std::string& line : lines) {
-        p.lines.push_back({offset, lineHeight, {left_ + x, 0, field->Font, line}});
+      for (Typesetter::BrokenLine& line : lines) {
+        p.lines.push_back({offset, lineHeight, {left_ + x, 0, field->Font, std::move(line.Text), std::move(line.Shaped)}});
         offset += lineHeight;
       }
       p.height = std::max(p.height, offset);
