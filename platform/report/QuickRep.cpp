@@ -296,8 +296,12 @@ TBitmap TQRPreparedReport::RenderPage(int index) const {
   const int stride = cairo_image_surface_get_stride(surface);
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < w; ++x)
-      picture.SetPixel(x, y, RGBColor((row[x] >> 16) & 0xFF, (row[x] >> 8) & 0xFF, row[x] & 0xFF));
+    std::uint8_t* out = picture.ScanLine(y);
+    for (int x = 0; x < w; ++x, out += 3) {
+      out[0] = static_cast<std::uint8_t>(row[x] >> 16);
+      out[1] = static_cast<std::uint8_t>(row[x] >> 8);
+      out[2] = static_cast<std::uint8_t>(row[x]);
+    }
   }
   cairo_surface_destroy(surface);
   return picture;
