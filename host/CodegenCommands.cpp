@@ -160,6 +160,11 @@ bool RunCodeGeneration(Session& s, bool save, const std::string& folder, const s
 bool CodeShow(Session& s, const Args&, std::string& why) { return RunCodeGeneration(s, false, "", "", why); }
 
 bool CodeSave(Session& s, const Args& a, std::string& why) {
+  if (a.empty() && s.ide.project.directory.empty()) {
+    why = "no project folder is open: give the folder to save in (code-save FOLDER [NAME]) or open one first "
+          "(project DIR)";
+    return false;
+  }
   return RunCodeGeneration(s, true, a.empty() ? "" : a[0], a.size() > 1 ? a[1] : "", why);
 }
 

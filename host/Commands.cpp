@@ -110,7 +110,8 @@ bool RunLines(Session& session, LineSource& source) {
   LineSource* outer = session.SetLineSource(&source);
   bool all = true;
   std::string line;
-  while (!session.LinesStopped() && source.Next(line, session.DialogPrompt())) all = RunSourceLine(session, source, line) && all;
+  while (!session.LinesStopped() && !session.LinesEnded() && source.Next(line, session.DialogPrompt()))
+    all = RunSourceLine(session, source, line) && all;
   session.SetLineSource(outer);
   return all && !session.LinesStopped();
 }
@@ -120,12 +121,25 @@ bool RunScript(Session& session, std::istream& in, const std::string& name) {
   return RunLines(session, source);
 }
 
-void RunInteractive(Session& session, std::istream& in, bool prompt) {
+bool RunInteractive(Session& session, std::istream& in, bool prompt) {
   LineSource source(in, "input", true, prompt ? &session.out : nullptr);
-  RunLines(session, source);
+  return RunLines(session, source);
 }
 
 void PrintCommandHelp(std::ostream& out) {
+  // The lines every session starts with, in their order.
+  const std::pair<const char*, const char*> firstSession[] = {
+      {"register", "loads the plug-in library and lets it register its control"},
+      {"create", "creates the control; its main form waits for the first tick"},
+      {"device sxTEQ41F7250", "selects the IDE's device (a bundled one)"},
+      {"sethost", "hands the IDE's object to the plug-in"},
+      {"start", "starts the plug-in: its output channel and its Tools menu"},
+      {"tick", "runs the clock by 50 ms: the first tick loads the device"},
+  };
+  out << "A first session, line by line:\n";
+  for (const auto& [line, what] : firstSession)
+    out << "  " << line << std::string(22 - std::string(line).size(), ' ') << what << "\n";
+  out << "\nSession commands:\n";
   std::size_t width = 0;
   for (const Command* c : AllCommands())
     width = std::max(width, std::string(c->name).size() + std::string(c->usage).size() + 1);

@@ -71,7 +71,8 @@ bool RunSourceLine(Session& session, LineSource& source, const std::string& line
 // Runs a script: stops at the first failing line, printing where and why.
 // Returns whether every line succeeded.
 bool RunScript(Session& session, std::istream& in, const std::string& name);
-// Reads commands until the end of the input, printing failures and going on.
-void RunInteractive(Session& session, std::istream& in, bool prompt);
+// Reads commands until the end of the input or quit, printing failures and
+// going on. Returns whether every line succeeded.
+bool RunInteractive(Session& session, std::istream& in, bool prompt);
 
 void PrintCommandHelp(std::ostream& out);

@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         DialogCase{"script_ends_in_a_dialog", "configure Oscillator\n", false,
                    "the input ended while the dialog \"Oscillator Configuration\" was open; it is cancelled"},
         DialogCase{"failure_in_a_dialog_stops_the_script", "configure Oscillator\npress Nothing\necho after\n", false,
-                   "script:10: press Nothing\n  failed: the dialog has no button Nothing\n  dialog \"Oscillator "
+                   "script:10: press Nothing\n  failed: the dialog has no button Nothing; there are: OkBtn, OK, "
+                   "Help, Cancel, Apply, HelpBtn, CancelBtn, ApplyBtn (dialog lists them)\n  dialog \"Oscillator "
                    "Configuration\" closed\n"}));
 
 TEST(DialogSession, ALineAfterAFailureInADialogDoesNotRun) {
