@@ -218,7 +218,8 @@ class PXWorkspace : private PlacedPeripheralHost, private DialogHost {
  private:
   void GetPaletteIds(const PlacedPeripheral* node, int& group, int& item) override;
   Repository* Repo() const;
-  // Loads a picture file; reports a file that cannot be read when asked.
+  // Loads a picture file, decoded once while the data folder and the file
+  // stay the same; reports a file that cannot be read when asked.
   bool LoadPicture(TBitmap& picture, const AnsiString& path, bool report);
   void LoadChipPicture();
   // m: the pin number shown in hints (PLCC packages count from pin 7).

@@ -404,6 +404,25 @@ TEST_F(WorkspaceFixture, APictureThatFailsToLoadStillLaysOutIcons) {
   EXPECT_TRUE(DragEntry(11, "UART1", ws->SimChipImage, 250, 250));
 }
 
+TEST_F(WorkspaceFixture, AChipPictureFileThatChangesIsReadAgain) {
+  Load(kFourSided);
+  ASSERT_EQ(ws->SimChipImage->Picture.Width(), 400);
+  ws->LoadChipView(true);
+  EXPECT_EQ(ws->SimChipImage->Picture.Width(), 400);
+  ChipPicture(kFourSided, 420).SaveToPngFile(folder + "Images/chip.bmp");
+  ws->LoadChipView(true);
+  EXPECT_EQ(ws->SimChipImage->Picture.Width(), 420);
+  // Another data folder's picture of the same name is its own.
+  const std::string other = folder + "other/";
+  std::filesystem::create_directories(other + "Images");
+  ChipPicture(kFourSided, 440).SaveToPngFile(other + "Images/chip.bmp");
+  FakeHost otherHost(other);
+  TForm otherForm(nullptr);
+  PXWorkspace second(otherForm, otherHost, CreateWorkspaceParts(otherForm));
+  second.LoadChipView(true);
+  EXPECT_EQ(second.SimChipImage->Picture.Width(), 440);
+}
+
 TEST_F(WorkspaceFixture, ZoomRoutesRunOnLanesTowardsTheirPins) {
   Load(kFourSided);
   ASSERT_TRUE(DragEntry(9, "SPI1", ws->SimChipImage, 250, 250));
