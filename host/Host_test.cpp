@@ -269,6 +269,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "A first session, line by line:\n  register              loads"}),
     [](const ::testing::TestParamInfo<Mistake>& info) { return std::string(info.param.name); });
 
+bool First(Session&, const Args&, std::string&) { return true; }
+bool Second(Session&, const Args&, std::string&) { return false; }
+
+// A row whose name is taken is refused, and the first row of the name stays.
+TEST(HostCommands, DuplicateNamesAreRefused) {
+  CommandTable table;
+  EXPECT_TRUE(AddCommands(table, {{"one", "", "", 0, 0, First}, {"two", "", "", 0, 0, First}}).empty());
+  EXPECT_EQ(AddCommands(table, {{"three", "", "", 0, 0, Second}, {"one", "", "", 0, 0, Second},
+                                {"two", "", "", 0, 0, Second}}),
+            (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(table.size(), 3u);
+  EXPECT_EQ(table.at("one").run, First);
+  EXPECT_EQ(table.at("two").run, First);
+  EXPECT_TRUE(RefusedCommands().empty()) << RefusedCommands().front();
+}
+
 TEST(HostCommands, LinesSplitIntoWords) {
   struct Case {
     const char* line;
