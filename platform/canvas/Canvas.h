@@ -1,8 +1,8 @@
 #pragma once
 // Pictures and drawing: an RGB bitmap with the pen, brush and font
 // operations that the forms draw with. Bitmaps are read from BMP (and PNG)
-// files and written as PNG; text is drawn with the DejaVu Sans faces, so text
-// widths, and layouts built on them, are those of a real font.
+// files and written as PNG; text is drawn with real faces (FontFaces.h), so
+// text widths, and layouts built on them, are those of the forms' fonts.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -54,7 +54,7 @@ struct TBrush {
 };
 
 struct TFont {
-  std::string Name = "DejaVu Sans";
+  std::string Name = "MS Sans Serif";  // the forms' font
   int Size = 8;  // points, at 96 pixels per inch
   bool Bold = false;
   TColor Color = clBlack;

@@ -105,6 +105,61 @@ TEST(Canvas, TextHasRealWidthsAndDrawsOnItsBrush) {
   EXPECT_TRUE(light);
 }
 
+// The forms' font has the metrics its layouts were made for: widths of the
+// original's 8 and 10 point sizes, bold a pixel wider a character; the code
+// view's "System" is fixed-pitch; other names fall back to a sans face.
+struct FontCase {
+  const char* name;
+  int size;
+  bool bold;
+  const char* text;
+  int width;       // -1: only compared below
+  int lineHeight;  // -1: not checked
+};
+
+TEST(Canvas, FontsHaveTheMetricsOfTheirNames) {
+  ASSERT_TRUE(FontFaces::Available());
+  const FontCase cases[] = {
+      {"MS Sans Serif", 8, false, "Timebase for input capture:", 129, 13},
+      {"MS Sans Serif", 8, true, "Timebase for input capture:", 129 + 27, 13},
+      {"MS Sans Serif", 10, false, "Timebase for input capture:", 162, 16},
+      {"MS Sans Serif", 12, false, "Timebase for input capture:", 193, 20},
+  };
+  for (const FontCase& c : cases) {
+    const TFont font{c.name, c.size, c.bold};
+    EXPECT_EQ(FontFaces::TextWidth(font, c.text), c.width) << c.name << " " << c.size << (c.bold ? " bold" : "");
+    EXPECT_EQ(FontFaces::LineHeight(font), c.lineHeight) << c.name << " " << c.size;
+  }
+  const TFont system{"System", 8};
+  EXPECT_EQ(FontFaces::TextWidth(system, "iiii"), FontFaces::TextWidth(system, "WWWW"));
+  const TFont other{"Tahoma", 8};
+  EXPECT_GT(FontFaces::TextWidth(other, "WWWW"), FontFaces::TextWidth(other, "iiii"));
+  EXPECT_NE(FontFaces::TextWidth(other, "Timebase for input capture:"), 129);
+}
+
+// A bitmap strike draws whole pixels in the font's colour; bold draws each
+// one again a pixel to its right.
+TEST(Canvas, BitmapFaceDrawsSolidPixelsAndBoldWidensThem) {
+  auto inked = [](bool bold) {
+    TBitmap bmp(40, 20, clWhite);
+    TCanvas& c = bmp.Canvas();
+    c.Font.Bold = bold;
+    c.Brush.Style = TBrushStyle::Clear;
+    c.TextOut(2, 2, "l");
+    std::vector<TPoint> dots;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const TColor p = bmp.Pixel(x, y);
+        EXPECT_TRUE(p == clWhite || p == clBlack) << x << "," << y;
+        if (p == clBlack) dots.push_back({x, y});
+      }
+    return dots;
+  };
+  const std::vector<TPoint> regular = inked(false), bold = inked(true);
+  ASSERT_FALSE(regular.empty());
+  EXPECT_EQ(bold.size(), 2 * regular.size());  // "l" is one pixel wide
+}
+
 TEST(Canvas, ReadsBmpAndRoundTripsPng) {
   const std::string bmpPath = TempPath("canvas.bmp");
   const std::string pngPath = TempPath("canvas.png");
