@@ -224,6 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "failed: the device is not loaded yet: it loads on the first tick after start (run tick)"},
         Mistake{"hint_before_tick", "run", kStart + "hint 9\n", 1,
                 "failed: the device is not loaded yet: it loads on the first tick after start (run tick)"},
+        Mistake{"code_before_tick", "run", kStart + "code-show\n", 1,
+                ":7: code-show\n  failed: the device is not loaded yet: it loads on the first tick after start "
+                "(run tick)"},
         Mistake{"icon_on_next_page", "run",
                 "install-dir $ONE_SLOT\nregister\ncreate\ndevice sxTEQ41F2011\nproject none\nsethost\nstart\ntick\n"
                 "configure \"Interrupts and Traps\"\n",
