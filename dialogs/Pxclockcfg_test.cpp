@@ -12,7 +12,7 @@
 namespace {
 
 // The oscillator instance of a small device, its dialog on a placed node.
-class OscillatorDialog : public ::testing::Test {
+class OscillatorDialog : public ::testing::Test, public DialogFixture<TClockCfgForm> {
  protected:
   void SetUp() override {
     SetFcy(1.0);
@@ -51,12 +51,6 @@ class OscillatorDialog : public ::testing::Test {
     ASSERT_GE(combo->IndexOf(text), 0) << text;
     EXPECT_TRUE(combo->UserSelect(combo->IndexOf(text))) << text;
   }
-
-  ModelFixture fx;
-  FakeDialogHost host;
-  FeatureInstance* instance = nullptr;
-  PlacedPeripheral node;
-  std::unique_ptr<TClockCfgForm> dialog;
 };
 
 TEST_F(OscillatorDialog, AnUnusedOscillatorShowsItsSourceAndTheClockItGivesAndFoldsItsAdvancedGroup) {

@@ -46,7 +46,7 @@ TEST(WatchdogPeriod, IsTheProductOfTheScalersAndTheBasePeriod) {
 }
 
 // The watchdog instance with its scalers and base period, in its dialog.
-class WatchdogDialog : public ::testing::Test {
+class WatchdogDialog : public ::testing::Test, public DialogFixture<TWatchdogCfgForm> {
  protected:
   void SetUp() override {
     Feature* wdt = fx.AddFeature("WDT");
@@ -76,12 +76,6 @@ class WatchdogDialog : public ::testing::Test {
   std::string PeriodSetting() const {
     return dynamic_cast<UserControlEdit*>(instance->FindUserControl("period"))->GetText();
   }
-
-  ModelFixture fx;
-  FakeDialogHost host;
-  FeatureInstance* instance = nullptr;
-  PlacedPeripheral node;
-  std::unique_ptr<TWatchdogCfgForm> dialog;
 };
 
 TEST_F(WatchdogDialog, ApplyShowsThePeriodAndThePeriodSettingTakesItAtOnce) {

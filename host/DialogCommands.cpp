@@ -122,7 +122,8 @@ bool Configure(Session& s, const Args& a, std::string& why) {
 bool SystemParameters(Session& s, const Args&, std::string& why) {
   TForm* form = MainForm();
   auto* chip = form ? dynamic_cast<TControl*>(Automation::FindByName(form, "SimChipImage")) : nullptr;
-  if (!chip) return DeviceShown(why) && Fail(why, "no chip view");
+  if (!DeviceShown(why)) return false;
+  if (!chip) return Fail(why, "no chip view");
   if (!Automation::ChoosePopupItem(chip, "System Parameters"))
     return Fail(why, "the chip menu offers no System Parameters");
   return true;
