@@ -10,6 +10,7 @@
 
 #include "host/Commands.h"
 #include "host/FormLookup.h"
+#include "host/Nearest.h"
 #include "host/Session.h"
 #include "platform/core/Text.h"
 #include "platform/forms/Application.h"
@@ -34,6 +35,13 @@ TForm* OpenDialog(Session& s, std::string& why) {
 template <typename T>
 T* Named(TForm& dialog, const std::string& name) {
   return dynamic_cast<T*>(Automation::FindByName(&dialog, name));
+}
+
+// Why the dialog has no control of that Name: the Names it has.
+std::string NoControl(TForm& dialog, const std::string& name) {
+  std::vector<std::string> names;
+  for (const TControl* c : Automation::AllControls(&dialog)) names.push_back(c->Name);
+  return "the dialog has no control " + name + NamesThereAre(name, names, "dialog");
 }
 
 // The page the control stands on, null when none.
@@ -63,7 +71,7 @@ T* Reachable(Session& s, const std::string& name, const char* kind, std::string&
   if (!dialog) return nullptr;
   auto* control = Named<TControl>(*dialog, name);
   if (!control) {
-    why = "the dialog has no control " + name;
+    why = NoControl(*dialog, name);
     return nullptr;
   }
   auto* typed = dynamic_cast<T*>(control);
@@ -105,9 +113,8 @@ bool ListDialog(Session& s, const Args&, std::string& why) {
 }
 
 bool Configure(Session& s, const Args& a, std::string& why) {
-  TImage* icon = PlacedIcon(a[0]);
-  if (!icon) return Fail(why, "no icon " + a[0]);
-  if (!icon->Visible) return Fail(why, "the icon " + a[0] + " is not shown");
+  TImage* icon = ShownIcon(a[0], why);
+  if (!icon) return false;
   if (!Automation::ChoosePopupItem(icon, "Configure")) return Fail(why, "the icon " + a[0] + " offers no Configure");
   return true;
 }
@@ -115,6 +122,7 @@ bool Configure(Session& s, const Args& a, std::string& why) {
 bool SystemParameters(Session& s, const Args&, std::string& why) {
   TForm* form = MainForm();
   auto* chip = form ? dynamic_cast<TControl*>(Automation::FindByName(form, "SimChipImage")) : nullptr;
+  if (!DeviceShown(why)) return false;
   if (!chip) return Fail(why, "no chip view");
   if (!Automation::ChoosePopupItem(chip, "System Parameters"))
     return Fail(why, "the chip menu offers no System Parameters");
@@ -167,6 +175,8 @@ bool Row(Session& s, const Args& a, std::string& why) {
   const std::optional<int> index = TryStrToInt(a[1]);
   if (!index || *index < 0 || *index >= list->Count())
     return Fail(why, a[0] + " has no row " + a[1] + " (rows 0 to " + std::to_string(list->Count() - 1) + ")");
+  // A person scrolls the row into view to see it before anything else.
+  list->ScrollIntoView(*index);
   const TCheckListBox::Row& row = list->Rows[static_cast<std::size_t>(*index)];
   if (!row.enabled) return Fail(why, "the row \"" + row.text + "\" of " + a[0] + " is disabled");
   return row.checked == (a[2] == "on") || list->UserToggle(*index) || Fail(why, a[0] + " refused the click");
@@ -175,8 +185,10 @@ bool Row(Session& s, const Args& a, std::string& why) {
 bool Tab(Session& s, const Args& a, std::string& why) {
   TForm* dialog = OpenDialog(s, why);
   if (!dialog) return false;
+  std::vector<std::string> pages;
   for (TControl* c : Automation::AllControls(dialog)) {
     auto* sheet = dynamic_cast<TTabSheet*>(c);
+    if (sheet) pages.insert(pages.end(), {sheet->Name, sheet->Caption});
     if (!sheet || (sheet->Name != a[0] && sheet->Caption != a[0])) continue;
     TPageControl* pages = sheet->PageControl();
     if (!pages) return Fail(why, "the page " + a[0] + " belongs to no page control");
@@ -184,16 +196,20 @@ bool Tab(Session& s, const Args& a, std::string& why) {
     for (int i = 0; i < pages->PageCount(); ++i)
       if (pages->Pages(i) == sheet) return pages->UserSelectPage(i) || Fail(why, "the page " + a[0] + " refused");
   }
-  return Fail(why, "the dialog has no page " + a[0]);
+  return Fail(why, "the dialog has no page " + a[0] + NamesThereAre(a[0], pages, "dialog"));
 }
 
 bool Press(Session& s, const Args& a, std::string& why) {
   TForm* dialog = OpenDialog(s, why);
   if (!dialog) return false;
   TButton* button = Named<TButton>(*dialog, a[0]);
+  std::vector<std::string> buttons;
   for (TControl* c : Automation::AllControls(dialog))
-    if (auto* b = dynamic_cast<TButton*>(c); !button && b && b->Caption == a[0]) button = b;
-  if (!button) return Fail(why, "the dialog has no button " + a[0]);
+    if (auto* b = dynamic_cast<TButton*>(c)) {
+      if (!button && b->Caption == a[0]) button = b;
+      buttons.insert(buttons.end(), {b->Name, b->Caption});
+    }
+  if (!button) return Fail(why, "the dialog has no button " + a[0] + NamesThereAre(a[0], buttons, "dialog"));
   if (std::string reason = Unreachable(button, a[0]); !reason.empty()) return Fail(why, reason);
   return button->UserClick() || Fail(why, a[0] + " refused the click");
 }
@@ -220,7 +236,7 @@ bool ExpectControl(Session& s, const std::string& name, const std::string& text,
   TForm* dialog = OpenDialog(s, why);
   if (!dialog) return false;
   auto* control = Named<TControl>(*dialog, name);
-  if (!control) return Fail(why, "the dialog has no control " + name);
+  if (!control) return Fail(why, NoControl(*dialog, name));
   const TControlDescription v = control->Describe();
   const std::string shown = !v.value.empty() || ShowsText(v.kind) ? v.value : v.caption;
   return shown == text || Fail(why, name + " shows \"" + shown + "\"");

@@ -41,6 +41,7 @@ TRepositoryDebugForm::TRepositoryDebugForm(TComponent* owner)
                        {Button1, "Button1", nullptr, 680, 440, 80, 25}});
   for (TListBox* list : {GroupList, IntList, PinList, RegList}) list->ScrollWidth = 400;
   InstanceList->OnDblClick = [this](TObject* sender) { InstanceListDblClick(sender); };
+  for (TListBox* list : {GroupList, IntList, PinList, RegList}) list->ScrollWidth = 400;
 
   Label7->SetCaption("This screen is not intended to appear");
   Label8->SetCaption("in the final release of Pelorin.");

@@ -52,7 +52,8 @@ class TTreeView : public TControl {
   explicit TTreeView(TComponent* owner) : TControl(owner) { Color = clWhite; }
   TTreeNodes Items;
   bool ReadOnly = false;
-  // The nodes as rows, each indented by its level.
+  // The nodes as rows from the first, each indented by its level, with a
+  // scroll bar beside them when not all fit.
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
   TControlDescription Describe() const override;
 };

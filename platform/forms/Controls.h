@@ -141,7 +141,7 @@ class TControl : public TComponent {
   void SetBounds(int left, int top, int width, int height);
   // Lays out the aligned children in the client area, in the order top,
   // bottom, left, right, client.
-  void Realign();
+  virtual void Realign();
   // Origin of the control in the picture of its top-most parent, as
   // Automation::Render draws it (below a form's caption bar).
   TPoint ScreenOrigin() const;
@@ -261,7 +261,8 @@ class TEdit : public TControl {
 
 // A list of rows, each with a text and a check box. A row may carry a key:
 // what it stands for, chosen by the code that fills the list (the object a
-// row of the form library's list holds).
+// row of the form library's list holds). The rows that fit are shown from
+// TopIndex, with a scroll bar beside them when not all do.
 class TCheckListBox : public TControl {
  public:
   explicit TCheckListBox(TComponent* owner) : TControl(owner) {}
@@ -274,6 +275,7 @@ class TCheckListBox : public TControl {
   };
   std::vector<Row> Rows;
   int ItemIndex = -1;
+  int TopIndex = 0;  // the row wanted first in view; kept within the rows when shown
   TNotifyEvent OnClickCheck;
 
   int Count() const { return static_cast<int>(Rows.size()); }
@@ -290,7 +292,13 @@ class TCheckListBox : public TControl {
   bool Checked(int index) const;
   void SetChecked(int index, bool checked);  // from code: no event
 
-  // A user toggles a row's check box: fires OnClickCheck.
+  // Scrolls as little as shows the row whole.
+  void ScrollIntoView(int index);
+  // Where the row stands, in the control's coordinates: above or below the
+  // rows in view for a row scrolled out of them.
+  TRect ItemRect(int index) const;
+  // A user scrolls the row into view and toggles its check box: fires
+  // OnClickCheck.
   bool UserToggle(int index);
 
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
