@@ -56,6 +56,11 @@ TEST_F(ApplyAll, IconsAndChannelFollowEveryApply) {
   for (const char* name : {"16-bit Timer 2", "UART1"}) {
     PlacedPeripheral* node = Node(name);
     ASSERT_NE(node, nullptr) << name;
+    // An icon on a later page is dragged once its page is shown.
+    while (!node->icon->Visible && Ws().Chip().pageDownButton) {
+      ASSERT_TRUE(Ws().Chip().pageDownButton->UserClick());
+      Tick();
+    }
     ASSERT_TRUE(Automation::DragAndDrop(node->icon, Ws().SimChipImage, 2, 2)) << name;
     Tick();
     Record(std::string("removed ") + name);
