@@ -56,8 +56,8 @@ TEST_F(ApplyAll, IconsAndChannelFollowEveryApply) {
   for (const char* name : {"16-bit Timer 2", "UART1"}) {
     PlacedPeripheral* node = Node(name);
     ASSERT_NE(node, nullptr) << name;
-    // An icon on a later page is dragged once its page is shown.
-    while (!node->icon->Visible && Ws().Chip().pageDownButton) {
+    // A person pages the icon area until the icon is in view.
+    for (int page = 0; !node->icon->Visible && Ws().Chip().pageDownButton && page < 8; ++page) {
       ASSERT_TRUE(Ws().Chip().pageDownButton->UserClick());
       Tick();
     }
