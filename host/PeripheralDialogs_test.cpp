@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         // on; a control on a page not shown refuses until its tab is shown.
         PeripheralCase{"cn_listing", kDsp, "drag CN\nconfigure CN\ndialog\npress Cancel\n", true,
                        "  CNPullupCN16  combo box  = \"Disabled\"  items: Disabled | Enabled  enabled  page \"CN16\"  "
-                       "rect 132,86,81,21 needs 64\n"},
+                       "rect 132,82,81,21 needs 64\n"},
         PeripheralCase{"cn_page_not_shown", kDsp, "drag CN\nconfigure CN\nchoose changeNotificationCN5 Enabled\n",
                        false, "failed: changeNotificationCN5 is on the page \"CN5\", which is not shown"},
         PeripheralCase{"port_pages",
