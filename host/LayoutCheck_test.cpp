@@ -89,11 +89,10 @@ const Window kWindows[] = {
     {"code_window", "menu-run 2\npress CloseB\n"},
     {"print_preview", "menu-run 3\npress Close\n"},
     {"debug_views", "menu-run 10\ndouble-click InstanceList Oscillator\npress Close\npress Close\n"},
-    // Missing for the main form with every icon page and the zoom views: the
-    // icons and their labels stand over the chip picture (SimChipImage).
+    // The main form with every icon page, and its zoom views: left out while
+    // the icons and their labels stand over the chip picture, SimChipImage,
+    // which the check takes for overlaps.
     // {"main_form", "echo\n", true},
-    // The main form with every icon page and the zoom views: rows to come
-    // with the chip view's labels that keep clear of pins and name.
 };
 
 void PrintTo(const std::tuple<Combination, Window>& p, std::ostream* os) {
@@ -141,9 +140,10 @@ TEST_P(LayoutCheck, NothingIsCutOverlappedOrOutside) {
     Session s(out);
     s.quiet = true;
     std::string why;
-    std::istringstream start("install-dir " + DefaultInstallDir() + "\nregister\ncreate\ndevice " +
-                             combination.device + "\nproject " + ::testing::TempDir() + "layout-project\nsethost\nstart\ntick\nsystem-parameters\n" +
-                             "choose PackageTypeCombo " + combination.package + "\npress OK\ntick 3\n");
+    std::istringstream start("install-dir " + DefaultInstallDir() + "\nregister\ncreate\ndevice " + combination.device +
+                             "\nproject " + ::testing::TempDir() +
+                             "layout-project\nsethost\nstart\ntick\nsystem-parameters\n" + "choose PackageTypeCombo " +
+                             combination.package + "\npress OK\ntick 3\n");
     ASSERT_TRUE(RunScript(s, start, "start")) << out.str();
     LayoutChecker check;
     std::string lines = window.lines;
