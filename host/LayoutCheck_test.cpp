@@ -181,9 +181,10 @@ TEST_P(LayoutCheck, NothingIsCutOverlappedOrOutside) {
     Session s(out);
     s.quiet = true;
     std::string why;
-    std::istringstream start("install-dir " + DefaultInstallDir() + "\nregister\ncreate\ndevice " +
-                             combination.device + "\nproject " + ::testing::TempDir() + "layout-project\nsethost\nstart\ntick\nsystem-parameters\n" +
-                             "choose PackageTypeCombo " + combination.package + "\npress OK\ntick 3\n");
+    std::istringstream start("install-dir " + DefaultInstallDir() + "\nregister\ncreate\ndevice " + combination.device +
+                             "\nproject " + ::testing::TempDir() +
+                             "layout-project\nsethost\nstart\ntick\nsystem-parameters\n" + "choose PackageTypeCombo " +
+                             combination.package + "\npress OK\ntick 3\n");
     ASSERT_TRUE(RunScript(s, start, "start")) << out.str();
     LayoutChecker check;
     std::string lines = window.lines;
