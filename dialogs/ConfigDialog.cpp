@@ -122,9 +122,11 @@ void TConfigDialog::PlainApply() {
   if (DialogHost* host = GetDialogHost()) host->ApplyFeature(node_, true);
 }
 
-void TConfigDialog::WriteBackApply(const std::function<void()>& ownWork) {
+void TConfigDialog::WriteBackApply(const std::function<void()>& ownWork,
+                                   const std::function<bool(const UserControl&)>& writeBack) {
   if (!HasInstanceForApply()) return;
-  for (UserControl* setting : instance_->GetUserControls()) updateValueFromControl(setting);
+  for (UserControl* setting : instance_->GetUserControls())
+    if (!writeBack || writeBack(*setting)) updateValueFromControl(setting);
   instance_->Apply();
   if (ownWork) ownWork();
   if (DialogHost* host = GetDialogHost()) host->ApplyFeature(node_, false);

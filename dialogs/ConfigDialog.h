@@ -25,6 +25,7 @@
 #include "platform/forms/StdCtrls.h"
 
 class FeatureInstance;
+class UserControl;
 
 // How a dialog names the instance it edits.
 enum class InstanceRule {
@@ -116,8 +117,10 @@ class TConfigDialog : public TForm {
   bool HasInstanceForApply() const;
   // Apply of the dialogs that write back themselves: every setting written
   // back from its control in list order, the instance applied, the dialog's
-  // own work, then the workspace's refresh without a second write-back.
-  void WriteBackApply(const std::function<void()>& ownWork);
+  // own work, then the workspace's refresh without a second write-back. A
+  // filter, when given, picks the settings that are written back.
+  void WriteBackApply(const std::function<void()>& ownWork,
+                      const std::function<bool(const UserControl&)>& writeBack = {});
   // The plain Apply: the workspace writes back, applies and refreshes.
   void PlainApply();
   // Empties the list (its layout rows are placeholders) and adds a row for

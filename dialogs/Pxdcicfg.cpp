@@ -45,7 +45,7 @@ const LayoutEntry kDciLayout[] = {
 };
 
 const DialogSpec kDciSpec{"DCICfgForm", "DCI Configuration", InstanceRule::Fixed, "DCI", "DCI",
-                          kInvalidFeatureMessage, 4, kDciLayout, LayoutMetrics{560, 300, 130}};
+                          kInvalidFeatureMessage, 4, kDciLayout, LayoutMetrics{580, 250, 230}};
 
 }  // namespace
 

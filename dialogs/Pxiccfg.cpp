@@ -28,7 +28,7 @@ const TabSheetEntry kCapturePage[] = {
 
 const TabSheetEntry kComparePage[] = {
     {Label, "", "Timebase for input compare:", 8, 40, 135, 13},
-    {Label, "", "Compare Operating Mode:", 8, 64, 119, 13},
+    {Label, "", "Compare Operating Mode:", 8, 64, 124, 13},
     {Label, "", "CPU Idle Operation", 8, 88, 91, 13},
     {Label, "", "OC{n}R (hex):", 8, 112, 119, 13},
     {Label, "", "OC{n}RS (hex):", 8, 136, 119, 13},

@@ -55,6 +55,7 @@ class TTreeView : public TControl {
   // The nodes as rows from the first, each indented by its level, with a
   // scroll bar beside them when not all fit.
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 struct TStatusPanel {
@@ -69,6 +70,7 @@ class TStatusBar : public TControl {
   std::vector<TStatusPanel> Panels;
   // The panels side by side, each sunken with its text.
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // A one-line text box with its caption above it.
@@ -80,4 +82,5 @@ class TLabeledEdit : public TEdit {
   } EditLabel;
   // The edit, and its caption in the line above it.
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };

@@ -23,6 +23,7 @@ class TPanel : public TControl {
   explicit TPanel(TComponent* owner) : TControl(owner) {}
   std::string Caption;
   bool BevelOuter = true;
+  TControlDescription Describe() const override;
 };
 
 // A line of text. With AutoSize the label takes the size of its caption in
@@ -37,6 +38,7 @@ class TLabel : public TControl {
   void SetCaption(const std::string& caption);
   void AdjustSize();
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // A push button. A click fires OnClick; a button with a modal result then
@@ -50,6 +52,7 @@ class TButton : public TControl {
   bool Cancel = false;
   bool UserClick() override;
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 
  protected:
   // The face with the caption, and the glyph beside it when there is one.
@@ -62,6 +65,7 @@ class TBitBtn : public TButton {
   explicit TBitBtn(TComponent* owner) : TButton(owner) {}
   TBitmap Glyph;
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 class TGroupBox : public TControl {
@@ -70,6 +74,7 @@ class TGroupBox : public TControl {
   std::string Caption;
   // An etched frame with the caption in its top edge.
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // A list of texts of which one may be selected (-1: none); a user's pick
@@ -82,6 +87,8 @@ class TListBox : public TControl {
 
   std::vector<std::string> Items;
   int TopIndex = 0;  // the row wanted first in view; kept within the rows when shown
+  // The horizontal extent: rows up to this wide scroll into view (0: rows
+  // are as wide as the list).
   int ScrollWidth = 0;
 
   // The selected index; -1 when none is, or the items no longer hold it.
@@ -110,6 +117,7 @@ class TListBox : public TControl {
   TNotifyEvent OnDblClick;
 
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 
  private:
   int itemIndex_ = -1;
@@ -153,6 +161,7 @@ class TMemo : public TControl {
   // A user replaces the text; OnChange follows.
   bool UserSetText(const std::string& text);
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // A text view with formatting in the original; headless, the same as a memo.
@@ -172,6 +181,7 @@ class TTabSheet : public TControl {
   std::string Caption;
   // Shown only while it is its page control's active page.
   bool ShownInParent() const override;
+  TControlDescription Describe() const override;
   TPageControl* PageControl() const { return pageControl_; }
   // Moves the sheet into a page control as its last page (nullptr: none).
   void SetPageControl(TPageControl* control);
@@ -215,6 +225,7 @@ class TPageControl : public TControl {
   // Every page fills the client area, shown or not.
   void Realign() override;
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 
  private:
   friend class TTabSheet;
