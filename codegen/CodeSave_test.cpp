@@ -228,7 +228,8 @@ TEST(SaveCode, UnwritableFolderShowsOneMessageAndAddsNothing) {
   const std::string path = folder.File("missing/start.s");
   host.answer = path;
   SaveCode({"x"}, *repository, host);
-  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\n"});
+  EXPECT_EQ(Texts(messages),
+            std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\nNo such file or directory"});
   EXPECT_TRUE(folder.Entries().empty());
   EXPECT_TRUE(host.added.empty());
 }
@@ -244,7 +245,8 @@ TEST(SaveCode, FailingCompanionDoesNotStopTheSave) {
   host.answer = folder.File("start.s");
   SaveCode({"x"}, *repository, host);
   EXPECT_EQ(Texts(messages),
-            std::vector<std::string>{"Error: Error opening file '" + folder.File("init_px.h") + "' for saving.\n"});
+            std::vector<std::string>{"Error: Error opening file '" + folder.File("init_px.h") +
+                                     "' for saving.\nIs a directory"});
   EXPECT_EQ(folder.Entries(), kThree);
   EXPECT_TRUE(fs::is_directory(folder.Path() / "init_px.h"));
   EXPECT_EQ(host.added, (std::vector<std::string>{folder.File("start.s"), folder.File("init_px.inc")}));
@@ -282,7 +284,7 @@ TEST(SaveToFile, FailedWriteKeepsTheOldFile) {
     saved = SaveToFile(lines, path);
   }
   EXPECT_FALSE(saved);
-  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file."});
+  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file.\nFile too large"});
   EXPECT_EQ(ReadFile(path), "old\n");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"start.s"});
 }
@@ -302,6 +304,7 @@ struct ExistingCase {
   const char* name;
   Existing kind;
   bool saves;
+  const char* reason;  // of a refusal
 };
 
 // What already stands at the chosen path: only a file that could be written
@@ -309,11 +312,11 @@ struct ExistingCase {
 // anything else is refused as a file that cannot be opened, and left alone.
 TEST(SaveToFile, WhatStandsAtThePath) {
   const ExistingCase cases[] = {
-      {"Folder", Existing::Folder, false},
-      {"Pipe", Existing::Pipe, false},
-      {"WriteProtected", Existing::WriteProtected, false},
-      {"LinkToFile", Existing::LinkToFile, true},
-      {"PrivateFile", Existing::PrivateFile, true},
+      {"Folder", Existing::Folder, false, "Is a directory"},
+      {"Pipe", Existing::Pipe, false, "it is not a regular file"},
+      {"WriteProtected", Existing::WriteProtected, false, "Permission denied"},
+      {"LinkToFile", Existing::LinkToFile, true, ""},
+      {"PrivateFile", Existing::PrivateFile, true, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -350,7 +353,8 @@ TEST(SaveToFile, WhatStandsAtThePath) {
     EXPECT_EQ(fs::symlink_status(path).type(), before);
     for (const auto& name : folder.Entries()) EXPECT_EQ(name.find(".pxsave"), std::string::npos) << name;
     if (!c.saves) {
-      EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\n"});
+      EXPECT_EQ(Texts(messages),
+                std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\n" + c.reason});
       if (c.kind == Existing::WriteProtected) {
         EXPECT_EQ(ReadFile(path), "old\n");
       }
@@ -372,7 +376,8 @@ TEST(SaveToFile, PathWithoutFileNameIsAnOpenError) {
   RecordingMessageSink messages;
   const std::string path = folder.Path().string() + "/";
   EXPECT_FALSE(SaveToFile({"x"}, path));
-  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\n"});
+  EXPECT_EQ(Texts(messages),
+            std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\nIs a directory"});
   EXPECT_TRUE(folder.Entries().empty());
 }
 
@@ -418,7 +423,10 @@ TEST(SaveCode, InterruptedAtEachWriteLeavesEveryFileWhole) {
       TempFolder folder;
       RecordingMessageSink messages;
       save(folder, std::make_pair(f, k));
-      EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file."});
+      // A failed line write is told by the writing itself; a failed flush
+      // with the reason the save found.
+      const std::string told = k + 1 < calls[f] ? "" : "\nthe data could not be written";
+      EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file." + told});
       EXPECT_EQ(folder.Entries(), kThree) << "no temporary file is left";
       for (std::size_t g = 0; g < names.size(); ++g) {
         // A failed code file stops the save; a failed companion does not.
