@@ -20,18 +20,22 @@ void AddToProject(CodeGenerationHost& host, bool projectOpen, const AnsiString& 
   if (projectOpen && !host.AddFileToProject(path)) ShowError("Unable to add file '" + path + "'\n to project.");
 }
 
-}  // namespace
-
-bool WriteLines(const CodeLines& lines, Stream& file) {
+// The lines, each ended by a line break; false at the first failed write.
+bool PutLines(const CodeLines& lines, Stream& file) {
   for (const AnsiString& line : lines) {
     AnsiString text = line;
     if (text.empty() || (text.back() != '\r' && text.back() != '\n')) text += '\n';
-    if (FAILED(file.Write(text.data(), static_cast<std::uint32_t>(text.size()), nullptr))) {
-      ShowError("Error saving file.");
-      return false;
-    }
+    if (FAILED(file.Write(text.data(), static_cast<std::uint32_t>(text.size()), nullptr))) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool WriteLines(const CodeLines& lines, Stream& file) {
+  if (PutLines(lines, file)) return true;
+  ShowError("Error saving file.");
+  return false;
 }
 
 // The lines replace the file whole (platform/files/ReplaceFile.h); a
@@ -39,15 +43,8 @@ bool WriteLines(const CodeLines& lines, Stream& file) {
 bool SaveToFile(const CodeLines& lines, const AnsiString& path, const SaveStreamWrapper& wrap) {
   std::string why;
   bool opened = false;
-  bool writeFailed = false;
-  const bool ok = ReplaceFile(
-      ToHostPath(path),
-      [&](Stream& out) {
-        writeFailed = !WriteLines(lines, out);  // tells a failed write itself
-        return !writeFailed;
-      },
-      why, wrap, &opened);
-  if (ok || writeFailed) return ok;
+  if (ReplaceFile(ToHostPath(path), [&](Stream& out) { return PutLines(lines, out); }, why, wrap, &opened))
+    return true;
   ShowError(opened ? "Error saving file.\n" + why : "Error opening file '" + path + "' for saving.\n" + why);
   return false;
 }

@@ -1,8 +1,6 @@
 #include "codegen/CodeSave.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 
 #include "codegen/CodegenTestFixture.h"
 #include "platform/core/MessageBox.h"
+#include "testsupport/FileSizeLimit.h"
 
 namespace {
 
@@ -252,26 +251,6 @@ TEST(SaveCode, FailingCompanionDoesNotStopTheSave) {
   EXPECT_EQ(host.added, (std::vector<std::string>{folder.File("start.s"), folder.File("init_px.inc")}));
 }
 
-// Writes that fail once the file passes a size limit, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int);
-};
-
 TEST(SaveToFile, FailedWriteKeepsTheOldFile) {
   TempFolder folder;
   RecordingMessageSink messages;
@@ -423,10 +402,7 @@ TEST(SaveCode, InterruptedAtEachWriteLeavesEveryFileWhole) {
       TempFolder folder;
       RecordingMessageSink messages;
       save(folder, std::make_pair(f, k));
-      // A failed line write is told by the writing itself; a failed flush
-      // with the reason the save found.
-      const std::string told = k + 1 < calls[f] ? "" : "\nthe data could not be written";
-      EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file." + told});
+      EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file.\nthe data could not be written"});
       EXPECT_EQ(folder.Entries(), kThree) << "no temporary file is left";
       for (std::size_t g = 0; g < names.size(); ++g) {
         // A failed code file stops the save; a failed companion does not.
