@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"wrong_arguments", "tick 1 2\n", 1, "failed: usage: tick [N]"},
         ScriptCase{"no_control", "start\n", 1, "failed: no control"},
         ScriptCase{"load_folder", "echo a\nload-file /\n", 1, ":2: load-file /\n  failed: cannot read /: Is a directory"},
-        ScriptCase{"save_full_disk", "load-file shell/testdata/reposload_corpus/teq27f_usart.pxcfg\nsave-file /dev/full\n", 1,
-                   ":2: save-file /dev/full\n  failed: cannot write /dev/full: No space left on device"}),
+        ScriptCase{"save_onto_device", "load-file shell/testdata/reposload_corpus/teq27f_usart.pxcfg\nsave-file /dev/full\n", 1,
+                   ":2: save-file /dev/full\n  failed: cannot write /dev/full: it is not a regular file"}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 TEST(HostProgram, UsageAndCheck) {

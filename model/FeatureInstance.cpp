@@ -80,19 +80,35 @@ HRESULT FeatureInstance::Save(Stream& stream, bool) {
 }
 
 HRESULT FeatureInstance::Load(Stream& stream) {
+  AnsiString problem;
+  return Load(stream, problem);
+}
+
+HRESULT FeatureInstance::Load(Stream& stream, AnsiString& problem) {
   AnsiString text;
   HRESULT hr = ReadString(stream, text);
   if (hr != S_OK) return hr;
+  if (text != "T" && text != "F") {
+    problem = "the in-use mark of " + name_ + " is neither T nor F";
+    return E_FAIL;
+  }
   SetInUse(text == "T");
   for (;;) {
     hr = ReadString(stream, text);
     if (hr != S_OK) return hr;
     if (text == "<<done>>") return S_OK;
     UserControl* setting = FindUserControl(text);
-    if (!setting) return E_FAIL;
-    hr = setting->Load(stream);
-    if (hr != S_OK) return hr;
-    if (setting->GetControl()) setControlFromValue(setting->GetControl(), setting);
+    if (!setting) {
+      problem = name_ + " has no setting " + ShownText(text);
+      return E_FAIL;
+    }
+    AnsiString saved;
+    if ((hr = ReadString(stream, saved)) != S_OK) return hr;
+    // The setting shows a new value in its bound control itself.
+    if (!setting->LoadValue(saved)) {
+      problem = "the setting " + setting->GetName() + " of " + name_ + " has no value " + ShownText(saved);
+      return E_FAIL;
+    }
   }
 }
 

@@ -65,8 +65,11 @@ class FeatureInstance {
   void Reset();
   // "T"/"F", then each setting's name and value, then "<<done>>".
   HRESULT Save(Stream& stream, bool clearDirty = false);
-  // Reads what Save wrote; E_FAIL for a setting the instance lacks.
+  // Reads what Save wrote; E_FAIL for an in-use mark other than "T" or
+  // "F", a setting the instance lacks or a value that is not one of the
+  // setting's, with what was wrong in the problem text.
   HRESULT Load(Stream& stream);
+  HRESULT Load(Stream& stream, AnsiString& problem);
 
  private:
   // The copy of a Repository's device copies instances member by member.
