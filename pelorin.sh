@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Set-up, build and run for Pelorin on a Debian machine.
-#   ./pelorin.sh demo   install what is missing, build, run the demo session
+#   ./pelorin.sh demo [FOLDER]
+#                       install what is missing, build, run the demo session,
+#                       which writes its files into FOLDER (build/demo)
 #   ./pelorin.sh test   install what is missing, build normal and sanitizer
-#                       builds, run the whole test suite in both
+#                       builds, run the whole test suite in both, then the
+#                       fuzzers for 20 s each
 #   ./pelorin.sh build  install what is missing and build the normal build
 #   ./pelorin.sh fuzz [SECONDS]
 #                       build and run the two fuzzers (SECONDS each, 30 s)
@@ -10,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 
-PX_PACKAGES="build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libstb-dev libpng-dev libfreetype-dev fonts-dejavu-core libcairo2-dev libpango1.0-dev fonts-liberation poppler-utils clang libclang-rt-14-dev"
+PX_PACKAGES="build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libstb-dev libpng-dev libfreetype-dev fonts-dejavu-core fonts-wine libcairo2-dev libpango1.0-dev fonts-liberation poppler-utils clang libclang-rt-14-dev"
 JOBS=$(nproc 2>/dev/null || echo 4)
 
 install_packages() {
@@ -56,22 +59,32 @@ fuzz() {
   grep -ohE '<[A-Za-z_][A-Za-z0-9_]*|[A-Za-z_][A-Za-z0-9_]*="' data/install/dlls/XML/*.xml | sort -u |
     sed 's/"/\\"/g; s/.*/"&"/' >"$dir/xmlcontainer.dict"
   echo "== configuration load, $seconds s"
-  "$dir/shell/reposload_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
+  "$dir/fuzz/reposload_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
     "$dir/corpus/reposload" shell/testdata/reposload_corpus
   echo "== device description, $seconds s"
-  "$dir/loader/xmlcontainer_fuzz" -max_total_time="$seconds" -print_final_stats=1 -dict="$dir/xmlcontainer.dict" \
+  "$dir/fuzz/xmlcontainer_fuzz" -max_total_time="$seconds" -print_final_stats=1 -dict="$dir/xmlcontainer.dict" \
     "$dir/corpus/xmlcontainer" data/install/dlls/XML
   cmake -S "$ROOT" -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPX_WERROR=ON -DPX_SANITIZE=ON >/dev/null
   cmake --build build/asan -j "$JOBS" --target reposload_replay xmlcontainer_replay
-  replay reposload shell shell/testdata/reposload_corpus
-  replay xmlcontainer loader data/install/dlls/XML
+  replay reposload shell/testdata/reposload_corpus
+  replay xmlcontainer data/install/dlls/XML
 }
 
-# replay NAME FOLDER SEEDS: the fuzz corpus NAME and its seeds, run by the
-# sanitizer build's replay program of that source folder; the output is kept
-# in a log and shown when it fails.
+# demo FOLDER: plays the demo session in FOLDER, where the files it writes
+# land.
+demo() {
+  mkdir -p "$1"
+  local dir
+  dir=$(cd "$1" && pwd)
+  echo "The demo writes its files into $dir"
+  (cd "$dir" && "$ROOT/build/normal/host/pelorin" run "$ROOT/data/demo/session.pxs")
+}
+
+# replay NAME SEEDS: the fuzz corpus NAME and its seeds, run by the
+# sanitizer build's replay program; the output is kept in a log and shown
+# when it fails.
 replay() {
-  local name=$1 program=build/asan/$2/${1}_replay seeds=$3
+  local name=$1 program=build/asan/fuzz/${1}_replay seeds=$2
   local log=build/fuzz/${name}_replay.log
   echo "== $name corpus in the sanitizer build"
   if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$ROOT/cmake/lsan.supp \
@@ -91,7 +104,7 @@ case "$cmd" in
   demo)
     install_packages
     build build/normal
-    build/normal/host/pelorin run data/demo/session.pxs
+    demo "${2:-build/demo}"
     ;;
   test)
     install_packages
@@ -106,7 +119,7 @@ case "$cmd" in
     fuzz "${2:-30}"
     ;;
   *)
-    echo "usage: ./pelorin.sh demo|test|build|fuzz [SECONDS]" >&2
+    echo "usage: ./pelorin.sh demo [FOLDER] | test | build | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

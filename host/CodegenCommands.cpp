@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/Commands.h"
+#include "host/FormLookup.h"
 #include "host/Session.h"
 #include "platform/forms/Automation.h"
 #include "platform/forms/Forms.h"
@@ -131,7 +132,7 @@ bool RunCodeGeneration(Session& s, bool save, const std::string& folder, const s
   s.lastResult = hr;
   if (!driver.Shown()) {
     s.out << "  no code window opened\n";
-    return true;
+    return DeviceShown(why);
   }
   if (!driver.Problem().empty()) {
     why = driver.Problem();
@@ -160,6 +161,11 @@ bool RunCodeGeneration(Session& s, bool save, const std::string& folder, const s
 bool CodeShow(Session& s, const Args&, std::string& why) { return RunCodeGeneration(s, false, "", "", why); }
 
 bool CodeSave(Session& s, const Args& a, std::string& why) {
+  if (a.empty() && s.ide.project.directory.empty()) {
+    why = "no project folder is open: give the folder to save in (code-save FOLDER [NAME]) or open one first "
+          "(project DIR)";
+    return false;
+  }
   return RunCodeGeneration(s, true, a.empty() ? "" : a[0], a.size() > 1 ? a[1] : "", why);
 }
 

@@ -9,16 +9,30 @@
 
 namespace {
 
-std::map<std::string, Command>& Table() {
-  static std::map<std::string, Command> table;
+CommandTable& Table() {
+  static CommandTable table;
   return table;
+}
+
+std::vector<std::string>& Refused() {
+  static std::vector<std::string> refused;
+  return refused;
 }
 
 }  // namespace
 
-CommandGroup::CommandGroup(std::initializer_list<Command> commands) {
-  for (const Command& c : commands) Table()[c.name] = c;
+std::vector<std::string> AddCommands(CommandTable& table, std::initializer_list<Command> rows) {
+  std::vector<std::string> refused;
+  for (const Command& c : rows)
+    if (!table.emplace(c.name, c).second) refused.push_back(c.name);
+  return refused;
 }
+
+CommandGroup::CommandGroup(std::initializer_list<Command> commands) {
+  for (std::string& name : AddCommands(Table(), commands)) Refused().push_back(std::move(name));
+}
+
+const std::vector<std::string>& RefusedCommands() { return Refused(); }
 
 std::vector<const Command*> AllCommands() {
   std::vector<const Command*> all;
@@ -110,7 +124,8 @@ bool RunLines(Session& session, LineSource& source) {
   LineSource* outer = session.SetLineSource(&source);
   bool all = true;
   std::string line;
-  while (!session.LinesStopped() && source.Next(line, session.DialogPrompt())) all = RunSourceLine(session, source, line) && all;
+  while (!session.LinesStopped() && !session.LinesEnded() && source.Next(line, session.DialogPrompt()))
+    all = RunSourceLine(session, source, line) && all;
   session.SetLineSource(outer);
   return all && !session.LinesStopped();
 }
@@ -120,12 +135,25 @@ bool RunScript(Session& session, std::istream& in, const std::string& name) {
   return RunLines(session, source);
 }
 
-void RunInteractive(Session& session, std::istream& in, bool prompt) {
+bool RunInteractive(Session& session, std::istream& in, bool prompt) {
   LineSource source(in, "input", true, prompt ? &session.out : nullptr);
-  RunLines(session, source);
+  return RunLines(session, source);
 }
 
 void PrintCommandHelp(std::ostream& out) {
+  // The lines every session starts with, in their order.
+  const std::pair<const char*, const char*> firstSession[] = {
+      {"register", "loads the plug-in library and lets it register its control"},
+      {"create", "creates the control; its main form waits for the first tick"},
+      {"device sxTEQ41F7250", "selects the IDE's device (a bundled one)"},
+      {"sethost", "hands the IDE's object to the plug-in"},
+      {"start", "starts the plug-in: its output channel and its Tools menu"},
+      {"tick", "runs the clock by 50 ms: the first tick loads the device"},
+  };
+  out << "A first session, line by line:\n";
+  for (const auto& [line, what] : firstSession)
+    out << "  " << line << std::string(22 - std::string(line).size(), ' ') << what << "\n";
+  out << "\nSession commands:\n";
   std::size_t width = 0;
   for (const Command* c : AllCommands())
     width = std::max(width, std::string(c->name).size() + std::string(c->usage).size() + 1);

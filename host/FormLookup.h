@@ -9,8 +9,15 @@
 
 // The plug-in's main form, null before it exists.
 TForm* MainForm();
-// The placed icons on the chip panel: the images with a caption hint and
-// a pop-up menu.
+// Whether the first load has filled the main form (its palette exists);
+// when not, false with what to do in why.
+bool DeviceShown(std::string& why);
+// The placed icons on the chip panel in placing order: the images with a
+// caption hint and a pop-up menu.
 std::vector<TImage*> PlacedIcons();
-// The placed icon with this caption, null when none.
-TImage* PlacedIcon(const std::string& caption);
+// The placed icon with this caption; null with why (the icons there are)
+// otherwise.
+TImage* FoundIcon(const std::string& caption, std::string& why);
+// The placed icon with this caption that a person sees; null with why
+// (the icons there are, or how to bring it into view) otherwise.
+TImage* ShownIcon(const std::string& caption, std::string& why);

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "host/Commands.h"
@@ -18,9 +20,10 @@ struct RunResult {
   std::string output;
 };
 
-RunResult RunPelorin(const std::string& args) {
+// Runs the program with args, in folder when one is given.
+RunResult RunPelorin(const std::string& args, const std::string& folder = "") {
   RunResult r;
-  std::string command = std::string(PX_PELORIN) + " " + args + " 2>&1";
+  std::string command = (folder.empty() ? "" : "cd '" + folder + "' && ") + PX_PELORIN + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;
   std::array<char, 4096> buf;
@@ -136,14 +139,153 @@ TEST(HostProgram, ShellReadsCommandsAndGoesOnAfterAFailure) {
   std::string input = WriteScript("shell_input.txt", "register\ncreate\nbogus\ngetname\nrelease\n");
   RunResult r = RunPelorin("shell < " + input);
   std::remove(input.c_str());
-  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(r.exitCode, 1) << r.output;
   EXPECT_NE(r.output.find("failed: unknown command \"bogus\""), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("name: Pelorin"), std::string::npos) << r.output;
 }
 
-TEST(HostProgram, DemoSessionRuns) {
-  RunResult r = RunPelorin("run " + std::string(PX_SOURCE_DIR) + "/data/demo/session.pxs");
+// The demo writes its files into the folder it runs in, and nowhere else.
+TEST(HostProgram, DemoSessionRunsInItsFolder) {
+  const std::filesystem::path folder = TempPath("demo");
+  std::filesystem::create_directories(folder);
+  RunResult r = RunPelorin("run " + std::string(PX_SOURCE_DIR) + "/data/demo/session.pxs", folder.string());
   EXPECT_EQ(r.exitCode, 0) << r.output;
+  for (const char* file : {"uart.png", "chip.png", "pins.pdf", "setup.txt", "project.pxcfg", "project/init_px.h"})
+    EXPECT_TRUE(std::filesystem::exists(folder / file)) << file;
+  std::filesystem::remove_all(folder);
+}
+
+// The mistakes a newcomer makes on the way in, with only the README and
+// --help: each failed line says what to do next, in these words.
+struct Mistake {
+  const char* name;
+  const char* how;  // "run" a script, "shell" with the text as input, or "args" to the program
+  std::string text;
+  int exitCode;
+  std::string says;               // a part of what the program prints
+  const char* absent = nullptr;   // a text it does not print
+};
+
+void PrintTo(const Mistake& c, std::ostream* os) { *os << c.name; }
+
+const std::string kLoaded = kStart + "tick\n";
+
+// The bundled install with the 28-pin device's icon area cut to one slot,
+// so that the second built-in icon stands on the next page.
+std::filesystem::path OneSlotInstall() { return TempPath("one_slot_install"); }
+
+class NewcomerMistakes : public ::testing::TestWithParam<Mistake> {
+ protected:
+  static void SetUpTestSuite() {
+    std::filesystem::remove_all(OneSlotInstall());
+    std::filesystem::copy(std::filesystem::path(PX_SOURCE_DIR) / "data/install", OneSlotInstall(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path pins = OneSlotInstall() / "dlls/XML/sxTEQ41F2011 SPDIP28 PinsDefinitions.xml";
+    std::stringstream text;
+    text << std::ifstream(pins).rdbuf();
+    std::string xml = text.str();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"leftTopY=\"40\"", "leftTopY=\"400\""},
+                                   {"pinHeight=\"24\"", "pinHeight=\"70\""}}) {
+      ASSERT_NE(xml.find(from), std::string::npos) << from;
+      xml.replace(xml.find(from), from.size(), to);
+    }
+    std::ofstream(pins) << xml;
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(OneSlotInstall()); }
+};
+
+TEST_P(NewcomerMistakes, SayWhatToDoNext) {
+  const Mistake& c = GetParam();
+  std::string text = c.text;
+  for (std::size_t at; (at = text.find("$ONE_SLOT")) != std::string::npos;)
+    text.replace(at, 9, OneSlotInstall().string());
+  const std::string how = c.how;
+  const std::string file = how == "args" ? "" : WriteScript(std::string(c.name) + ".txt", text);
+  RunResult r = RunPelorin(how == "args" ? text : how == "run" ? "run " + file : "shell < " + file);
+  if (!file.empty()) std::remove(file.c_str());
+  EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+  EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+  if (c.absent) {
+    EXPECT_EQ(r.output.find(c.absent), std::string::npos) << r.output;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NewcomerMistakes,
+    ::testing::Values(
+        Mistake{"create_first", "run", "create\n", 1,
+                "failed: the class PXActiveXForm.PXForm is not registered (run register first)"},
+        Mistake{"start_without_host", "run", "register\ncreate\ndevice sxTEQ41F7250\nstart\n", 1,
+                ":4: start\n  failed: the plug-in has no IDE object: run sethost before start"},
+        Mistake{"palette_before_tick", "run", kStart + "palette\n", 1,
+                "failed: the device is not loaded yet: it loads on the first tick after start (run tick)"},
+        Mistake{"drag_before_tick", "run", kStart + "drag UART1\n", 1,
+                "failed: the device is not loaded yet: it loads on the first tick after start (run tick)"},
+        Mistake{"configure_before_tick", "run", kStart + "configure Oscillator\n", 1,
+                "failed: the device is not loaded yet: it loads on the first tick after start (run tick)"},
+        Mistake{"hint_before_tick", "run", kStart + "hint 9\n", 1,
+                "failed: the device is not loaded yet: it loads on the first tick after start (run tick)"},
+        Mistake{"code_before_tick", "run", kStart + "code-show\n", 1,
+                ":7: code-show\n  failed: the device is not loaded yet: it loads on the first tick after start "
+                "(run tick)"},
+        Mistake{"icon_on_next_page", "run",
+                "install-dir $ONE_SLOT\nregister\ncreate\ndevice sxTEQ41F2011\nproject none\nsethost\nstart\ntick\n"
+                "configure \"Interrupts and Traps\"\n",
+                1, "failed: the icon Interrupts and Traps is on another page of the icon area (page down)"},
+        Mistake{"icon_on_previous_page", "run",
+                "install-dir $ONE_SLOT\nregister\ncreate\ndevice sxTEQ41F2011\nproject none\nsethost\nstart\ntick\n"
+                "page down\ntick\nclick Oscillator\n",
+                1, "failed: the icon Oscillator is on another page of the icon area (page up)"},
+        Mistake{"icon_under_zoom", "run",
+                kLoaded + "drag SPI1\nconfigure SPI1\npress OK\nzoom SPI1\npopup Oscillator Zoom\n", 1,
+                "failed: the icon Oscillator is not shown while the zoom view is open (zoom close)"},
+        // The 8-bit device calls its serial port USART1.
+        Mistake{"entry_of_another_family", "run",
+                "register\ncreate\ndevice TEQ27F452\nproject none\nsethost\nstart\ntick\ndrag UART1\n", 1,
+                "failed: no palette entry UART1; there are: USART1, Port A, "},
+        Mistake{"icon_misspelt", "run", kLoaded + "click Oscilator\n", 1,
+                "failed: no icon Oscilator; there are: Oscillator, Interrupts and Traps (icons lists them)"},
+        Mistake{"control_misspelt", "run", kLoaded + "configure Oscillator\nset primaryMod 1\n", 1,
+                "failed: the dialog has no control primaryMod; there are: primaryMode, primaryModeLabel, GenGrp, "
+                "fcyLabel, fcy, ApplyBtn, clockFreq, showAdvanced, AdvOscGrp, aux32Khz, OkBtn, CancelBtn and 8 more "
+                "(dialog lists them)"},
+        Mistake{"page_misspelt", "run", kLoaded + "drag UART1\nconfigure UART1\ntab Transmiter\n", 1,
+                "failed: the dialog has no page Transmiter; there are: Transmitter"},
+        Mistake{"button_misspelt", "run", kLoaded + "configure Oscillator\npress Aply\n", 1,
+                "failed: the dialog has no button Aply; there are: Apply, "},
+        Mistake{"menu_row_misspelt", "run", kLoaded + "menu-run \"Pins Report\"\n", 1,
+                "failed: no Tools menu row Pins Report; there are: "},
+        Mistake{"menu_id_unknown", "run", kLoaded + "menu-run 99\necho after\n", 1,
+                ":8: menu-run 99\n  failed: no Tools menu row 99 that the plug-in handles; there are: 9, ",
+                "after"},
+        Mistake{"menu_before_start", "run", "register\ncreate\nmenu-run 2\n", 1,
+                "failed: the Tools menu holds nothing of the plug-in: it adds its rows on start (run start)"},
+        Mistake{"code_save_without_folder", "run",
+                "register\ncreate\ndevice sxTEQ41F7250\nproject none\nsethost\nstart\ntick\ncode-save\n", 1,
+                "failed: no project folder is open: give the folder to save in (code-save FOLDER [NAME]) or open "
+                "one first (project DIR)"},
+        Mistake{"shell_quit", "shell", "register\nquit\necho after quit\n", 0, "  register: S_OK\n", "after quit"},
+        Mistake{"shell_exit_after_failure", "shell", "bogus\nexit\necho after exit\n", 1,
+                "  failed: unknown command \"bogus\"", "after exit"},
+        Mistake{"shell_end_after_failure", "shell", "bogus\necho still here\n", 1, "  still here\n"},
+        Mistake{"unknown_program_command", "args", "foo", 2, "pelorin: unknown command \"foo\"\n\nusage: pelorin"},
+        Mistake{"help_shows_the_first_session", "args", "--help", 0,
+                "A first session, line by line:\n  register              loads"}),
+    [](const ::testing::TestParamInfo<Mistake>& info) { return std::string(info.param.name); });
+
+bool First(Session&, const Args&, std::string&) { return true; }
+bool Second(Session&, const Args&, std::string&) { return false; }
+
+// A row whose name is taken is refused, and the first row of the name stays.
+TEST(HostCommands, DuplicateNamesAreRefused) {
+  CommandTable table;
+  EXPECT_TRUE(AddCommands(table, {{"one", "", "", 0, 0, First}, {"two", "", "", 0, 0, First}}).empty());
+  EXPECT_EQ(AddCommands(table, {{"three", "", "", 0, 0, Second}, {"one", "", "", 0, 0, Second},
+                                {"two", "", "", 0, 0, Second}}),
+            (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(table.size(), 3u);
+  EXPECT_EQ(table.at("one").run, First);
+  EXPECT_EQ(table.at("two").run, First);
+  EXPECT_TRUE(RefusedCommands().empty()) << RefusedCommands().front();
 }
 
 TEST(HostCommands, LinesSplitIntoWords) {

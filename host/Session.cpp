@@ -118,7 +118,7 @@ void SessionModalDriver::RunModal(TForm& form) {
   open_.push_back(&form);
   session_.out << "  dialog \"" << form.Caption << "\" is open\n";
   std::string line;
-  while (form.ModalRunning() && !session_.LinesStopped()) {
+  while (form.ModalRunning() && !session_.LinesStopped() && !session_.LinesEnded()) {
     if (!source->Next(line, session_.DialogPrompt())) {
       session_.out << source->Place() << ": the input ended while the dialog \"" << form.Caption
                    << "\" was open; it is cancelled\n";
@@ -208,7 +208,7 @@ bool Session::CreateControl(std::string& why) {
   auto clsidText = r.ReadString(RegistryHive::ClassesRoot, std::string(kPXFormProgID) + "\\CLSID", "");
   auto clsid = clsidText ? GuidFromString(*clsidText) : std::nullopt;
   if (!clsid) {
-    why = std::string("the class ") + kPXFormProgID + " is not registered";
+    why = std::string("the class ") + kPXFormProgID + " is not registered (run register first)";
     return false;
   }
   auto path = r.ReadString(RegistryHive::ClassesRoot, "CLSID\\" + *clsidText + "\\InprocServer32", "");
@@ -235,6 +235,7 @@ bool Session::CreateControl(std::string& why) {
     why = "CreateInstance failed: " + ResultName(lastResult);
     return false;
   }
+  hostGiven = false;
   Query(control_, IID_IPlugin, plugin_);
   Query(control_, IID_IDisplay, display_);
   Query(control_, IID_IPersistStreamInit, persist_);
@@ -253,7 +254,7 @@ void Session::ReleaseControl() {
 LineSource* Session::SetLineSource(LineSource* source) {
   LineSource* previous = lines_;
   lines_ = source;
-  if (!previous) stopped_ = false;  // a new run of lines starts afresh
+  if (!previous) stopped_ = ended_ = false;  // a new run of lines starts afresh
   return previous;
 }
 

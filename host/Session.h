@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/HostObjects.h"
+#include "ide/HostObjects.h"
 #include "ide/PluginInterfaces.h"
 #include "platform/com/ComStream.h"
 #include "platform/core/MessageBox.h"
@@ -57,6 +57,7 @@ class Session : private MessageSink {
   // The configuration the project holds (the control's persisted stream).
   std::vector<std::uint8_t> projectStream;
   HRESULT lastResult = S_OK;
+  bool hostGiven = false;  // sethost handed the IDE object to this control
   SessionModalDriver modal{*this};
 
   // The install folder of the IDE, recorded in the registry for the plug-in.
@@ -86,6 +87,9 @@ class Session : private MessageSink {
   LineSource* Lines() const { return lines_; }
   void StopLines() { stopped_ = true; }
   bool LinesStopped() const { return stopped_; }
+  // quit or exit: the lines end there, as at the end of their input.
+  void EndLines() { ended_ = true; }
+  bool LinesEnded() const { return ended_; }
   // The open dialog's caption in brackets, for the prompt; empty when none.
   std::string DialogPrompt() const;
 
@@ -101,6 +105,7 @@ class Session : private MessageSink {
 
   LineSource* lines_ = nullptr;
   bool stopped_ = false;
+  bool ended_ = false;
   void* library_ = nullptr;
   std::string libraryPath_;
   IUnknown* control_ = nullptr;

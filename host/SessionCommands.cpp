@@ -8,6 +8,7 @@
 
 #include "host/Commands.h"
 #include "host/DialogCommands.h"
+#include "host/Nearest.h"
 #include "host/Session.h"
 #include "platform/core/Text.h"
 #include "platform/files/FileBytes.h"
@@ -20,6 +21,8 @@ constexpr std::uint64_t kTickMs = 50;
 // Every peripheral of the largest device configured makes some tens of
 // kilobytes; a larger file is no configuration.
 constexpr std::size_t kLargestConfiguration = 1u << 20;
+// What the Tools menu's Execute answers for an id it does not handle.
+constexpr HRESULT kNotHandled = -1;
 
 bool Report(Session& s, const char* what, HRESULT hr) {
   s.lastResult = hr;
@@ -83,7 +86,10 @@ bool ReleaseCmd(Session& s, const Args&, std::string& why) {
 }
 
 bool Device(Session& s, const Args& a, std::string&) {
-  s.ide.device.SetName(a.empty() ? "" : a[0]);
+  if (a.empty() || a[0].empty())
+    s.ide.device.Deselect();
+  else
+    s.ide.device.SetName(a[0]);
   return true;
 }
 
@@ -111,12 +117,17 @@ bool Project(Session& s, const Args& a, std::string& why) {
 
 bool SetHost(Session& s, const Args&, std::string& why) {
   if (!NeedControl(s, why)) return false;
-  return Report(s, "sethost", s.Plugin()->SetHost(static_cast<IHostIde*>(&s.ide)));
+  const HRESULT hr = s.Plugin()->SetHost(static_cast<IHostIde*>(&s.ide));
+  s.hostGiven = SUCCEEDED(hr);
+  return Report(s, "sethost", hr);
 }
 
 bool Start(Session& s, const Args&, std::string& why) {
   if (!NeedControl(s, why)) return false;
-  return Report(s, "start", s.Plugin()->Start());
+  Report(s, "start", s.Plugin()->Start());
+  if (s.hostGiven || SUCCEEDED(s.lastResult)) return true;
+  why = "the plug-in has no IDE object: run sethost before start";
+  return false;
 }
 
 bool Stop(Session& s, const Args&, std::string& why) {
@@ -235,17 +246,34 @@ bool Menu(Session& s, const Args&, std::string&) {
   return true;
 }
 
+// Why no Tools menu row is a[0]: the rows there are, by id or by text as
+// it was asked.
+bool NoMenuRow(Session& s, const std::string& idOrText, bool byId, std::string& why) {
+  if (s.ide.menu.items.empty()) {
+    why = "the Tools menu holds nothing of the plug-in: it adds its rows on start (run start)";
+    return false;
+  }
+  std::vector<std::string> rows;
+  for (const HostMenuSink::Item& item : s.ide.menu.items)
+    if (item.kind != 1) rows.push_back(byId ? std::to_string(item.id) : StripAccelerator(item.text));
+  why = "no Tools menu row " + idOrText + (byId ? " that the plug-in handles" : "") +
+        NamesThereAre(idOrText, rows, "menu");
+  return false;
+}
+
 bool MenuRun(Session& s, const Args& a, std::string& why) {
   HRESULT hr = S_OK;
   if (!s.ide.RunMenuItem(a[0], hr)) {
-    // A command without a row still reaches the plug-in by its id.
+    // A command without a row still reaches the plug-in by its id; one the
+    // plug-in does not handle either is no command.
     long long id = 0;
     std::string ignored;
-    if (s.ide.menus.empty() || !ParseCount(a[0], id, ignored)) {
-      why = "no Tools menu item " + a[0];
-      return false;
-    }
+    if (s.ide.menus.empty() || !ParseCount(a[0], id, ignored)) return NoMenuRow(s, a[0], false, why);
     hr = s.ide.menus.front()->Execute(0, static_cast<std::uint32_t>(id));
+    if (hr == kNotHandled) {
+      Report(s, "menu-run", hr);
+      return NoMenuRow(s, a[0], true, why);
+    }
   }
   return Report(s, "menu-run", hr);
 }
@@ -281,6 +309,11 @@ bool Answer(Session& s, const Args& a, std::string& why) {
 bool Echo(Session& s, const Args& a, std::string&) {
   for (std::size_t i = 0; i < a.size(); ++i) s.out << (i ? " " : "  ") << a[i];
   s.out << "\n";
+  return true;
+}
+
+bool Quit(Session& s, const Args&, std::string&) {
+  s.EndLines();
   return true;
 }
 
@@ -382,6 +415,8 @@ const CommandGroup kSessionCommands = {
     {"answer", "ok|cancel|yes|no", "answers the next message box", 1, 1, Answer},
     {"echo", "TEXT...", "prints the text", 0, -1, Echo},
     {"help", "", "lists the commands", 0, 0, Help},
+    {"quit", "", "ends the session's lines, as the end of the input does", 0, 0, Quit},
+    {"exit", "", "the same as quit", 0, 0, Quit},
     {"expect", "WHAT [ARG]", "checks: result CODE, output TEXT, channels N, message TEXT, no-messages, "
                              "menu-items N, host-refs N, project-file NAME, stream-equals FILE, control NAME TEXT "
                              "(the open dialog's), help N",

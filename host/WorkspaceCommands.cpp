@@ -6,6 +6,7 @@
 
 #include "host/Commands.h"
 #include "host/FormLookup.h"
+#include "host/Nearest.h"
 #include "host/Session.h"
 
 #include "platform/canvas/Canvas.h"
@@ -57,6 +58,17 @@ TListView* SelectEntry(const std::string& caption) {
   return nullptr;
 }
 
+// The captions of every palette entry, panel by panel.
+std::vector<std::string> PaletteEntries() {
+  std::vector<std::string> entries;
+  for (TButton* header : PaletteHeaders()) {
+    header->UserClick();
+    if (TListView* items = PaletteItems())
+      for (const auto& item : items->Items) entries.push_back(item.Caption);
+  }
+  return entries;
+}
+
 // The state an icon shows by the colour of its status region, and whether
 // it offers its Error item (an icon in conflict does).
 std::string StateName(TImage* icon) {
@@ -74,7 +86,7 @@ std::string StateName(TImage* icon) {
 // marker) or "outside" (the chip picture control's corner, off the picture).
 bool DropTarget(const Args& args, size_t at, TControl*& target, int& x, int& y, std::string& why) {
   TImage* chip = ChipImage();
-  if (!chip) return Fail(why, "no chip picture");
+  if (!chip) return DeviceShown(why) && Fail(why, "no chip picture");
   const std::string where = at < args.size() ? args[at] : "chip";
   if (where == "chip") {
     target = chip;
@@ -85,7 +97,7 @@ bool DropTarget(const Args& args, size_t at, TControl*& target, int& x, int& y, 
     x = y = 0;
   } else if (where == "pin" && at + 1 < args.size()) {
     target = Named<TControl>("Pin" + args[at + 1]);
-    if (!target) return Fail(why, "no marker for pin " + args[at + 1]);
+    if (!target) return DeviceShown(why) && Fail(why, "no marker for pin " + args[at + 1]);
     x = y = 1;
   } else if (where == "palette") {
     target = PaletteItems();
@@ -99,7 +111,7 @@ bool DropTarget(const Args& args, size_t at, TControl*& target, int& x, int& y, 
 
 bool ListPalette(Session& s, const Args&, std::string& why) {
   const std::vector<TButton*> headers = PaletteHeaders();
-  if (headers.empty()) return Fail(why, "no palette");
+  if (headers.empty()) return DeviceShown(why) && Fail(why, "no palette");
   for (TButton* header : headers) {
     header->UserClick();
     s.out << "  " << header->Caption << ":";
@@ -113,8 +125,9 @@ bool ListPalette(Session& s, const Args&, std::string& why) {
 
 bool DragEntry(Session& s, const Args& args, std::string& why) {
   if (args.empty()) return Fail(why, "usage: drag ENTRY [chip|pin N|outside]");
+  if (!DeviceShown(why)) return false;
   TListView* items = SelectEntry(args[0]);
-  if (!items) return Fail(why, "no palette entry " + args[0]);
+  if (!items) return Fail(why, "no palette entry " + args[0] + NamesThereAre(args[0], PaletteEntries(), "palette"));
   TControl* target = nullptr;
   int x = 0, y = 0;
   if (!DropTarget(args, 1, target, x, y, why)) return false;
@@ -131,34 +144,33 @@ bool ListIcons(Session& s, const Args&, std::string& why) {
 
 bool ClickIcon(Session& s, const Args& args, std::string& why) {
   if (args.empty()) return Fail(why, "usage: click ICON");
-  TImage* icon = PlacedIcon(args[0]);
-  if (!icon) return Fail(why, "no icon " + args[0]);
-  if (!icon->UserClick()) return Fail(why, "the icon " + args[0] + " is not shown");
+  TImage* icon = ShownIcon(args[0], why);
+  if (!icon) return false;
+  if (!icon->UserClick()) return Fail(why, "the icon " + args[0] + " refused the click");
   Automation::ProcessMessages();
   return true;
 }
 
 bool ChooseItem(Session& s, const Args& args, std::string& why) {
   if (args.size() < 2) return Fail(why, "usage: popup ICON ITEM");
-  TImage* icon = PlacedIcon(args[0]);
-  if (!icon) return Fail(why, "no icon " + args[0]);
-  if (!icon->Visible) return Fail(why, "the icon " + args[0] + " is not shown");
+  TImage* icon = ShownIcon(args[0], why);
+  if (!icon) return false;
   if (!Automation::ChoosePopupItem(icon, args[1])) return Fail(why, "no enabled item " + args[1]);
   return true;
 }
 
 bool ShowPopup(Session& s, const Args& args, std::string& why) {
   if (args.empty()) return Fail(why, "usage: menu ICON");
-  TImage* icon = PlacedIcon(args[0]);
-  if (!icon) return Fail(why, "no icon " + args[0]);
+  TImage* icon = FoundIcon(args[0], why);
+  if (!icon) return false;
   for (const std::string& item : Automation::PopupItems(icon)) s.out << "  " << item << "\n";
   return true;
 }
 
 bool DragIcon(Session& s, const Args& args, std::string& why) {
   if (args.empty()) return Fail(why, "usage: drag-icon ICON [palette|outside|chip|pin N]");
-  TImage* icon = PlacedIcon(args[0]);
-  if (!icon) return Fail(why, "no icon " + args[0]);
+  TImage* icon = FoundIcon(args[0], why);
+  if (!icon) return false;
   TControl* target = nullptr;
   int x = 0, y = 0;
   Args where(args.begin() + 1, args.end());
@@ -171,7 +183,7 @@ bool DragIcon(Session& s, const Args& args, std::string& why) {
 bool Page(Session& s, const Args& args, std::string& why) {
   if (args.empty() || (args[0] != "up" && args[0] != "down")) return Fail(why, "usage: page up|down");
   auto* button = Named<TButton>(args[0] == "up" ? "PageUpButton" : "PageDownButton");
-  if (!button || !button->UserClick()) return Fail(why, "no page " + args[0] + " button");
+  if (!button || !button->UserClick()) return DeviceShown(why) && Fail(why, "no page " + args[0] + " button");
   return true;
 }
 
@@ -190,7 +202,7 @@ bool Zoom(Session& s, const Args& args, std::string& why) {
 bool PinHint(Session& s, const Args& args, std::string& why) {
   if (args.empty()) return Fail(why, "usage: hint PIN");
   auto* marker = Named<TControl>("Pin" + args[0]);
-  if (!marker) return Fail(why, "no marker for pin " + args[0]);
+  if (!marker) return DeviceShown(why) && Fail(why, "no marker for pin " + args[0]);
   // The pointer rests on the marker: the application shows its hint.
   const THintInfo hint = TApplication::Instance().ShowHint(marker->Hint);
   s.out << "  " << hint.text;

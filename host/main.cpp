@@ -25,10 +25,16 @@ void PrintUsage(std::ostream& out) {
          "                                       print its report (exit 0 loaded, 1 failed)\n"
          "  run [--install-dir DIR] SCRIPT       play a session script; stops at the first failing\n"
          "                                       line (exit 1)\n"
-         "  shell [--install-dir DIR]            read the same commands interactively\n"
+         "  shell [--install-dir DIR]            read the same commands interactively until quit, exit\n"
+         "                                       or the end of the input (exit 1 when a line failed)\n"
          "\n"
-         "The install folder defaults to the bundled data/install. Session commands:\n";
+         "The install folder defaults to the bundled data/install.\n"
+         "\n";
   PrintCommandHelp(out);
+}
+
+bool IsProgramCommand(const std::string& word) {
+  return word == "check" || word == "run" || word == "shell";
 }
 
 struct Options {
@@ -89,13 +95,16 @@ int Run(const Options& o) {
 int Shell(const Options& o) {
   Session session(std::cout);
   session.SetInstallDir(o.installDir);
-  RunInteractive(session, std::cin, isatty(0) != 0);
-  return 0;
+  return RunInteractive(session, std::cin, isatty(0) != 0) ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (const std::string& name : RefusedCommands()) {
+    std::cerr << "pelorin: more than one command is named " << name << "\n";
+    return 1;
+  }
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     PrintUsage(std::cout);
     return 0;
@@ -107,6 +116,7 @@ int main(int argc, char** argv) {
     if (command == "run" && o.rest.size() == 1) return Run(o);
     if (command == "shell" && o.rest.empty()) return Shell(o);
   }
+  if (argc >= 2 && !IsProgramCommand(argv[1])) std::cerr << "pelorin: unknown command \"" << argv[1] << "\"\n\n";
   PrintUsage(std::cerr);
   return 2;
 }

@@ -18,7 +18,7 @@ class ApplyAll : public ControlTest {
  protected:
   // The channel, then one line per placed icon.
   void Record(const std::string& step) {
-    trace << "== " << step << "\n" << ide.output.content;
+    trace << "== " << step << "\n" << ide.output.TextOf("Pelorin");
     for (PlacedPeripheral* n = Ws().Head(); n; n = n->next) {
       const TColor status = n->icon->Picture.Pixel(n->icon->Width - 2, n->icon->Height - 2);
       trace << "  " << n->name << ": state " << int(n->iconState) << ", colour " << std::hex << status << std::dec

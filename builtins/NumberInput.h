@@ -1,0 +1,26 @@
+#pragma once
+// What an edit that a calculator reads accepts: a finite decimal number
+// within a range. A text outside it is refused with a message that names
+// the field, quotes what was typed and says what the field accepts, so that
+// the setting can keep its last usable text.
+#include <optional>
+
+#include "platform/core/Text.h"
+
+struct AcceptedNumbers {
+  double min;
+  double max;
+  bool aboveMin = false;  // min itself is not accepted ("above 0")
+};
+
+// The number of a finite decimal text within the range; none otherwise
+// (not a number, "nan", "inf", out of range, bytes that are no text).
+std::optional<double> ParseAcceptedNumber(const AnsiString& text, const AcceptedNumbers& range);
+
+// "<field>: "<text>" cannot be used.\nEnter a number from <min> to <max>."
+// ("above <min> up to <max>" for a range that excludes its minimum). A long
+// text is quoted by its start, and bytes that are no printable text as "?".
+AnsiString UnusableNumberMessage(const AnsiString& field, const AnsiString& text, const AcceptedNumbers& range);
+
+// The number, or none after showing the message in an error box ("Error").
+std::optional<double> AcceptNumber(const AnsiString& field, const AnsiString& text, const AcceptedNumbers& range);

@@ -1,0 +1,10 @@
+#pragma once
+// What a failed line tells of a name it did not find: the names there are,
+// the nearest to the one given first, and the command that lists them all.
+#include <string>
+#include <vector>
+
+// "; there are: A, B, C (LISTER lists them)" with the names nearest to
+// wanted first (fewest letters to change, case aside; ties keep their
+// order), the first dozen of them; " (there are none)" for no names.
+std::string NamesThereAre(const std::string& wanted, const std::vector<std::string>& names, const std::string& lister);
