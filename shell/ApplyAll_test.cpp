@@ -53,7 +53,7 @@ TEST_F(ApplyAll, IconsAndChannelFollowEveryApply) {
   PlacedPeripheral* oscillator = Node("Oscillator");
   ASSERT_NE(oscillator, nullptr);
   ConfigureWithOk(oscillator);
-  for (const char* name : {"16-bit Timer 2", "UART1"}) {
+  for (const char* name : {"16-bit Timer 2", "RTC"}) {
     PlacedPeripheral* node = Node(name);
     ASSERT_NE(node, nullptr) << name;
     ASSERT_TRUE(Automation::DragAndDrop(node->icon, Ws().SimChipImage, 2, 2)) << name;
