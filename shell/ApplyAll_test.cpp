@@ -53,7 +53,7 @@ TEST_F(ApplyAll, IconsAndChannelFollowEveryApply) {
   PlacedPeripheral* oscillator = Node("Oscillator");
   ASSERT_NE(oscillator, nullptr);
   ConfigureWithOk(oscillator);
-  for (const char* name : {"16-bit Timer 2", "RTC"}) {
+  for (const char* name : {"16-bit Timer 2", "UART1"}) {
     PlacedPeripheral* node = Node(name);
     ASSERT_NE(node, nullptr) << name;
     // A person pages the icon area until the icon is in view.
