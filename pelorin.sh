@@ -59,15 +59,15 @@ fuzz() {
   grep -ohE '<[A-Za-z_][A-Za-z0-9_]*|[A-Za-z_][A-Za-z0-9_]*="' data/install/dlls/XML/*.xml | sort -u |
     sed 's/"/\\"/g; s/.*/"&"/' >"$dir/xmlcontainer.dict"
   echo "== configuration load, $seconds s"
-  "$dir/shell/reposload_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
+  "$dir/fuzz/reposload_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
     "$dir/corpus/reposload" shell/testdata/reposload_corpus
   echo "== device description, $seconds s"
-  "$dir/loader/xmlcontainer_fuzz" -max_total_time="$seconds" -print_final_stats=1 -dict="$dir/xmlcontainer.dict" \
+  "$dir/fuzz/xmlcontainer_fuzz" -max_total_time="$seconds" -print_final_stats=1 -dict="$dir/xmlcontainer.dict" \
     "$dir/corpus/xmlcontainer" data/install/dlls/XML
   cmake -S "$ROOT" -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPX_WERROR=ON -DPX_SANITIZE=ON >/dev/null
   cmake --build build/asan -j "$JOBS" --target reposload_replay xmlcontainer_replay
-  replay reposload shell shell/testdata/reposload_corpus
-  replay xmlcontainer loader data/install/dlls/XML
+  replay reposload shell/testdata/reposload_corpus
+  replay xmlcontainer data/install/dlls/XML
 }
 
 # demo FOLDER: plays the demo session in FOLDER, where the files it writes
@@ -80,11 +80,11 @@ demo() {
   (cd "$dir" && "$ROOT/build/normal/host/pelorin" run "$ROOT/data/demo/session.pxs")
 }
 
-# replay NAME FOLDER SEEDS: the fuzz corpus NAME and its seeds, run by the
-# sanitizer build's replay program of that source folder; the output is kept
-# in a log and shown when it fails.
+# replay NAME SEEDS: the fuzz corpus NAME and its seeds, run by the
+# sanitizer build's replay program; the output is kept in a log and shown
+# when it fails.
 replay() {
-  local name=$1 program=build/asan/$2/${1}_replay seeds=$3
+  local name=$1 program=build/asan/fuzz/${1}_replay seeds=$2
   local log=build/fuzz/${name}_replay.log
   echo "== $name corpus in the sanitizer build"
   if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$ROOT/cmake/lsan.supp \

@@ -17,7 +17,7 @@
 #include "model/UserControl.h"
 #include "platform/core/MessageBox.h"
 #include "platform/registry/Registry.h"
-#include "testsupport/FakeDialogHost.h"
+#include "dialogs/FakeDialogHost.h"
 
 namespace {
 

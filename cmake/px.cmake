@@ -32,9 +32,10 @@ function(px_tests name tests)
   endif()
 endfunction()
 
-# px_module(<folder> [DEPENDS libs...]) builds static library px_<folder>.
+# px_module(<folder> [DEPENDS libs...] [TESTS_LINK libs...]) builds static
+# library px_<folder>; its tests link it and the test support they include.
 function(px_module folder)
-  cmake_parse_arguments(PX "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(PX "" "" "DEPENDS;TESTS_LINK" ${ARGN})
   px_sources(${CMAKE_CURRENT_SOURCE_DIR} _src _tests)
   if(_src)
     add_library(px_${folder} STATIC ${_src})
@@ -45,7 +46,7 @@ function(px_module folder)
     target_include_directories(px_${folder} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(px_${folder} INTERFACE ${PX_DEPENDS})
   endif()
-  px_tests(${folder}_tests "${_tests}" px_${folder})
+  px_tests(${folder}_tests "${_tests}" px_${folder} ${PX_TESTS_LINK})
 endfunction()
 
 # px_fuzzer(<name> <source> SEEDS <folder> LIBS <libs...>): with -DPX_FUZZ=ON
@@ -62,7 +63,7 @@ function(px_fuzzer name source)
   else()
     string(REGEX REPLACE "_fuzz$" "_replay" replay ${name})
     set(name ${replay})
-    add_executable(${name} ${source} ${PROJECT_SOURCE_DIR}/testsupport/FuzzReplay_main.cpp)
+    add_executable(${name} ${source} ${PROJECT_SOURCE_DIR}/fuzz/FuzzReplay_main.cpp)
     add_test(NAME ${name} COMMAND ${name} ${PX_SEEDS} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${name} PROPERTIES ${PX_TEST_PROPERTIES})
   endif()

@@ -1,17 +1,34 @@
 #pragma once
 // What the dialog tests share: the workspace stand-in that records what the
-// dialogs ask of it, and a way to press a dialog's buttons as a person does.
+// dialogs ask of it, the fixture of one dialog on a device in memory, and a
+// way to press a dialog's buttons as a person does.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "testsupport/FakeDialogHost.h"
+#include "dialogs/FakeDialogHost.h"
+#include "dialogs/PlacedPeripheral.h"
+#include "model/FeatureInstance.h"
 #include "platform/forms/Automation.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
+#include "testsupport/ModelFixture.h"
+
+// One dialog of kind Dialog under test: the device in memory, the workspace
+// stand-in, the instance the dialog shows and the placed peripheral it is
+// made for, and the dialog, which goes first.
+template <typename Dialog>
+struct DialogFixture {
+  ModelFixture fx;
+  FakeDialogHost host;
+  FeatureInstance* instance = nullptr;
+  PlacedPeripheral node;
+  std::unique_ptr<Dialog> dialog;
+};
 
 // The named control of the dialog as a T.
 template <typename T>

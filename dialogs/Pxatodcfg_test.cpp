@@ -12,7 +12,7 @@ namespace {
 
 // An A/D converter of the DSP family whose configured and scanned inputs
 // exist for the numbers given; a configured input claims its pin.
-class AToDDialog : public ::testing::Test {
+class AToDDialog : public ::testing::Test, public DialogFixture<TAToDCfgForm> {
  protected:
   void Build(const char* dialogClass, const char* feature, const std::vector<int>& inputs) {
     std::vector<PinSpec> pins;
@@ -49,13 +49,8 @@ class AToDDialog : public ::testing::Test {
     ActOnPageOf(*dialog, page, [&] { act(*dialog); }, close);
   }
 
-  ModelFixture fx;
-  FakeDialogHost host;
-  FeatureInstance* instance = nullptr;
   std::vector<std::string> enabled;
   const char* disabled = nullptr;
-  PlacedPeripheral node;
-  std::unique_ptr<TAToDCfgForm> dialog;
 };
 
 TEST_F(AToDDialog, InputsZeroToSevenGiveEightRowsAndApplyWritesExactlyThose) {

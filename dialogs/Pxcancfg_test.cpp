@@ -15,7 +15,7 @@ const char* const kSources[] = {"invalidMessage", "busWakeup", "receive0",   "re
 
 // A CAN module whose interrupt sources each claim a pin of their own while
 // enabled, shown in its dialog on a placed node.
-class CanDialog : public ::testing::Test {
+class CanDialog : public ::testing::Test, public DialogFixture<TCANCfgForm> {
  protected:
   // leftOut: a source the instance lacks; noEnable: one whose values are
   // "on" and "disable"; enabled: one enabled and applied before the dialog
@@ -56,12 +56,6 @@ class CanDialog : public ::testing::Test {
   void WhileShown(const std::function<void(TCANCfgForm&)>& act, const char* close = "CancelBtn") {
     ActOnPageOf(*dialog, "interruptFlags", [&] { act(*dialog); }, close);
   }
-
-  ModelFixture fx;
-  FakeDialogHost host;
-  FeatureInstance* instance = nullptr;
-  PlacedPeripheral node;
-  std::unique_ptr<TCANCfgForm> dialog;
 };
 
 TEST_F(CanDialog, TheRowsShowTheSourcesCheckedAndGreyedAsTheirSettingsSay) {

@@ -14,7 +14,7 @@ namespace {
 constexpr char k32[] = "1/4 * CVrsrc + (CVR3:0/32) * CVrsrc";
 constexpr char k24[] = "(CVR3:0/24) * CVrsrc";
 
-class VoltageRefDialog : public ::testing::Test {
+class VoltageRefDialog : public ::testing::Test, public DialogFixture<TVoltageRefCfgForm> {
  protected:
   void SetUp() override {
     Feature* ref = fx.AddFeature("VoltageRef");
@@ -27,12 +27,7 @@ class VoltageRefDialog : public ::testing::Test {
   }
   void WhileShown(const std::function<void(TVoltageRefCfgForm&)>& act) { ::WhileShown(*dialog, act); }
 
-  ModelFixture fx;
-  FakeDialogHost host;
   UserControlEdit* equation = nullptr;
-  FeatureInstance* instance = nullptr;
-  PlacedPeripheral node;
-  std::unique_ptr<TVoltageRefCfgForm> dialog;
 };
 
 TEST_F(VoltageRefDialog, ApplyShowsTheFormulaOfTheRangeChosen) {

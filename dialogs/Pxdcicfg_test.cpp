@@ -12,7 +12,7 @@ namespace {
 
 // A DCI instance with the transmit and receive slot settings of the
 // numbers given, shown in its dialog on a placed node.
-class DciDialog : public ::testing::Test {
+class DciDialog : public ::testing::Test, public DialogFixture<TDCICfgForm> {
  protected:
   void Build(const std::vector<int>& txSlots, const std::vector<int>& rxSlots) {
     Feature* dci = fx.AddFeature("DCI");
@@ -47,12 +47,7 @@ class DciDialog : public ::testing::Test {
     ActOnPageOf(*dialog, "slotTX", [&] { act(*dialog); }, "OkBtn");
   }
 
-  ModelFixture fx;
-  FakeDialogHost host;
-  FeatureInstance* instance = nullptr;
   const char* disabled = nullptr;
-  PlacedPeripheral node;
-  std::unique_ptr<TDCICfgForm> dialog;
 };
 
 class DciSlotCounts : public DciDialog, public ::testing::WithParamInterface<int> {};

@@ -11,7 +11,7 @@
 
 namespace {
 
-class I2CDialog : public ::testing::Test {
+class I2CDialog : public ::testing::Test, public DialogFixture<TI2CCfgForm> {
  protected:
   // Common, master and slave settings, each of whose values claims a bit
   // field; the mode's values are the texts given (the first current).
@@ -39,12 +39,6 @@ class I2CDialog : public ::testing::Test {
   void WhileShown(const std::function<void(TI2CCfgForm&)>& act) { ::WhileShown(*dialog, act); }
   void Choose(TI2CCfgForm& d, const char* text) { EXPECT_TRUE(d.mode->UserSelect(d.mode->IndexOf(text))); }
   TTabSheet* Page(int index) const { return dialog->PageControl1->Pages(index); }
-
-  ModelFixture fx;
-  FakeDialogHost host;
-  FeatureInstance* instance = nullptr;
-  PlacedPeripheral node;
-  std::unique_ptr<TI2CCfgForm> dialog;
 };
 
 TEST_F(I2CDialog, TheModeChoosesThePageAndTheGroupThatApplies) {

@@ -23,7 +23,7 @@ TEST(ChannelOfSetting, IsTheWholeNumberAtTheEndOfTheName) {
 
 // A unit whose channels each have a mode and a time base. Timer 2 and
 // Timer 3 are placed and configured unless a case says otherwise.
-class ChannelCheck : public ::testing::Test {
+class ChannelCheck : public ::testing::Test, public DialogFixture<TForm> {
  protected:
   struct Channel {
     int n;
@@ -56,12 +56,6 @@ class ChannelCheck : public ::testing::Test {
     });
     return !open;
   }
-
-  ModelFixture fx;
-  FakeDialogHost host;
-  FeatureInstance* instance = nullptr;
-  PlacedPeripheral node;
-  std::unique_ptr<TForm> dialog;
 };
 
 TEST_F(ChannelCheck, TwoChannelsOnTheSameMissingTimerGiveOneWarning) {

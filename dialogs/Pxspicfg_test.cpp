@@ -15,7 +15,7 @@ namespace {
 // given (the first current; no setting at all when withPrescale is false),
 // in its dialog. Its baud rate starts as "625.0"; with a prescaler the SPI
 // clock calculator fills it on Apply.
-struct Spi {
+struct Spi : DialogFixture<TSPICfgForm> {
   Spi(const char* device, const std::vector<ValueSpec>& prescales, bool withPrescale = true) {
     fx.Repo().GetDeviceInfo().GetPackageInfo().deviceName = device;
     Feature* spi = fx.AddFeature("SPI");
@@ -31,12 +31,6 @@ struct Spi {
     fx.Messages().Clear();
   }
   void WhileShown(const std::function<void(TSPICfgForm&)>& act) { ::WhileShown(*dialog, act); }
-
-  ModelFixture fx;
-  FakeDialogHost host;
-  FeatureInstance* instance = nullptr;
-  PlacedPeripheral node;
-  std::unique_ptr<TSPICfgForm> dialog;
 };
 
 TEST(SpiDialog, OnTheEightBitFamilyPrescalerOneToOneTakesTheClockFromTimerTwo) {

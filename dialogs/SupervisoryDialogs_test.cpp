@@ -23,6 +23,9 @@ TEST(WatchdogPeriod, IsTheProductOfTheScalersAndTheBasePeriod) {
       {"1:1", "1:1", "1:1", "0", "2"},  // a base of 0 counts as 2
       {"1:1", "1:1", "1:1", "18", "18"},
       {"1:2", "1:3", "1:4", "1.5", "36"},
+      // An exact half rounds away from zero.
+      {"1:1", "1:1", "1:1", "2.5", "3"},
+      {"1:1", "1:1", "1:1", "0.5", "1"},
       // Every digit, never scientific notation: 512 x 8 x 16 x 2.
       {"1:512", "1:8", "1:16", "2", "131072"},
       {"1:512", "1:16", "1:16", "32", "4194304"},
@@ -43,7 +46,7 @@ TEST(WatchdogPeriod, IsTheProductOfTheScalersAndTheBasePeriod) {
 }
 
 // The watchdog instance with its scalers and base period, in its dialog.
-class WatchdogDialog : public ::testing::Test {
+class WatchdogDialog : public ::testing::Test, public DialogFixture<TWatchdogCfgForm> {
  protected:
   void SetUp() override {
     Feature* wdt = fx.AddFeature("WDT");
@@ -73,12 +76,6 @@ class WatchdogDialog : public ::testing::Test {
   std::string PeriodSetting() const {
     return dynamic_cast<UserControlEdit*>(instance->FindUserControl("period"))->GetText();
   }
-
-  ModelFixture fx;
-  FakeDialogHost host;
-  FeatureInstance* instance = nullptr;
-  PlacedPeripheral node;
-  std::unique_ptr<TWatchdogCfgForm> dialog;
 };
 
 TEST_F(WatchdogDialog, ApplyShowsThePeriodAndThePeriodSettingTakesItAtOnce) {

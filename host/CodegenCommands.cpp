@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/Commands.h"
+#include "host/FormLookup.h"
 #include "host/Session.h"
 #include "platform/forms/Automation.h"
 #include "platform/forms/Forms.h"
@@ -131,7 +132,7 @@ bool RunCodeGeneration(Session& s, bool save, const std::string& folder, const s
   s.lastResult = hr;
   if (!driver.Shown()) {
     s.out << "  no code window opened\n";
-    return true;
+    return DeviceShown(why);
   }
   if (!driver.Problem().empty()) {
     why = driver.Problem();

@@ -9,16 +9,30 @@
 
 namespace {
 
-std::map<std::string, Command>& Table() {
-  static std::map<std::string, Command> table;
+CommandTable& Table() {
+  static CommandTable table;
   return table;
+}
+
+std::vector<std::string>& Refused() {
+  static std::vector<std::string> refused;
+  return refused;
 }
 
 }  // namespace
 
-CommandGroup::CommandGroup(std::initializer_list<Command> commands) {
-  for (const Command& c : commands) Table()[c.name] = c;
+std::vector<std::string> AddCommands(CommandTable& table, std::initializer_list<Command> rows) {
+  std::vector<std::string> refused;
+  for (const Command& c : rows)
+    if (!table.emplace(c.name, c).second) refused.push_back(c.name);
+  return refused;
 }
+
+CommandGroup::CommandGroup(std::initializer_list<Command> commands) {
+  for (std::string& name : AddCommands(Table(), commands)) Refused().push_back(std::move(name));
+}
+
+const std::vector<std::string>& RefusedCommands() { return Refused(); }
 
 std::vector<const Command*> AllCommands() {
   std::vector<const Command*> all;

@@ -3,6 +3,7 @@
 // rows to from its own file (SessionCommands.cpp, ...): a static
 // CommandGroup in that file registers the rows when the program starts.
 #include <istream>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,10 +23,22 @@ struct Command {
   CommandFn run;
 };
 
+// Commands by name.
+using CommandTable = std::map<std::string, Command>;
+
+// Adds the rows to the table, refusing a row whose name is taken already
+// (the first row of a name stays); returns the names refused.
+std::vector<std::string> AddCommands(CommandTable& table, std::initializer_list<Command> rows);
+
+// Adds its rows to the program's table; the names it could not add are
+// kept for the program to report (RefusedCommands).
 class CommandGroup {
  public:
   CommandGroup(std::initializer_list<Command> commands);
 };
+
+// The names that more than one row of the program's table took.
+const std::vector<std::string>& RefusedCommands();
 
 // Every command, sorted by name.
 std::vector<const Command*> AllCommands();

@@ -183,10 +183,11 @@ class NewcomerMistakes : public ::testing::TestWithParam<Mistake> {
     std::stringstream text;
     text << std::ifstream(pins).rdbuf();
     std::string xml = text.str();
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"leftTopY=\"40\"", "leftTopY=\"400\""},
-                                   {"pinHeight=\"24\"", "pinHeight=\"70\""}}) {
-      ASSERT_NE(xml.find(from), std::string::npos) << from;
-      xml.replace(xml.find(from), from.size(), to);
+    for (const auto& [attribute, value] : {std::pair<std::string, std::string>{"leftTopY", "400"}, {"pinHeight", "70"}}) {
+      const std::size_t at = xml.find(" " + attribute + "=\"");
+      ASSERT_NE(at, std::string::npos) << attribute;
+      const std::size_t from = at + attribute.size() + 3;
+      xml.replace(from, xml.find('"', from) - from, value);
     }
     std::ofstream(pins) << xml;
   }
@@ -224,6 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "failed: the device is not loaded yet: it loads on the first tick after start (run tick)"},
         Mistake{"hint_before_tick", "run", kStart + "hint 9\n", 1,
                 "failed: the device is not loaded yet: it loads on the first tick after start (run tick)"},
+        Mistake{"code_before_tick", "run", kStart + "code-show\n", 1,
+                ":7: code-show\n  failed: the device is not loaded yet: it loads on the first tick after start "
+                "(run tick)"},
         Mistake{"icon_on_next_page", "run",
                 "install-dir $ONE_SLOT\nregister\ncreate\ndevice sxTEQ41F2011\nproject none\nsethost\nstart\ntick\n"
                 "configure \"Interrupts and Traps\"\n",
@@ -268,6 +272,22 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"help_shows_the_first_session", "args", "--help", 0,
                 "A first session, line by line:\n  register              loads"}),
     [](const ::testing::TestParamInfo<Mistake>& info) { return std::string(info.param.name); });
+
+bool First(Session&, const Args&, std::string&) { return true; }
+bool Second(Session&, const Args&, std::string&) { return false; }
+
+// A row whose name is taken is refused, and the first row of the name stays.
+TEST(HostCommands, DuplicateNamesAreRefused) {
+  CommandTable table;
+  EXPECT_TRUE(AddCommands(table, {{"one", "", "", 0, 0, First}, {"two", "", "", 0, 0, First}}).empty());
+  EXPECT_EQ(AddCommands(table, {{"three", "", "", 0, 0, Second}, {"one", "", "", 0, 0, Second},
+                                {"two", "", "", 0, 0, Second}}),
+            (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(table.size(), 3u);
+  EXPECT_EQ(table.at("one").run, First);
+  EXPECT_EQ(table.at("two").run, First);
+  EXPECT_TRUE(RefusedCommands().empty()) << RefusedCommands().front();
+}
 
 TEST(HostCommands, LinesSplitIntoWords) {
   struct Case {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/HostObjects.h"
+#include "ide/HostObjects.h"
 #include "ide/PluginInterfaces.h"
 #include "platform/com/ComStream.h"
 #include "platform/core/MessageBox.h"

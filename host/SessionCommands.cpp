@@ -86,7 +86,10 @@ bool ReleaseCmd(Session& s, const Args&, std::string& why) {
 }
 
 bool Device(Session& s, const Args& a, std::string&) {
-  s.ide.device.SetName(a.empty() ? "" : a[0]);
+  if (a.empty() || a[0].empty())
+    s.ide.device.Deselect();
+  else
+    s.ide.device.SetName(a[0]);
   return true;
 }
 

@@ -183,7 +183,7 @@ bool DragIcon(Session& s, const Args& args, std::string& why) {
 bool Page(Session& s, const Args& args, std::string& why) {
   if (args.empty() || (args[0] != "up" && args[0] != "down")) return Fail(why, "usage: page up|down");
   auto* button = Named<TButton>(args[0] == "up" ? "PageUpButton" : "PageDownButton");
-  if (!button || !button->UserClick()) return Fail(why, "no page " + args[0] + " button");
+  if (!button || !button->UserClick()) return DeviceShown(why) && Fail(why, "no page " + args[0] + " button");
   return true;
 }
 

@@ -101,6 +101,10 @@ int Shell(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (const std::string& name : RefusedCommands()) {
+    std::cerr << "pelorin: more than one command is named " << name << "\n";
+    return 1;
+  }
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     PrintUsage(std::cout);
     return 0;

@@ -18,7 +18,7 @@ class ApplyAll : public ControlTest {
  protected:
   // The channel, then one line per placed icon.
   void Record(const std::string& step) {
-    trace << "== " << step << "\n" << ide.output.content;
+    trace << "== " << step << "\n" << ide.output.TextOf("Pelorin");
     for (PlacedPeripheral* n = Ws().Head(); n; n = n->next) {
       const TColor status = n->icon->Picture.Pixel(n->icon->Width - 2, n->icon->Height - 2);
       trace << "  " << n->name << ": state " << int(n->iconState) << ", colour " << std::hex << status << std::dec
@@ -56,6 +56,11 @@ TEST_F(ApplyAll, IconsAndChannelFollowEveryApply) {
   for (const char* name : {"16-bit Timer 2", "UART1"}) {
     PlacedPeripheral* node = Node(name);
     ASSERT_NE(node, nullptr) << name;
+    // A person pages the icon area until the icon is in view.
+    for (int page = 0; !node->icon->Visible && Ws().Chip().pageDownButton && page < 8; ++page) {
+      ASSERT_TRUE(Ws().Chip().pageDownButton->UserClick());
+      Tick();
+    }
     ASSERT_TRUE(Automation::DragAndDrop(node->icon, Ws().SimChipImage, 2, 2)) << name;
     Tick();
     Record(std::string("removed ") + name);

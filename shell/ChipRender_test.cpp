@@ -66,21 +66,21 @@ TEST_F(ChipRenderTest, TheThirtyTwoBitTimerConflictsWithTheSixteenBitTimerItIsMa
   PlacedPeripheral* timer32 = Node("32-bit Timer 2/3");
   EXPECT_EQ(timer16->iconState, 1);
   EXPECT_EQ(timer32->iconState, 1);
-  const std::string text = ide.output.content;
+  const std::string text = ide.output.TextOf("Pelorin");
   EXPECT_EQ(text.rfind("Conflict:\nSFR:  T2CON\nClaimer #1:  ", 0), 0u) << text;
   EXPECT_NE(text.find("16bitTimer2 ["), std::string::npos);
   EXPECT_NE(text.find("32bitTimer2 ["), std::string::npos);
   // A click on the conflicting icon writes the conflict text again.
-  ide.output.content.clear();
+  for (auto& entry : ide.output.channels) entry.second.text.clear();
   EXPECT_TRUE(timer16->icon->UserClick());
-  EXPECT_EQ(ide.output.content, text);
+  EXPECT_EQ(ide.output.TextOf("Pelorin"), text);
   // Dragged back onto the palette, the 16-bit timer goes on the next tick
   // and takes its conflict with it.
   ASSERT_TRUE(Automation::DragAndDrop(timer16->icon, Ws().ListBar()->ListView(), 10, 10));
   Tick();
   EXPECT_EQ(Node("16-bit Timer 2"), nullptr);
   EXPECT_EQ(timer32->iconState, 0);
-  EXPECT_EQ(ide.output.content, "");
+  EXPECT_EQ(ide.output.TextOf("Pelorin"), "");
 }
 
 TEST_F(ChipRenderTest, TheChipMenuOpensTheSystemParametersDialog) {

@@ -173,13 +173,13 @@ struct Step {
 TEST_F(ControlTest, SecondStartBeforeTheFirstLoadOpensNoSecondChannelOrMenu) {
   CreateAndStart();
   EXPECT_EQ(control->Start(), S_OK);
-  EXPECT_EQ(ide.output.openChannels, 1);
+  EXPECT_EQ(ide.output.OpenCount(), 1);
   EXPECT_EQ(ide.menusAdded, 1);
   Tick();
   EXPECT_EQ(control->Start(), S_FALSE) << "running: refused";
   EXPECT_EQ(ide.menusAdded, 1);
   EXPECT_EQ(control->Stop(), S_OK);
-  EXPECT_EQ(ide.output.openChannels, 0);
+  EXPECT_EQ(ide.output.OpenCount(), 0);
   EXPECT_EQ(ide.menusRemoved, 1);
   EXPECT_TRUE(ide.menus.empty());
 }
@@ -201,10 +201,10 @@ TEST_F(ControlTest, StartedAgainAfterAStopAndReleasedGivesEverythingBack) {
   ASSERT_EQ(control->Stop(), S_OK);
   ASSERT_EQ(control->SetHost(static_cast<IHostIde*>(&ide)), S_OK);
   ASSERT_EQ(control->Start(), S_OK);
-  EXPECT_EQ(ide.output.openChannels, 1);
+  EXPECT_EQ(ide.output.OpenCount(), 1);
   EXPECT_EQ(ide.menus.size(), 1u);
   ReleaseControl();
-  EXPECT_EQ(ide.output.openChannels, 0);
+  EXPECT_EQ(ide.output.OpenCount(), 0);
   EXPECT_TRUE(ide.menus.empty());
   // the fixture's TearDown checks that every host reference came back
 }
@@ -234,11 +234,11 @@ TEST_F(ControlTest, StartFailuresAreReturnedUnchanged) {
   control->SetHost(static_cast<IHostIde*>(&ide));
   ide.outputResult = E_INVALIDARG;
   EXPECT_EQ(control->Start(), E_INVALIDARG);
-  EXPECT_EQ(ide.output.openChannels, 0);
+  EXPECT_EQ(ide.output.OpenCount(), 0);
   ide.outputResult = S_OK;
   ide.deviceResult = E_NOINTERFACE;
   EXPECT_EQ(control->Start(), E_NOINTERFACE);
-  EXPECT_EQ(ide.output.openChannels, 1) << "the channel stays attached";
+  EXPECT_EQ(ide.output.OpenCount(), 1) << "the channel stays attached";
   EXPECT_EQ(ide.menusAdded, 0);
   control->Stop();
 }
@@ -295,7 +295,7 @@ TEST_F(ControlTest, ReleasingWithoutStopTearsDown) {
   CreateAndStart();
   Tick();
   ReleaseControl();
-  EXPECT_EQ(ide.output.openChannels, 0);
+  EXPECT_EQ(ide.output.OpenCount(), 0);
   EXPECT_TRUE(ide.menus.empty());
   // the fixture's TearDown checks references, Repository and ActiveFormImpl
 }
@@ -331,13 +331,13 @@ TEST_F(ControlTest, ReleasingOneOfTwoLiveControlsLeavesTheOtherIntact) {
     EXPECT_EQ(ActiveFormImpl, staying) << olderGoesFirst;
     EXPECT_EQ(GetRepository(), shared) << olderGoesFirst;
     EXPECT_EQ(staying->Form()->repository, shared) << olderGoesFirst;
-    EXPECT_EQ(ide.output.openChannels, 1) << olderGoesFirst;
+    EXPECT_EQ(ide.output.OpenCount(), 1) << olderGoesFirst;
     EXPECT_EQ(ide.menus.size(), 1u) << olderGoesFirst;
     Tick();
     control = staying;
     ReleaseControl();
     EXPECT_EQ(GetRepository(), nullptr) << "the last control tears down";
-    EXPECT_EQ(ide.output.openChannels, 0);
+    EXPECT_EQ(ide.output.OpenCount(), 0);
     EXPECT_TRUE(ide.menus.empty());
   }
 }
@@ -392,11 +392,19 @@ TEST_F(ControlTest, APackageThatFailsToLoadBringsTheDeviceBackWithItsOwn) {
 TEST_F(ControlTest, ARequestLeftWhileAnotherIsPendingWaitsItsTurn) {
   CreateAndStart();
   Tick();
+  // A page button's removal clears the code itself: the request waiting
+  // behind it is acted on by the tick's later tests, the page-down
+  // button's removal here,
   Form().PostRequest(kRequestRemovePageUp);
   Form().PostRequest(kRequestRemovePageDown);
   EXPECT_EQ(Form().requestCode, kRequestRemovePageUp);
   Tick();
-  EXPECT_EQ(Form().requestCode, kRequestRemovePageDown) << "the second request is next";
+  EXPECT_EQ(Form().requestCode, kRequestNone) << "both handled in the tick's order";
+  // or, when its test came earlier in the tick, on the next tick.
+  Form().PostRequest(kRequestRemovePageDown);
+  Form().PostRequest(kRequestRemovePageUp);
+  Tick();
+  EXPECT_EQ(Form().requestCode, kRequestRemovePageUp) << "the second request is next";
   Tick();
   EXPECT_EQ(Form().requestCode, kRequestNone);
 }

@@ -22,7 +22,7 @@ TEST_P(PXForumPieces, EveryCharacterGoesOutOnceInOrder) {
   ASSERT_TRUE(forum.Attach(&out));
   EXPECT_TRUE(forum.Write(c.text));
   EXPECT_EQ(out.pieces, c.pieces);
-  EXPECT_EQ(out.content, c.text);
+  EXPECT_EQ(out.TextOf("Pelorin"), c.text);
   EXPECT_EQ(out.calls.back(), "End");
 }
 
@@ -39,14 +39,14 @@ TEST(PXForumTest, AttachOpensTheNamedChannelAndDetachClosesIt) {
     PXForum forum;
     EXPECT_TRUE(forum.Attach(&out));
     EXPECT_EQ(out.channelName, "Pelorin");
-    EXPECT_EQ(out.openChannels, 1);
+    EXPECT_EQ(out.OpenCount(), 1);
     EXPECT_EQ(out.Refs(), 1u);
     EXPECT_TRUE(forum.Detach());
-    EXPECT_EQ(out.openChannels, 0);
+    EXPECT_EQ(out.OpenCount(), 0);
     EXPECT_EQ(out.Refs(), 0u);
     EXPECT_TRUE(forum.Attach(&out));
   }
-  EXPECT_EQ(out.openChannels, 0) << "the destructor detaches";
+  EXPECT_EQ(out.OpenCount(), 0) << "the destructor detaches";
   EXPECT_EQ(out.Refs(), 0u);
 }
 
@@ -66,7 +66,7 @@ TEST(PXForumTest, FailingInfoOpensNoChannelAndIsRecorded) {
     out.infoResult = c.info;
     PXForum forum;
     EXPECT_EQ(forum.Attach(&out), c.attached) << c.info;
-    EXPECT_EQ(out.openChannels, c.channels) << c.info;
+    EXPECT_EQ(out.OpenCount(), c.channels) << c.info;
     EXPECT_EQ(forum.LastFailure(), c.recorded) << c.info;
   }
 }
@@ -77,7 +77,7 @@ TEST(PXForumTest, EachWriteReplacesTheChannelContent) {
   forum.Attach(&out);
   forum.Write("first conflict");
   forum.Write("second");
-  EXPECT_EQ(out.content, "second");
+  EXPECT_EQ(out.TextOf("Pelorin"), "second");
 }
 
 TEST(PXForumTest, DetachedWritesAndClearsCallNothing) {

@@ -321,6 +321,7 @@ void PXWorkspace::DrawDeviceName() {
   canvas.Brush.Color = clBlack;
   canvas.Font.Color = RGBColor(166, 202, 240);
   canvas.TextOut(x, y, chip_.deviceText);
+  chip_.deviceTextRect = {x, y, x + w, y + canvas.TextHeight(chip_.deviceText)};
 }
 
 void PXWorkspace::CreatePinMarkers() {

@@ -75,6 +75,7 @@ struct s_px_chip_properties {
   std::int32_t pinHeight = 0;
   std::int32_t pinWidth = 0;
   AnsiString deviceText;  // device name + " " + package, at most 39 characters
+  TRect deviceTextRect;   // where deviceText stands on the picture
   AnsiString picturePath;
   std::uint8_t zoomOpen = 0;
   std::int16_t firstVisible = 0;
@@ -208,6 +209,11 @@ class PXWorkspace : private PlacedPeripheralHost, private DialogHost {
   void PositionZoomView(PlacedPeripheral* node);
   void DrawZoomRow(TImage* box, int direction, const AnsiString& pinName, int k, int pin);
   void DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int direction);
+  // How far the box of a zoom view h pixels high stands below the centre of
+  // the chip picture: 0, or what keeps it clear of the device text.
+  int ZoomBoxShift(int w, int h) const;
+  // True from a zoom box's opening until the restore after its click.
+  bool ZoomBoxShown() const;
 
  private:
   void GetPaletteIds(const PlacedPeripheral* node, int& group, int& item) override;

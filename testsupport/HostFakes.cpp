@@ -1,159 +1,122 @@
 #include "testsupport/HostFakes.h"
 
-#include <algorithm>
+namespace {
 
-HRESULT FakeHostOutput::QueryInterface(REFIID iid, void** out) { return AnswerIUnknown(this, iid, out); }
+// A call's own answer unless the test asked for a failure.
+HRESULT Unless(HRESULT own, HRESULT asked) { return FAILED(own) ? own : asked; }
 
-HRESULT FakeHostOutput::OpenChannel(std::int32_t* handle, LPCOLESTR name, std::int32_t) {
+}  // namespace
+
+HRESULT FakeHostOutput::OpenChannel(std::int32_t* handle, LPCOLESTR name, std::int32_t zero) {
   calls.push_back("Open");
   if (FAILED(openResult)) return openResult;
   channelName = AnsiFromWide(name);
-  ++openChannels;
-  *handle = 7;
-  return S_OK;
+  return HostOutput::OpenChannel(handle, name, zero);
 }
 
 HRESULT FakeHostOutput::CloseChannel(std::int32_t handle) {
   calls.push_back("Close");
-  if (handle == 7 && openChannels > 0) --openChannels;
-  return S_OK;
+  return HostOutput::CloseChannel(handle);
 }
 
 HRESULT FakeHostOutput::GetInfo(std::int32_t* a, std::int32_t* b, std::int32_t* maxPieceOut, std::int32_t* d) {
   calls.push_back("GetInfo");
-  *a = 1;
-  *b = 2;
-  *maxPieceOut = maxPiece;
-  *d = 4;
-  return infoResult;
+  return Unless(HostOutput::GetInfo(a, b, maxPieceOut, d), infoResult);
 }
 
-HRESULT FakeHostOutput::WritePiece(std::int32_t handle, BSTR piece, std::int32_t a, std::int32_t b, std::int32_t,
-                                   std::int32_t) {
+HRESULT FakeHostOutput::WritePiece(std::int32_t handle, BSTR piece, std::int32_t a, std::int32_t b, std::int32_t z1,
+                                   std::int32_t z2) {
   calls.push_back("Piece");
-  if (handle != 7 || a != argA || b != argB) return E_INVALIDARG;
   if (piecesSent_++ == failPieceAt) return E_FAIL;
-  std::string text = AnsiFromWide(std::u16string_view(piece, SysStringLen(piece)));
-  if (maxPiece > 0 && text.size() > static_cast<std::size_t>(maxPiece)) return E_INVALIDARG;
-  pieces.push_back(text);
-  content += text;
-  return S_OK;
+  const HRESULT hr = HostOutput::WritePiece(handle, piece, a, b, z1, z2);
+  if (SUCCEEDED(hr)) pieces.push_back(AnsiFromWide(std::u16string_view(piece, SysStringLen(piece))));
+  return hr;
 }
 
-HRESULT FakeHostOutput::Clear(std::int32_t) {
+HRESULT FakeHostOutput::Clear(std::int32_t handle) {
   calls.push_back("Clear");
-  content.clear();
-  return S_OK;
+  return HostOutput::Clear(handle);
 }
 
-HRESULT FakeHostOutput::EndWrite(std::int32_t) {
+HRESULT FakeHostOutput::EndWrite(std::int32_t handle) {
   calls.push_back("End");
-  return S_OK;
+  return HostOutput::EndWrite(handle);
 }
 
-HRESULT FakeHostOutput::GetWriteArgA(std::int32_t, std::int32_t* value) {
+HRESULT FakeHostOutput::GetWriteArgA(std::int32_t handle, std::int32_t* value) {
   calls.push_back("ArgA");
-  *value = argA;
-  return argAResult;
+  return Unless(HostOutput::GetWriteArgA(handle, value), argAResult);
 }
 
-HRESULT FakeHostOutput::GetWriteArgB(std::int32_t, std::int32_t* value) {
+HRESULT FakeHostOutput::GetWriteArgB(std::int32_t handle, std::int32_t* value) {
   calls.push_back("ArgB");
-  *value = argB;
-  return argBResult;
+  return Unless(HostOutput::GetWriteArgB(handle, value), argBResult);
 }
 
-HRESULT FakeHostProject::QueryInterface(REFIID iid, void** out) { return AnswerIUnknown(this, iid, out); }
+HRESULT FakeHostProject::IsOpen() { return Unless(HostProject::IsOpen(), openResult); }
 
 HRESULT FakeHostProject::GetDirectory(LPOLESTR* dir) {
   *dir = nullptr;
   if (FAILED(directoryResult)) return directoryResult;
-  *dir = CoTaskStrDup(WideFromAnsi(directory));
-  return *dir ? directoryResult : E_OUTOFMEMORY;
+  return Unless(HostProject::GetDirectory(dir), directoryResult);
 }
 
 HRESULT FakeHostProject::AddFile(LPCOLESTR path) {
-  if (SUCCEEDED(addResult)) added.push_back(AnsiFromWide(path));
-  return addResult;
+  if (FAILED(addResult)) return addResult;
+  const HRESULT hr = HostProject::AddFile(path);
+  if (SUCCEEDED(hr)) added.push_back(AnsiFromWide(path));
+  return Unless(hr, addResult);
 }
-
-void FakeHostDevice::SetName(std::string name) { name_ = WideFromAnsi(name); }
-
-HRESULT FakeHostDevice::QueryInterface(REFIID iid, void** out) { return AnswerIUnknown(this, iid, out); }
 
 HRESULT FakeHostDevice::GetName(LPCOLESTR* name) {
   if (FAILED(nameResult)) return nameResult;
-  *name = name_.c_str();
-  return S_OK;
+  return HostDevice::GetName(name);
 }
 
-HRESULT FakeMenuSink::QueryInterface(REFIID iid, void** out) { return AnswerIUnknown(this, iid, out); }
-
 HRESULT FakeMenuSink::AddItem(const MenuRow* row) {
-  rows.push_back(*row);
-  return S_OK;
+  if (row) rows.push_back(*row);
+  return HostMenuSink::AddItem(row);
 }
 
 HRESULT FakeMenuSink::RemoveItem(std::uint32_t id) {
   removed.push_back(id);
-  return S_OK;
+  return HostMenuSink::RemoveItem(id);
 }
 
 HRESULT FakeHostIde::QueryInterface(REFIID iid, void** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  if (iid == IID_IUnknown || iid == IID_IHostIde) *out = static_cast<IHostIde*>(this);
-  else if (iid == IID_IMenuHost && offersMenuHost) *out = static_cast<IMenuHost*>(this);
-  else if (iid == IID_IDisplayHost && offersDisplayHost) *out = static_cast<IDisplayHost*>(this);
-  if (!*out) return E_NOINTERFACE;
-  Up();
-  return S_OK;
+  if ((iid == IID_IMenuHost && !offersMenuHost) || (iid == IID_IDisplayHost && !offersDisplayHost)) {
+    if (out) *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  return HostIdeObject::QueryInterface(iid, out);
 }
 
 HRESULT FakeHostIde::GetDevice(IHostDevice** out) {
   *out = nullptr;
-  if (FAILED(deviceResult)) return deviceResult;
-  device.AddRef();
-  *out = &device;
-  return S_OK;
-}
-
-HRESULT FakeHostIde::GetProject(IHostProject** out) {
-  *out = nullptr;
-  if (!hasProject) return E_FAIL;
-  project.AddRef();
-  *out = &project;
-  return S_OK;
+  return FAILED(deviceResult) ? deviceResult : HostIdeObject::GetDevice(out);
 }
 
 HRESULT FakeHostIde::GetOutput(IHostOutput** out) {
   *out = nullptr;
-  if (FAILED(outputResult)) return outputResult;
-  output.AddRef();
-  *out = &output;
-  return S_OK;
+  return FAILED(outputResult) ? outputResult : HostIdeObject::GetOutput(out);
 }
 
 HRESULT FakeHostIde::AddMenu(IExtendMenu* menu) {
   ++menusAdded;
-  menus.push_back(menu);
-  return S_OK;
+  return HostIdeObject::AddMenu(menu);
 }
 
 HRESULT FakeHostIde::RemoveMenu(IExtendMenu* menu) {
   ++menusRemoved;
-  auto it = std::find(menus.begin(), menus.end(), menu);
-  if (it == menus.end()) return E_INVALIDARG;
-  menus.erase(it);
-  return S_OK;
+  return HostIdeObject::RemoveMenu(menu);
 }
 
-HRESULT FakeHostIde::RemoveDisplay(IDisplay*) {
+HRESULT FakeHostIde::RemoveDisplay(IDisplay* display) {
   displayCalls.push_back("Remove");
-  return S_OK;
+  return HostIdeObject::RemoveDisplay(display);
 }
 
-HRESULT FakeHostIde::ShowDisplay(IDisplay*, std::int32_t value, std::int32_t) {
+HRESULT FakeHostIde::ShowDisplay(IDisplay* display, std::int32_t value, std::int32_t zero) {
   displayCalls.push_back("Show " + std::to_string(value));
-  return S_OK;
+  return HostIdeObject::ShowDisplay(display, value, zero);
 }

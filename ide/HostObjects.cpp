@@ -1,4 +1,4 @@
-#include "host/HostObjects.h"
+#include "ide/HostObjects.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ HRESULT HostDevice::QueryInterface(REFIID iid, void** out) { return AnswerIUnkno
 
 HRESULT HostDevice::GetName(LPCOLESTR* name) {
   if (!name) return E_POINTER;
-  if (name_.empty()) return E_FAIL;  // no device selected
+  if (!selected_) return E_FAIL;
   *name = name_.c_str();
   return S_OK;
 }
@@ -76,10 +76,11 @@ HRESULT HostOutput::GetInfo(std::int32_t* a, std::int32_t* b, std::int32_t* max,
   return S_OK;
 }
 
-HRESULT HostOutput::WritePiece(std::int32_t handle, BSTR piece, std::int32_t, std::int32_t, std::int32_t,
+HRESULT HostOutput::WritePiece(std::int32_t handle, BSTR piece, std::int32_t a, std::int32_t b, std::int32_t,
                                std::int32_t) {
   Channel* c = Find(handle);
   if (!c) return E_INVALIDARG;
+  if (a != argA || b != argB) return E_INVALIDARG;
   std::uint32_t n = SysStringLen(piece);
   if (maxPiece > 0 && n > static_cast<std::uint32_t>(maxPiece)) return E_INVALIDARG;
   c->text += AnsiFromWide(std::u16string_view(piece ? piece : u"", n));
@@ -97,11 +98,15 @@ HRESULT HostOutput::EndWrite(std::int32_t handle) { return Find(handle) ? S_OK :
 
 HRESULT HostOutput::GetWriteArgA(std::int32_t handle, std::int32_t* value) {
   if (!value) return E_POINTER;
-  *value = 0;
+  *value = argA;
   return Find(handle) ? S_OK : E_INVALIDARG;
 }
 
-HRESULT HostOutput::GetWriteArgB(std::int32_t handle, std::int32_t* value) { return GetWriteArgA(handle, value); }
+HRESULT HostOutput::GetWriteArgB(std::int32_t handle, std::int32_t* value) {
+  if (!value) return E_POINTER;
+  *value = argB;
+  return Find(handle) ? S_OK : E_INVALIDARG;
+}
 
 HRESULT HostMenuSink::QueryInterface(REFIID iid, void** out) { return AnswerIUnknown(this, iid, out); }
 
@@ -118,7 +123,7 @@ HRESULT HostMenuSink::RemoveItem(std::uint32_t id) {
   return S_OK;
 }
 
-HRESULT HostIde::QueryInterface(REFIID iid, void** out) {
+HRESULT HostIdeObject::QueryInterface(REFIID iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
   if (iid == IID_IUnknown || iid == IID_IHostIde)
@@ -132,32 +137,32 @@ HRESULT HostIde::QueryInterface(REFIID iid, void** out) {
   return S_OK;
 }
 
-std::uint32_t HostIde::AllRefs() const { return Refs() + device.Refs() + project.Refs() + output.Refs(); }
+std::uint32_t HostIdeObject::AllRefs() const { return Refs() + device_.Refs() + project_.Refs() + output_.Refs(); }
 
-HRESULT HostIde::GetDevice(IHostDevice** out) {
+HRESULT HostIdeObject::GetDevice(IHostDevice** out) {
   if (!out) return E_POINTER;
-  device.AddRef();
-  *out = &device;
+  device_.AddRef();
+  *out = &device_;
   return S_OK;
 }
 
-HRESULT HostIde::GetProject(IHostProject** out) {
+HRESULT HostIdeObject::GetProject(IHostProject** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
   if (!hasProject) return E_FAIL;
-  project.AddRef();
-  *out = &project;
+  project_.AddRef();
+  *out = &project_;
   return S_OK;
 }
 
-HRESULT HostIde::GetOutput(IHostOutput** out) {
+HRESULT HostIdeObject::GetOutput(IHostOutput** out) {
   if (!out) return E_POINTER;
-  output.AddRef();
-  *out = &output;
+  output_.AddRef();
+  *out = &output_;
   return S_OK;
 }
 
-HRESULT HostIde::AddMenu(IExtendMenu* m) {
+HRESULT HostIdeObject::AddMenu(IExtendMenu* m) {
   if (!m) return E_POINTER;
   m->AddRef();
   menus.push_back(m);
@@ -167,7 +172,7 @@ HRESULT HostIde::AddMenu(IExtendMenu* m) {
   return S_OK;
 }
 
-HRESULT HostIde::RemoveMenu(IExtendMenu* m) {
+HRESULT HostIdeObject::RemoveMenu(IExtendMenu* m) {
   auto it = std::find(menus.begin(), menus.end(), m);
   if (it == menus.end()) return E_INVALIDARG;
   menu.adding = m;
@@ -178,7 +183,7 @@ HRESULT HostIde::RemoveMenu(IExtendMenu* m) {
   return S_OK;
 }
 
-bool HostIde::RunMenuItem(const std::string& idOrText, HRESULT& result) {
+bool HostIdeObject::RunMenuItem(const std::string& idOrText, HRESULT& result) {
   for (const HostMenuSink::Item& item : menu.items) {
     bool match = std::to_string(item.id) == idOrText || StripAccelerator(item.text) == StripAccelerator(idOrText);
     if (!match || !item.owner || item.kind == 1) continue;
@@ -188,12 +193,12 @@ bool HostIde::RunMenuItem(const std::string& idOrText, HRESULT& result) {
   return false;
 }
 
-HRESULT HostIde::RemoveDisplay(IDisplay*) {
+HRESULT HostIdeObject::RemoveDisplay(IDisplay*) {
   displayShown = false;
   return S_OK;
 }
 
-HRESULT HostIde::ShowDisplay(IDisplay*, std::int32_t, std::int32_t) {
+HRESULT HostIdeObject::ShowDisplay(IDisplay*, std::int32_t, std::int32_t) {
   displayShown = true;
   return S_OK;
 }

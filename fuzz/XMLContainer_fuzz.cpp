@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/FuzzInstall.h"
 #include "loader/XMLContainer.h"
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
 #include "testsupport/DiskFixture.h"
-#include "testsupport/FuzzInstall.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "testsupport/FuzzInstall.h"
+#include "fuzz/FuzzInstall.h"
 
 #include <stdlib.h>
 #include <unistd.h>

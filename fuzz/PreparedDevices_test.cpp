@@ -11,6 +11,7 @@
 
 #include "codegen/CodeCompiler.h"
 #include "codegen/CodeTemplate.h"
+#include "fuzz/PreparedDevices.h"
 #include "model/Constraints.h"
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
@@ -19,7 +20,6 @@
 #include "shell/ControlTestFixture.h"
 #include "shell/DeviceLoad.h"
 #include "testsupport/BundledInstall.h"
-#include "testsupport/PreparedDevices.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
 #pragma once
 // The IDE's side of the plug-in contract: the IDE object with its menu and
 // display hosts, the selected device, the project, the output window and the
-// Tools menu. The objects live in the session; references are counted so
-// that the session can tell whether the plug-in gave back all it took.
+// Tools menu. The host program's session and the plug-in's tests use them
+// (the tests through a recording layer, testsupport/HostFakes.h). They live
+// on their owner's stack or in it: Release never deletes; references are
+// counted so that the owner can tell whether the plug-in gave back all it
+// took.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -13,7 +16,13 @@
 
 class HostDevice : public IHostDevice, public CountedRefs {
  public:
-  void SetName(const std::string& name) { name_ = WideFromAnsi(name); }
+  // Selects the device of that name; Deselect leaves none selected, whose
+  // name the plug-in cannot read.
+  void SetName(const std::string& name) {
+    name_ = WideFromAnsi(name);
+    selected_ = true;
+  }
+  void Deselect() { selected_ = false; }
   std::string Name() const { return AnsiFromWide(name_); }
 
   HRESULT QueryInterface(REFIID iid, void** out) override;
@@ -24,6 +33,7 @@ class HostDevice : public IHostDevice, public CountedRefs {
 
  private:
   std::u16string name_;
+  bool selected_ = false;
 };
 
 class HostProject : public IHostProject, public CountedRefs {
@@ -51,6 +61,8 @@ class HostOutput : public IHostOutput, public CountedRefs {
     bool open = true;
   };
   std::int32_t maxPiece = 256;
+  // The two values a write asks for and every piece must bring back.
+  std::int32_t argA = 11, argB = 22;
   std::map<std::int32_t, Channel> channels;
   // The text of the open channel with that name; empty when there is none.
   std::string TextOf(const std::string& name) const;
@@ -95,12 +107,10 @@ class HostMenuSink : public IMenuSink, public CountedRefs {
   HRESULT RemoveItem(std::uint32_t id) override;
 };
 
-// The IDE object: IHostIde, IMenuHost and IDisplayHost.
-class HostIde : public IHostIde, public IMenuHost, public IDisplayHost, public CountedRefs {
+// The IDE object: IHostIde, IMenuHost and IDisplayHost, handing out the
+// device, project and output objects its owner gives it (HostIde below).
+class HostIdeObject : public IHostIde, public IMenuHost, public IDisplayHost, public CountedRefs {
  public:
-  HostDevice device;
-  HostProject project;
-  HostOutput output;
   HostMenuSink menu;
   bool hasProject = true;
   std::vector<IExtendMenu*> menus;
@@ -125,6 +135,25 @@ class HostIde : public IHostIde, public IMenuHost, public IDisplayHost, public C
   HRESULT Reserved3() override { return E_NOTIMPL; }
   HRESULT RemoveDisplay(IDisplay* display) override;
   HRESULT ShowDisplay(IDisplay* display, std::int32_t value, std::int32_t zero) override;
+
+ protected:
+  // The objects are the owner's and only kept here (they may not be built yet).
+  HostIdeObject(HostDevice& device, HostProject& project, HostOutput& output)
+      : device_(device), project_(project), output_(output) {}
+
+ private:
+  HostDevice& device_;
+  HostProject& project_;
+  HostOutput& output_;
+};
+
+// The IDE object with its own device, project and output window.
+class HostIde : public HostIdeObject {
+ public:
+  HostIde() : HostIdeObject(device, project, output) {}
+  HostDevice device;
+  HostProject project;
+  HostOutput output;
 };
 
 // The menu text without its accelerator marks.

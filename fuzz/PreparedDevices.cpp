@@ -1,4 +1,4 @@
-#include "testsupport/PreparedDevices.h"
+#include "fuzz/PreparedDevices.h"
 
 namespace {
 

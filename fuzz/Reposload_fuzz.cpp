@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzInstall.h"
+#include "fuzz/PreparedDevices.h"
 #include "model/Repository.h"
 #include "platform/com/ComStream.h"
 #include "platform/core/MessageBox.h"
 #include "platform/forms/Application.h"
 #include "shell/DeviceLoad.h"
 #include "shell/PXFormImpl.h"
-#include "testsupport/FuzzInstall.h"
-#include "testsupport/PreparedDevices.h"
 
 namespace {
 
