@@ -97,7 +97,7 @@ BENCHMARK(BM_WriteMainFormPng);
 
 const bool kRatios = RegisterRatio("all 80 pins / one pin", "BM_PaintAllPins", "BM_FillOnePin") &&
                      RegisterRatio("form picture / one pin", "BM_RenderMainFormSize", "BM_FillOnePin") &&
-                     RegisterRatio("PNG write / drawing, form picture", "BM_WriteMainFormPng",
-                                   "BM_RenderMainFormSize", 1);
+                     RegisterRatio("drawing / PNG write, form picture", "BM_RenderMainFormSize",
+                                   "BM_WriteMainFormPng", 1);
 
 }  // namespace

@@ -23,7 +23,7 @@ BaudRateResult CalculateBaudRate(double clockHz, std::uint32_t desired, std::uin
   const double rateMin = clockHz / (counts * ks);  // the largest register value
   if (D > rateMax) {
     r.outOfBounds = true;
-    r.bound = static_cast<std::int64_t>(std::trunc(rateMax));
+    r.bound = pxcalc::SaturateI64(std::trunc(rateMax));
     r.registerValue = 0;
     r.actual = static_cast<double>(r.bound);
   } else if (D < rateMin) {
@@ -32,7 +32,7 @@ BaudRateResult CalculateBaudRate(double clockHz, std::uint32_t desired, std::uin
     // shown to the user (a request just below the slowest rate), else
     // against that bound.
     r.outOfBounds = true;
-    r.bound = static_cast<std::int64_t>(std::trunc(rateMin));
+    r.bound = pxcalc::SaturateI64(std::trunc(rateMin));
     r.registerValue = static_cast<std::uint32_t>(counts - 1.0);
     const double bound = static_cast<double>(r.bound);
     const double n = pxcalc::TruncCount(clockHz / (D * ks) - 1.0);

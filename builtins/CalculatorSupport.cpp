@@ -1,5 +1,6 @@
 #include "builtins/CalculatorSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cctype>
 #include <limits>
@@ -82,6 +83,13 @@ std::uint32_t SaturateU32(double value) {
   return static_cast<std::uint32_t>(value);
 }
 
+std::int64_t SaturateI64(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+  if (value <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(value);
+}
+
 std::uint32_t ClampToBits(std::uint64_t value, unsigned bits) {
   const std::uint64_t max = bits >= 32 ? 0xFFFFFFFFull : (1ull << bits) - 1;
   return static_cast<std::uint32_t>(value > max ? max : value);
@@ -89,15 +97,22 @@ std::uint32_t ClampToBits(std::uint64_t value, unsigned bits) {
 
 std::optional<double> ParseFloat(const AnsiString& text) { return TryStrToFloat(text); }
 
-AnsiString Fixed2(double value) { return FormatFixed(value, 2); }
-
 AnsiString General(double value) {
+  if (std::isnan(value)) return AnsiString();
+  // Beyond the largest number there is only the largest number to show.
+  value = std::clamp(value, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
   AnsiString s = Format("%.15g", value);
   return s == "-0" ? AnsiString("0") : s;
 }
 
+AnsiString Fixed2(double value) {
+  // Two decimals hold 15 significant digits up to 10^13; a larger value,
+  // or one that is no number, is written in the general form.
+  if (!(std::fabs(value) < 1e13)) return General(value);
+  return FormatFixed(value, 2);
+}
+
 double ErrorPercent(double actual, double desired, double divisor) {
-  if (actual == desired) return 0.0;
   if (divisor == 0.0) return 100.0;
   return (actual - desired) / divisor * 100.0;
 }

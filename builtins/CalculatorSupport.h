@@ -47,18 +47,25 @@ double SnapCount(double value);
 // The count as an unsigned 32-bit value: negative (or NaN) gives 0, too
 // large gives the maximum.
 std::uint32_t SaturateU32(double value);
+// The same as a signed 64-bit value: beyond it the largest or the smallest.
+std::int64_t SaturateI64(double value);
 // At most 2^bits - 1.
 std::uint32_t ClampToBits(std::uint64_t value, unsigned bits);
 
 // A decimal floating-point number; none when the text is not one.
 std::optional<double> ParseFloat(const AnsiString& text);
-// Two decimals, fixed ("0.16"); never "-0.00".
+// What a calculated field shows never holds more than 15 significant
+// digits, "inf" or "nan".
+// Two decimals, fixed, an exact half rounded away from zero ("0.16",
+// "78.13"); never "-0.00". From 10^13 on, the general form.
 AnsiString Fixed2(double value);
-// Up to 15 significant digits without trailing zeros ("50", "0.001").
+// Up to 15 significant digits without trailing zeros ("50", "0.001"); a
+// value beyond the largest number shows the largest, and one that is no
+// number shows nothing.
 AnsiString General(double value);
 
-// (actual - desired) / divisor in percent: 0 when the two are equal (a
-// request of 0 met exactly), 100 when the divisor is 0.
+// (actual - desired) / divisor in percent; 100 when the divisor (the
+// actual value, or the request) is 0.
 double ErrorPercent(double actual, double desired, double divisor);
 
 // The value that this setting's claim with this source holds now, read

@@ -193,7 +193,7 @@ TEST(CcpPwm, DutyOfTheSelectedTimersPeriod) {
       {"timer2", "50", 510, "0.00", {}},
       {"timer2", "100", 1020, "0.00", {}},
       {"timer2", "25.1", 256, "0.01", {}},
-      {"timer2", "0", 0, "0.00", {}},
+      {"timer2", "0", 0, "100.00", {}},  // no duty is 100 % off
       {"timer2", "-5", 0, "100.00", {}},
       {"timer2", "101", 1023, "0.70", {tooLarge + "100.39"}},
       // 1024 counts but for binary rounding: capped, not wrapped to 0

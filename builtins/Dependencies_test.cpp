@@ -65,6 +65,7 @@ TEST(CanDependency, ShowsTheBitRateFromTheSegmentsAndThePrescaler) {
     const char* rate;
   } cases[] = {
       {20.0, "1 TQ", "TQ = 2 * (1 + 1) / Fcy", "none", "625.00"},
+      {2.5, "1 TQ", "TQ = 2 * (1 + 1) / Fcy", "none", "78.13"},  // 78.125: the half rounds up
       {20.0, "1 TQ", "TQ = 2 * (1 + 1) / Fcy", "4Fcy", "2500.00"},
       {20.0, "2 TQ", "TQ = 2 * (4 + 1) / Fcy", "none", "222.22"},
       {7.3728, "1 TQ", "TQ = 2 * (0 + 1) / Fcy", "none", "460.80"},
@@ -184,7 +185,7 @@ TEST(A2DDependency, ConversionAndSampleTiming) {
       {true, 10.0, "d4", "1.0", 5, "2.60", "0.00"},
       {true, 10.0, "d1", "1.0", 20, "0.65", "0.00"},
       {true, 7.3728, "d3", "1.0", 4, "2.60", "-22.88"},
-      {true, 10.0, "d4", "0", 0, "2.60", "0.00"},
+      {true, 10.0, "d4", "0", 0, "2.60", "100.00"},  // an actual sample time of 0
       // the last source gives no divider: the first one stands in
       {true, 10.0, "rc", "1.0", 20, "", "0.00"},
       // the 8-bit family knows the first two dividers only, and shows no

@@ -92,9 +92,11 @@ class InstanceEdit : public UserControlEdit {
   }
 };
 
-// The period setting of a timer-like instance with its claims.
+// The period setting of a timer-like instance with its claims, at a period
+// its clock can count (0.02 ms unless given).
 void InstallPeriodSetting(const AnsiString& instanceName,
-                          const std::vector<std::pair<AnsiString, const RegisterConfigSource*>>& claims) {
+                          const std::vector<std::pair<AnsiString, const RegisterConfigSource*>>& claims,
+                          const char* period = "0.02") {
   Repository* repository = GetRepository();
   FeatureInstance* instance = repository ? repository->FindFeatureInstance(instanceName) : nullptr;
   if (!instance || instance->FindUserControl("timerPeriod")) return;
@@ -102,7 +104,7 @@ void InstallPeriodSetting(const AnsiString& instanceName,
   auto* value = new UserAction("timerPeriod");
   for (const auto& [field, source] : claims) value->GetConstraints().Add(MakeRegisterClaim(field, *source));
   setting->SetAction(value);
-  setting->SetText("0.02");
+  setting->SetText(period);
   setting->SetFeatureInstance(instance);
   instance->GetUserControls().Add(setting);
 }
@@ -132,7 +134,9 @@ void SetTextEverywhere(Feature* feature, const AnsiString& settingName, const An
 
 void InstallRtcPeriodCalculator(const AnsiString& instanceName) {
   const FrequencyFromPeriodCSM rtc(16);
-  InstallPeriodSetting(instanceName, {{"i" + TimerText(instanceName) + "_PR", &rtc}});
+  // The 32 kHz crystal counts less than once in 0.02 ms: a second, 32000
+  // counts, is a period its 16-bit register holds.
+  InstallPeriodSetting(instanceName, {{"i" + TimerText(instanceName) + "_PR", &rtc}}, "1000");
 }
 
 void InstallTimerPeriodCalculator(const AnsiString& instanceName) {
@@ -218,6 +222,10 @@ void InstallPwmCalculators() {
     ClaimOnAction(feature, "motorPwm" + n + "DesiredDuty", "i%instance%_PDC_" + n,
                   PWMDesiredDutyCSM("motorPwm" + n + "DutyError"));
   }
+  // A period of 0 is shorter than one count of any clock: the time base
+  // starts at 0.05 ms (20 kHz), some hundreds of counts at the clocks the
+  // oscillators start with.
+  SetTextEverywhere(feature, "motorPwmDesiredPeriod", "0.05");
 }
 
 void InstallOutputCompareCalculators() {

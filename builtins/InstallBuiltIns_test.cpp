@@ -169,7 +169,7 @@ TEST(InstallBuiltIns, InstallsEverythingOnceAndAppliesTheInterruptDefaults) {
     EXPECT_FALSE(fixture.Repo().IsModified());
     ASSERT_NE(fixture.Repo().FindFeatureInstance("<PX>_SYSTEM_INSTANCE"), nullptr);
     ASSERT_NE(fixture.Repo().FindFeatureInstance("<PX>_INTERRUPT_INSTANCE"), nullptr);
-    EXPECT_EQ(TextOf(fixture.Repo().FindFeatureInstance("RTC"), "timerPeriod"), "0.02");
+    EXPECT_EQ(TextOf(fixture.Repo().FindFeatureInstance("RTC"), "timerPeriod"), "1000");
     // The interrupt defaults hold their bits though the instance was never
     // placed: everything 0 except the external interrupt's priority.
     RegisterBits value(16);

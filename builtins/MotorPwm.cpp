@@ -83,8 +83,8 @@ std::uint32_t PWMDesiredDutyCSM::GetValue(UserControl* setting) {
   const std::uint32_t value =
       pxcalc::ClampToBits(pxcalc::SaturateU32(pxcalc::TruncCount(tb.count * *duty * 0.01)), 16);
   const double actualPercent = tb.count == 0 ? 0.0 : static_cast<double>(value) / tb.count * 100.0;
-  // A duty that leaves no count is 100 % off, unless 0 % was asked for.
-  const double error = actualPercent == 0.0 && *duty != 0.0 ? 100.0 : pxcalc::ErrorPercent(actualPercent, *duty, *duty);
+  // A duty that leaves no count is 100 % off, 0 % asked for included.
+  const double error = actualPercent == 0.0 ? 100.0 : pxcalc::ErrorPercent(actualPercent, *duty, *duty);
   pxcalc::ShowResult(setting, errorSetting_, pxcalc::Fixed2(error));
   return value;
 }

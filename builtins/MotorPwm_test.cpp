@@ -72,6 +72,9 @@ TEST(MotorPwm, TimeBasePeriod) {
       {20.0, "freeRunning", "p1", "10", 32767, "-510.35", {kPeriodCap}},
       {20.0, "freeRunning", "p1", "0.00001", 0, "80.00", {kPeriodShort}},
       {20.0, "freeRunning", "p1", "-1", 0, "2000100.00", {kPeriodShort}},
+      // an error beyond any number shows the largest, never "-inf"
+      {20.0, "freeRunning", "p1", "1e308", 32767, "-1.79769313486232e+308", {kPeriodCap}},
+      {20.0, "freeRunning", "p1", "1e20", 32767, "-6.103515625e+21", {kPeriodCap}},
       {20.0, "freeRunning", "p1", "abc", 19999, "0.00", {NotAFloat("abc")}},
       {20.0, "freeRunning", "bad", "0.05", 999, "0.00", {kZeroPrescale}},
       // the typed period is read before the prescale is checked
@@ -94,7 +97,7 @@ TEST(MotorPwm, DutyCycleOfTheTimeBase) {
     std::uint32_t value;
     const char* error;
   } cases[] = {
-      {"50", 499, "-0.10"}, {"100", 999, "0.00"},  {"150", 1498, "-0.03"}, {"0", 0, "0.00"},
+      {"50", 499, "-0.10"}, {"100", 999, "0.00"},  {"150", 1498, "-0.03"}, {"0", 0, "100.00"},
       // a duty too small (or negative) for one count: no count, 100 % off
       {"0.05", 0, "100.00"}, {"0.1", 0, "100.00"}, {"abc", 0, ""},      {"-10", 0, "100.00"},
       {"0.11", 1, "-9.00"},
@@ -124,7 +127,7 @@ TEST(MotorPwm, DeadTime) {
       {"p1", "0.001", 20, "0.00", {}},
       {"p4", "0.001", 5, "0.00", {}},
       {"p1", "0.00123", 24, "-2.50", {}},
-      {"p1", "0", 0, "0.00", {}},
+      {"p1", "0", 0, "100.00", {}},  // an actual dead time of 0
       {"p1", "0.01", 63, "-217.46", {kDeadCap}},
       {"p1", "0.00001", 0, "100.00", {kDeadShort}},
       {"p1", "-0.001", 0, "100.00", {kDeadShort}},

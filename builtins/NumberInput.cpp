@@ -16,6 +16,16 @@ AnsiString Quoted(const AnsiString& text) {
   return "\"" + shown + "\"";
 }
 
+// A bound as a person writes it: "0.000001" rather than "1e-06".
+AnsiString BoundText(double v) {
+  const double a = v < 0 ? -v : v;
+  if (a != 0.0 && (a < 1e-9 || a >= 1e15)) return Format("%.15g", v);
+  AnsiString s = Format("%.9f", v);
+  s.erase(s.find_last_not_of('0') + 1);
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
 }  // namespace
 
 std::optional<double> ParseAcceptedNumber(const AnsiString& text, const AcceptedNumbers& range) {
@@ -27,8 +37,8 @@ std::optional<double> ParseAcceptedNumber(const AnsiString& text, const Accepted
 }
 
 AnsiString UnusableNumberMessage(const AnsiString& field, const AnsiString& text, const AcceptedNumbers& range) {
-  const AnsiString bounds = range.aboveMin ? Format("above %.15g up to %.15g", range.min, range.max)
-                                           : Format("from %.15g to %.15g", range.min, range.max);
+  const AnsiString bounds = (range.aboveMin ? "above " : "from ") + BoundText(range.min) +
+                           (range.aboveMin ? " up to " : " to ") + BoundText(range.max);
   return field + ": " + Quoted(text) + " cannot be used.\nEnter a number " + bounds + ".";
 }
 

@@ -40,6 +40,8 @@ TEST(NumberInput, TheMessageNamesTheFieldTheTextAndWhatIsAccepted) {
             "Baud Rate: \"abc\" cannot be used.\nEnter a number above 0 up to 1000000.");
   EXPECT_EQ(UnusableNumberMessage("Period", "-1", {0.5, 2.25}),
             "Period: \"-1\" cannot be used.\nEnter a number from 0.5 to 2.25.");
+  EXPECT_EQ(UnusableNumberMessage("Clock", "0.0", {1e-6, 40}),
+            "Clock: \"0.0\" cannot be used.\nEnter a number from 0.000001 to 40.");
   // What no one could read is quoted by its printable start.
   EXPECT_EQ(UnusableNumberMessage("F", "a\x01\xff" + std::string(50, '9'), {0, 1}),
             "F: \"a??" + std::string(37, '9') + "...\" cannot be used.\nEnter a number from 0 to 1.");

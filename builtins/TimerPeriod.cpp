@@ -49,9 +49,11 @@ std::uint32_t FrequencyFromPeriodCSM::GetValue(UserControl* setting) {
     count = static_cast<std::uint32_t>(maxCount);
   } else {
     count = pxcalc::SaturateU32(exact);
+    // A minimum beyond what a 64-bit count holds is shown as that count's
+    // largest value rather than wrapped.
     if (count == 0)
       pxcalc::Message("Requested timer period cannot be serviced.\nValue is less than zero.  Try a period >=" +
-                          IntToAnsiString(static_cast<long long>(std::trunc(minimumUs))) + "usec",
+                          IntToAnsiString(pxcalc::SaturateI64(std::trunc(minimumUs))) + "usec",
                       "Error");
   }
 

@@ -58,7 +58,7 @@ class TimerFixture {
 const char kDoesNotFit[] =
     "Error: Requested timer period cannot be serviced.\nValue does not fit in period register.  Try a larger prescale";
 
-std::string TooShort(int microseconds) {
+std::string TooShort(long long microseconds) {
   return "Error: Requested timer period cannot be serviced.\nValue is less than zero.  Try a period >=" +
          std::to_string(microseconds) + "usec";
 }
@@ -94,6 +94,8 @@ TEST(TimerPeriod, CountsTheInputClockOverThePeriod) {
       // an external clock replaces the input clock when positive
       {false, 10.0, "16bitTimer1", "p1", "q1", "32.768", "0.02", 0, "0.0", TooShort(31)},
       {false, 10.0, "16bitTimer1", "p1", "q1", "32.768", "1000", 32768, "0.001", ""},
+      // a minimum no 64-bit count holds is shown as the largest one
+      {false, 10.0, "16bitTimer1", "p1", "q1", "1e-300", "0.02", 0, "0.0", TooShort(9223372036854775807LL)},
       {false, 10.0, "16bitTimer1", "p1", "q1", "-5", "0.02", 200, "50", ""},
       {false, 10.0, "16bitTimer1", "p1", "q1", "fast", "0.02", 200, "50",
        "Error: Error converting externel input frequency"},
@@ -121,19 +123,21 @@ TEST(TimerPeriod, CountsTheInputClockOverThePeriod) {
 TEST(TimerPeriod, TheInstalledSettingClaimsThePeriodRegister) {
   const struct {
     const char* instance;
+    const char* installed;  // the period the setting starts with
     const char* period;
     const char* field;
     std::uint32_t value;
   } cases[] = {
-      {"16bitTimer1", "0.02", "i1_PR", 400},
-      {"16bitTimerQEI", "1", "i1_MAXCNT", 20000},
-      {"RTC", "2", "i1_PR", 64},
-      {"8bitTimer2", "3", "i2_PR", 60000},
+      {"16bitTimer1", "0.02", "0.02", "i1_PR", 400},
+      {"16bitTimerQEI", "0.02", "1", "i1_MAXCNT", 20000},
+      // the 32 kHz crystal counts a second, not 0.02 ms
+      {"RTC", "1000", "2", "i1_PR", 64},
+      {"8bitTimer2", "0.02", "3", "i2_PR", 60000},
   };
   for (const auto& c : cases) {
     TimerFixture f(true, 20.0);
     FeatureInstance* instance = f.Instance(c.instance);
-    EXPECT_EQ(TextOf(instance, "timerPeriod"), "0.02");
+    EXPECT_EQ(TextOf(instance, "timerPeriod"), c.installed);
     SetText(instance, "timerPeriod", c.period);
     instance->Apply();
     EXPECT_EQ(FieldValue(c.field), c.value) << c.instance;

@@ -19,6 +19,7 @@ TCodeDisplayFrm::TCodeDisplayFrm(TComponent* owner, CodeGenerationHost& host)
   CodeRE->PlainText = true;
   CodeRE->ReadOnly = true;
   CodeRE->WordWrap = false;
+  CodeRE->ScrollBars = TScrollStyle::Both;
   CodeRE->Font.Name = "System";
 
   SaveB->Name = "SaveB";

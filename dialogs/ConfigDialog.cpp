@@ -22,6 +22,25 @@ FeatureInstance* FindInstance(const AnsiString& name) {
 
 }  // namespace
 
+AnsiString ExpandPattern(const char* pattern, const AnsiString& text) {
+  std::string out = pattern;
+  for (size_t at; (at = out.find("{n}")) != std::string::npos;) out.replace(at, 3, text);
+  return out;
+}
+
+std::vector<CheckListRow> NumberedRows(int count, const char* settingPattern, const char* textPattern) {
+  std::vector<CheckListRow> rows;
+  for (int n = 0; n < count; ++n)
+    rows.push_back({ExpandPattern(settingPattern, IntToAnsiString(n)), ExpandPattern(textPattern, IntToAnsiString(n))});
+  return rows;
+}
+
+std::string RowItems(std::span<const CheckListRow> rows) {
+  std::string items;
+  for (size_t i = 0; i < rows.size(); ++i) items += (i ? "|" : "") + rows[i].text;
+  return items;
+}
+
 DialogHost* SetDialogHost(DialogHost* host) {
   DialogHost* previous = theDialogHost;
   theDialogHost = host;
@@ -103,9 +122,11 @@ void TConfigDialog::PlainApply() {
   if (DialogHost* host = GetDialogHost()) host->ApplyFeature(node_, true);
 }
 
-void TConfigDialog::WriteBackApply(const std::function<void()>& ownWork) {
+void TConfigDialog::WriteBackApply(const std::function<void()>& ownWork,
+                                   const std::function<bool(const UserControl&)>& writeBack) {
   if (!HasInstanceForApply()) return;
-  for (UserControl* setting : instance_->GetUserControls()) updateValueFromControl(setting);
+  for (UserControl* setting : instance_->GetUserControls())
+    if (!writeBack || writeBack(*setting)) updateValueFromControl(setting);
   instance_->Apply();
   if (ownWork) ownWork();
   if (DialogHost* host = GetDialogHost()) host->ApplyFeature(node_, false);

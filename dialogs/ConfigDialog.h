@@ -25,6 +25,7 @@
 #include "platform/forms/StdCtrls.h"
 
 class FeatureInstance;
+class UserControl;
 
 // How a dialog names the instance it edits.
 enum class InstanceRule {
@@ -51,11 +52,20 @@ struct DialogSpec {
 
 inline constexpr char kInvalidFeatureMessage[] = "Invalid uiFeature->fi found";
 
+// The pattern with every "{n}" replaced by the text.
+AnsiString ExpandPattern(const char* pattern, const AnsiString& text);
+
 // A row of a check list that stands for one enable/disable setting.
 struct CheckListRow {
   AnsiString setting;
   AnsiString text;
 };
+
+// Rows for the settings numbered 0 to count - 1: row n stands for the
+// setting pattern with n for "{n}", and shows the text pattern so.
+std::vector<CheckListRow> NumberedRows(int count, const char* settingPattern, const char* textPattern);
+// The rows' texts with "|" between them: a check list's items in a layout.
+std::string RowItems(std::span<const CheckListRow> rows);
 
 class TConfigDialog : public TForm {
  public:
@@ -107,8 +117,10 @@ class TConfigDialog : public TForm {
   bool HasInstanceForApply() const;
   // Apply of the dialogs that write back themselves: every setting written
   // back from its control in list order, the instance applied, the dialog's
-  // own work, then the workspace's refresh without a second write-back.
-  void WriteBackApply(const std::function<void()>& ownWork);
+  // own work, then the workspace's refresh without a second write-back. A
+  // filter, when given, picks the settings that are written back.
+  void WriteBackApply(const std::function<void()>& ownWork,
+                      const std::function<bool(const UserControl&)>& writeBack = {});
   // The plain Apply: the workspace writes back, applies and refreshes.
   void PlainApply();
   // Empties the list (its layout rows are placeholders) and adds a row for

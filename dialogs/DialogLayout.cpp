@@ -20,6 +20,8 @@ constexpr int kBesideWidth = 80;
 constexpr int kBitBtnWidth = 90;
 // Where the entries below the visible area stand.
 constexpr int kOutOfViewTop = 2000;
+constexpr const char* kButtonNames[] = {"OkBtn", "CancelBtn", "ApplyBtn", "HelpBtn"};
+constexpr const char* kButtonCaptions[] = {"OK", "Cancel", "Apply", "Help"};
 
 std::vector<std::string> Split(const char* text) {
   std::vector<std::string> parts;
@@ -44,6 +46,20 @@ class LayoutBuilder {
     AddButtons(kFormMargin + height + kFormMargin);
   }
 
+  static void StackVisibleGroups(TForm& form) {
+    int y = kFormMargin;
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+      auto* box = dynamic_cast<TGroupBox*>(form.Components(i));
+      if (!box || box->Parent() != &form || !box->Visible) continue;
+      box->Top = y;
+      y += RowBand(box->Height);
+    }
+    const int buttonsTop = y + kFormMargin;
+    for (const char* name : kButtonNames)
+      if (auto* button = dynamic_cast<TButton*>(form.FindComponent(name))) button->Top = buttonsTop;
+    form.Height = buttonsTop + kLayoutButtonHeight + kFormMargin;
+  }
+
  private:
   // Lays out the children of the container in bands, one per row; returns
   // the height they take.
@@ -62,7 +78,7 @@ class LayoutBuilder {
           PlaceOutOfView(table_[i], parent, left, width);
           continue;
         }
-        band = std::max({band, kLayoutRowHeight, Place(table_[i], parent, left, y, width) + kBandGap});
+        band = std::max(band, RowBand(Place(table_[i], parent, left, y, width)));
       }
       y += band;
     }
@@ -180,10 +196,13 @@ class LayoutBuilder {
   int PlaceField(const LayoutEntry& e, TControl* parent, int x, int y, int w) {
     int fieldLeft = x;
     if (*e.caption) {
-      const int labelWidth = e.column == LayoutColumn::Whole ? metrics_.labelWidth
-                                                             : std::max(0, std::min(metrics_.labelWidth,
-                                                                                    w - metrics_.fieldWidth));
-      MakeLabel(LabelNameOf(e), e.caption, parent, x, y + 3);
+      TLabel* label = MakeLabel(LabelNameOf(e), e.caption, parent, x, y + 3);
+      // In a narrow cell the field gives way to its label, which stands
+      // whole beside it; the field takes what is left.
+      const int labelWidth = e.column == LayoutColumn::Whole
+                                 ? metrics_.labelWidth
+                                 : std::min(metrics_.labelWidth,
+                                            std::max(label->Width + kButtonGap, w - metrics_.fieldWidth));
       fieldLeft = x + labelWidth;
     }
     const int fieldWidth = e.column == LayoutColumn::Beside ? w : std::min(metrics_.fieldWidth, x + w - fieldLeft);
@@ -249,14 +268,14 @@ class LayoutBuilder {
     return label;
   }
 
+  static int RowBand(int height) { return std::max(kLayoutRowHeight, height + kBandGap); }
+
   void AddButtons(int top) {
-    static const char* const kButtons[][2] = {
-        {"OkBtn", "OK"}, {"CancelBtn", "Cancel"}, {"ApplyBtn", "Apply"}, {"HelpBtn", "Help"}};
     int x = metrics_.width - kFormMargin - 4 * kButtonWidth - 3 * kButtonGap;
-    for (const auto& b : kButtons) {
+    for (std::size_t i = 0; i < std::size(kButtonNames); ++i) {
       auto* button = new TButton(&form_);
-      button->Name = b[0];
-      button->Caption = b[1];
+      button->Name = kButtonNames[i];
+      button->Caption = kButtonCaptions[i];
       button->SetParent(&form_);
       button->SetBounds(x, top, kButtonWidth, kLayoutButtonHeight);
       x += kButtonWidth + kButtonGap;
@@ -281,3 +300,5 @@ std::vector<std::string> BuildLayout(TForm& form, std::span<const LayoutEntry> t
     if (e.bind) bound.push_back(e.name);
   return bound;
 }
+
+void StackVisibleGroups(TForm& form) { LayoutBuilder::StackVisibleGroups(form); }

@@ -99,6 +99,11 @@ struct LayoutMetrics {
 std::vector<std::string> BuildLayout(TForm& form, std::span<const LayoutEntry> table,
                                      const LayoutMetrics& metrics = {});
 
+// Stacks the form's own visible group boxes from the top, as the builder
+// places them, and moves the button row below the last one, the form's
+// height following: for a dialog that shows or hides a group.
+void StackVisibleGroups(TForm& form);
+
 // Heights of the grid, for handlers that move groups and buttons.
 constexpr int kLayoutRowHeight = 24;
 constexpr int kLayoutTabHeight = 24;  // the tabs of a page control

@@ -17,6 +17,13 @@ constexpr const char* kCh0 = "CH0Page";
 constexpr const char* kCh123 = "CH123Page";
 constexpr int kInputCount = 16;
 
+// Row n of the input lists stands for the setting n + "InputConfigured" or
+// n + "InputScanned"; the layout's items are the same rows' texts.
+const std::vector<CheckListRow> kConfiguredRows = NumberedRows(kInputCount, "{n}InputConfigured", "Pin {n}");
+const std::vector<CheckListRow> kScannedRows = NumberedRows(kInputCount, "{n}InputScanned", "Input {n}");
+const std::string kConfiguredItems = RowItems(kConfiguredRows);
+const std::string kScannedItems = RowItems(kScannedRows);
+
 const LayoutEntry kOperational[] = {
     Group(kOp, " Operational Settings ", 0),
     Bound(Check, "enable", "Enable on Startup", kOp, 0),
@@ -49,18 +56,13 @@ const LayoutEntry kSamplingTail[] = {
     Bound(ReadOnlyEdit, "conversionPeriod", "Conversion Period:", kConversion, 4).Units("usec|(Calc.)"),
     Bound(Combo, "clockSource", "Clock Source", kConversion, 5),
     Bound(Combo, "bufferMode", "A/D Buffer Fill Mode:", kConversion, 6),
-    Unbound(CheckList, "InputScanned", "Inputs to be scanned:", kSampling, 5)
-        .Span(4)
-        .Items("Input 0|Input 1|Input 2|Input 3|Input 4|Input 5|Input 6|Input 7|Input 8|Input 9|Input 10|"
-               "Input 11|Input 12|Input 13|Input 14|Input 15"),
+    Unbound(CheckList, "InputScanned", "Inputs to be scanned:", kSampling, 5).Span(4).Items(kScannedItems.c_str()),
 };
 
-constexpr LayoutEntry kInputConfigured =
-    Unbound(CheckList, "InputConfigured", "Configure as A/D Inputs:", kInputs, 0)
-        .At(Left)
-        .Span(6)
-        .Items("Pin 0|Pin 1|Pin 2|Pin 3|Pin 4|Pin 5|Pin 6|Pin 7|Pin 8|Pin 9|Pin 10|Pin 11|Pin 12|Pin 13|Pin 14|"
-               "Pin 15");
+const LayoutEntry kInputConfigured = Unbound(CheckList, "InputConfigured", "Configure as A/D Inputs:", kInputs, 0)
+                                         .At(Left)
+                                         .Span(6)
+                                         .Items(kConfiguredItems.c_str());
 const LayoutEntry kInputs10[] = {
     Group(kInputs, " A/D Input Settings ", 2), kInputConfigured, Pages("InputPages", kInputs, 0).At(Right),
     Page(kCh0, "CH0", "InputPages"), Page(kCh123, "CH1, 2, && 3", "InputPages"),
@@ -108,7 +110,7 @@ const std::vector<LayoutEntry> k12BitLayout =
     Concat({kOperational, kSamplingHead, kSamplingTail, kInputs12, kCh0Inputs});
 const std::vector<LayoutEntry> kTeq27Layout = Concat({kOperational, kTeq27Rest});
 
-constexpr LayoutMetrics kAToDMetrics{600, 170, 130};
+constexpr LayoutMetrics kAToDMetrics{640, 170, 130};
 
 const DialogSpec k10BitSpec{"AToD10BitForm", "10-bit A/D Converter Configuration", InstanceRule::Fixed, "A2D10bit",
                             "AtoD10Bit", "Invalid aToD10BitFeature->fi found", 4, k10BitLayout, kAToDMetrics};
@@ -123,13 +125,6 @@ const char* const kAllChannelNames[] = {"sampleAPosInput",    "sampleANegInput",
                                         "sampleBNegInput",    "sampleAPosInput123", "sampleANegInput123",
                                         "sampleBPosInput123", "sampleBNegInput123"};
 
-// Row n stands for the setting n + suffix, shown as prefix + n.
-std::vector<CheckListRow> InputRows(const char* suffix, const char* prefix) {
-  std::vector<CheckListRow> rows;
-  for (int n = 0; n < kInputCount; ++n) rows.push_back({IntToAnsiString(n) + suffix, prefix + IntToAnsiString(n)});
-  return rows;
-}
-
 }  // namespace
 
 TAToDCfgForm::TAToDCfgForm(TComponent* owner, PlacedPeripheral* node, const AToDVariant& variant)
@@ -141,8 +136,8 @@ TAToDCfgForm::TAToDCfgForm(TComponent* owner, PlacedPeripheral* node, const AToD
   if (!Instance()) return;
   BindTable();
   if (inputLists_) {
-    FillCheckList(InputConfigured, InputRows("InputConfigured", "Pin "));
-    FillCheckList(InputScanned, InputRows("InputScanned", "Input "));
+    FillCheckList(InputConfigured, kConfiguredRows);
+    FillCheckList(InputScanned, kScannedRows);
   }
   for (const char* name : variant.boundAfter) Bind(name);
 }

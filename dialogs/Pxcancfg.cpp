@@ -14,8 +14,9 @@ constexpr const char* kFilters = "FiltersPage";
 constexpr const char* kMasks = "MasksPage";
 constexpr const char* kHexNote = "Note: EIDs and SIDs are entered in Hexidecimal.";
 
-// The interrupt sources, one setting per row of `interruptFlags`.
-const CheckListRow kInterruptSources[] = {
+// The interrupt sources, one setting per row of `interruptFlags`; the
+// layout's items are their texts.
+const std::vector<CheckListRow> kInterruptSources = {
     {"invalidMessage", "Invalid Message Recieved"},
     {"busWakeup", "Bus Wake-up Activity Detected"},
     {"receive0", "New data in Receive Buffer 0"},
@@ -25,6 +26,7 @@ const CheckListRow kInterruptSources[] = {
     {"transmit2", "Transmit Buffer 2 has at least one empty byte"},
     {"RXTXErrors", "Transmission or Reception Errors"},
 };
+const std::string kInterruptItems = RowItems(kInterruptSources);
 
 // One transmit buffer's seven controls in its group.
 #define PX_CAN_TX_BUFFER(n, grp)                                                  \
@@ -101,16 +103,13 @@ const LayoutEntry kCanLayout[] = {
     Bound(Combo, "interruptPriority", "Interrupt Priority:", kInt, 1),
     Unbound(CheckList, "interruptFlags", "Events that should generate an interrupt (check all that apply):", kInt, 2)
         .Span(6)
-        .Items("Invalid Message Recieved|Bus Wake-up Activity Detected|New data in Receive Buffer 0|"
-               "New data in Receive Buffer 1|Transmit Buffer 0 has at least one empty byte|"
-               "Transmit Buffer 1 has at least one empty byte|Transmit Buffer 2 has at least one empty byte|"
-               "Transmission or Reception Errors"),
+        .Items(kInterruptItems.c_str()),
 };
 
 #undef PX_CAN_TX_BUFFER
 
 const DialogSpec kCanSpec{"CANCfgForm", "CAN Configuration", InstanceRule::NodeName, "", "CAN",
-                          kInvalidFeatureMessage, 4, kCanLayout, LayoutMetrics{640, 200, 130}};
+                          kInvalidFeatureMessage, 4, kCanLayout, LayoutMetrics{640, 200, 160}};
 
 }  // namespace
 
@@ -118,7 +117,7 @@ TCANCfgForm::TCANCfgForm(TComponent* owner, PlacedPeripheral* node) : TConfigDia
   interruptFlags = Find<TCheckListBox>("interruptFlags");
   if (!Instance()) return;
   BindTable();
-  FillCheckList(interruptFlags, {std::begin(kInterruptSources), std::end(kInterruptSources)});
+  FillCheckList(interruptFlags, kInterruptSources);
 }
 
 void TCANCfgForm::ApplyBtnClick(TObject*) { CheckListApply({interruptFlags}); }

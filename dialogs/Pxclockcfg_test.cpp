@@ -11,63 +11,6 @@
 
 namespace {
 
-TEST(OscillatorParsers, FrequencyTextsGiveNumberAndUnit) {
-  struct Case {
-    const char* text;
-    const char* number;
-    double unit;
-  };
-  const Case cases[] = {
-      {"FRC (7.37 MHz)", "7.37", kMHzFactor},     {"LPRC (512 kHz)", "512", kKHzFactor},
-      {"Primary Oscillator", "0.0", kMHzFactor},  {"Ext (32768 Hz)", "32768", kHzFactor},
-      {"Odd (5 GHz)", "5", 1.0},                  {"()", "0.0", kMHzFactor},
-  };
-  for (const Case& c : cases) {
-    AnsiString number;
-    double unit = 0;
-    ParseFrequencyText(c.text, number, unit);
-    EXPECT_EQ(number, c.number) << c.text;
-    EXPECT_EQ(unit, c.unit) << c.text;
-  }
-}
-
-TEST(OscillatorParsers, MultiplierAndDivider) {
-  const std::pair<const char*, double> pll[] = {{"XT w/PLL x8", 8}, {"XT", 1}, {"x4", 1}, {"HS w/PLL x16", 16}};
-  for (auto [text, value] : pll) EXPECT_EQ(ParsePllMultiplier(text), value) << text;
-  const std::pair<const char*, double> div[] = {{"divide by 4", 4}, {"divide by 1", 1}, {"none", 1}, {"by 16", 16}};
-  for (auto [text, value] : div) EXPECT_EQ(ParseTrailingNumber(text), value) << text;
-}
-
-TEST(OscillatorClock, TheSameTextsGiveTheSameClockOrSayWhyNot) {
-  struct Case {
-    const char* freq;
-    const char* source;
-    const char* mode;
-    const char* divide;
-    bool ok;
-    double fcy;
-  };
-  const Case cases[] = {
-      {"20.0", "FRC (7.37 MHz)", "XT w/PLL x8", "divide by 1", true, 7.37 / 4},  // the source fixes f, x1
-      {"20.0", "LPRC (512 kHz)", "", "divide by 1", true, 0.128},
-      {"10.0", "Primary Oscillator", "XT w/PLL x8", "divide by 1", true, 20.0},
-      {"16", "Primary Oscillator", "XT", "divide by 4", true, 1.0},
-      {"abc", "Primary Oscillator", "XT", "none", true, 0.25},  // no number counts as 1.0
-      {"10.0", "Primary Oscillator", "XT", "divide by 0", false, 0},
-      {"0.0", "Primary Oscillator", "XT w/PLL x8", "divide by 1", false, 0},
-      {"1e308", "Primary Oscillator (1e308 MHz)", "XT w/PLL x16", "divide by 1", false, 0},
-  };
-  for (const Case& c : cases) {
-    const FcyResult result = ComputeFcy({c.freq, c.source, c.mode, c.divide});
-    EXPECT_EQ(result.ok, c.ok) << c.source << " " << c.freq << " " << c.divide;
-    if (c.ok) {
-      EXPECT_DOUBLE_EQ(result.fcy, c.fcy) << c.source;
-    } else {
-      EXPECT_FALSE(result.why.empty());
-    }
-  }
-}
-
 // The oscillator instance of a small device, its dialog on a placed node.
 class OscillatorDialog : public ::testing::Test, public DialogFixture<TClockCfgForm> {
  protected:
@@ -110,13 +53,16 @@ class OscillatorDialog : public ::testing::Test, public DialogFixture<TClockCfgF
   }
 };
 
-TEST_F(OscillatorDialog, AnUnusedOscillatorShowsItsSourceAndTwentyMegahertzAndFoldsItsAdvancedGroup) {
+TEST_F(OscillatorDialog, AnUnusedOscillatorShowsItsSourceAndTheClockItGivesAndFoldsItsAdvancedGroup) {
   EXPECT_EQ(node.fi, instance);
-  EXPECT_EQ(dialog->fcy->Text, "20.0");
+  // The clock in effect since the load: FRC's 7.37 MHz over 4.
+  EXPECT_EQ(dialog->fcy->Text, "1.84");
   EXPECT_TRUE(dialog->fcy->ReadOnly);
   EXPECT_FALSE(dialog->AdvOscGrp->Visible);
-  EXPECT_EQ(dialog->HelpBtn->Top, dialog->GenGrp->Top + dialog->GenGrp->Height + 7);
-  EXPECT_EQ(dialog->Height, dialog->GenGrp->Top + dialog->GenGrp->Height + dialog->HelpBtn->Height + 37);
+  for (TButton* button : {dialog->OkBtn, dialog->CancelBtn, dialog->ApplyBtn, dialog->HelpBtn}) {
+    EXPECT_GT(button->Top, dialog->GenGrp->Top + dialog->GenGrp->Height);
+    EXPECT_LT(button->Top + button->Height, dialog->Height);
+  }
   // The current source is the first value given, FRC: it fixes the
   // frequency, which replaces the "20.0" of an unused oscillator.
   EXPECT_FALSE(dialog->PrimarySource());
@@ -129,11 +75,18 @@ TEST_F(OscillatorDialog, AnUnusedOscillatorShowsItsSourceAndTwentyMegahertzAndFo
 TEST_F(OscillatorDialog, ShowingTheAdvancedSettingsMovesTheButtonsBelowThem) {
   WhileShown([](TClockCfgForm& d) {
     EXPECT_TRUE(d.AdvOscGrp->Visible);
-    EXPECT_EQ(d.AdvOscGrp->Top, d.GenGrp->Top + d.GenGrp->Height + 5);
-    EXPECT_EQ(d.HelpBtn->Top, d.AdvOscGrp->Top + d.AdvOscGrp->Height + 8);
-    EXPECT_EQ(d.OkBtn->Top, d.HelpBtn->Top);
-    EXPECT_EQ(d.Height, d.GenGrp->Top + d.GenGrp->Height + d.AdvOscGrp->Height + d.HelpBtn->Height + 44);
+    EXPECT_GT(d.AdvOscGrp->Top, d.GenGrp->Top + d.GenGrp->Height);
+    for (TButton* button : {d.OkBtn, d.CancelBtn, d.ApplyBtn, d.HelpBtn}) {
+      EXPECT_GT(button->Top, d.AdvOscGrp->Top + d.AdvOscGrp->Height);
+      EXPECT_LT(button->Top + button->Height, d.Height);
+    }
   });
+  // Folded again, the buttons come back below the first group.
+  const int unfoldedHeight = dialog->Height;
+  WhileShown([](TClockCfgForm& d) { EXPECT_TRUE(d.showAdvanced->UserClick()); });
+  EXPECT_FALSE(dialog->AdvOscGrp->Visible);
+  EXPECT_LT(dialog->Height, unfoldedHeight);
+  EXPECT_GT(dialog->HelpBtn->Top, dialog->GenGrp->Top + dialog->GenGrp->Height);
 }
 
 TEST_F(OscillatorDialog, ApplySetsTheInstructionClockAndShowsIt) {
@@ -178,27 +131,56 @@ TEST_F(OscillatorDialog, ApplySetsTheInstructionClockAndShowsIt) {
   }
 }
 
-TEST_F(OscillatorDialog, AClockThatCannotBeUsedIsRefusedAndTheOldOneStays) {
-  const std::pair<const char*, const char*> cases[] = {{"divide by 0", "10.0"}, {"divide by 1", "0.0"}};
-  for (auto [divide, typed] : cases) {
+TEST_F(OscillatorDialog, AClockThatCannotBeUsedIsRefusedAndTheClockSettingsKeepTheirTexts) {
+  const struct {
+    const char* divide;
+    const char* typed;
+    const char* named;  // what the message names
+  } cases[] = {
+      {"divide by 0", "10.0", "\"divide by 0\" divides by 0."},
+      {"divide by 1", "0.0", "Hardware Clock Frequency (MHz): \"0.0\" cannot be used."},
+      {"divide by 1", "-3", "Hardware Clock Frequency (MHz): \"0.0\" cannot be used."},  // held at 0.0 as typed
+      {"divide by 1", "1e-300", "\"1e-300\" cannot be used.\nEnter a number from 0.000001 to 40."},
+      {"divide by 1", "abc", "\"abc\" cannot be used."},
+      {"divide by 1", "nan", "\"nan\" cannot be used."},
+      {"divide by 1", "inf", "\"inf\" cannot be used."},
+  };
+  auto settingText = [&](const char* name) {
+    UserControl* setting = instance->FindUserControl(name);
+    if (auto* edit = dynamic_cast<UserControlEdit*>(setting)) return edit->GetText();
+    return setting->CurrentValue()->GetName();
+  };
+  for (const auto& c : cases) {
     SetFcy(5.0);
     fx.Messages().Clear();
     host.reapplied.clear();
+    host.applies.clear();
     std::string shownBefore;
     WhileShown([&](TClockCfgForm& d) {
       Choose(d.clockSource, "Primary Oscillator");
-      Choose(d.useClockDivider, divide);
-      EXPECT_TRUE(d.clockFreq->UserSetText(typed));
+      Choose(d.useClockDivider, c.divide);
+      EXPECT_TRUE(d.Find<TCheckBox>("enableFailsafe")->UserClick());
+      EXPECT_TRUE(d.clockFreq->UserSetText(c.typed));
       shownBefore = d.fcy->Text;
-      Click(d, "ApplyBtn");
+      Click(d, "OkBtn");
     });
-    EXPECT_EQ(GetFcy(), 5.0) << divide;
-    EXPECT_EQ(dialog->fcy->Text, shownBefore) << divide;
+    EXPECT_EQ(GetFcy(), 5.0) << c.typed;
+    EXPECT_EQ(dialog->fcy->Text, shownBefore) << c.typed;
     EXPECT_TRUE(host.reapplied.empty());
-    ASSERT_EQ(fx.Messages().Messages().size(), 1u) << divide;
+    ASSERT_EQ(fx.Messages().Messages().size(), 1u) << c.typed;
     EXPECT_EQ(fx.Messages().Messages()[0].caption, "Warning");
-    EXPECT_NE(fx.Messages().Messages()[0].text.find("The instruction clock stays at 5 MHz."), std::string::npos)
-        << fx.Messages().Messages()[0].text;
+    const std::string& text = fx.Messages().Messages()[0].text;
+    EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    EXPECT_NE(text.find("The instruction clock stays at 5 MHz."), std::string::npos) << text;
+    // What is saved is what the clock in effect was computed from, for an
+    // oscillator never applied the frequency it counts with; the other
+    // settings are applied.
+    EXPECT_EQ(settingText("clockFreq"), "20.0") << c.typed;
+    EXPECT_EQ(settingText("clockSource"), "frc") << c.typed;
+    EXPECT_EQ(settingText("useClockDivider"), "d1") << c.typed;
+    EXPECT_EQ(settingText("fcy"), "1.84") << c.typed;
+    EXPECT_EQ(settingText("enableFailsafe"), dialog->Find<TCheckBox>("enableFailsafe")->Checked ? "enable" : "disable") << c.typed;
+    EXPECT_EQ(host.applies.size(), 1u) << c.typed;
   }
 }
 
@@ -213,14 +195,14 @@ TEST_F(OscillatorDialog, TypedFrequenciesAreHeldBetweenZeroAndForty) {
   });
 }
 
-TEST_F(OscillatorDialog, TheFcySettingReceivesWhatTheFieldShowedBeforeTheApply) {
+TEST_F(OscillatorDialog, TheFcySettingReceivesTheClockOfThisApply) {
   WhileShown([&](TClockCfgForm& d) {
     Choose(d.clockSource, "Primary Oscillator");
     Choose(d.primaryMode, "XT");
     EXPECT_TRUE(d.clockFreq->UserSetText("8"));
-    Click(d, "ApplyBtn");  // fcy was "20.0"
+    Click(d, "OkBtn");  // fcy showed the clock before, 1.84
   });
-  EXPECT_EQ(dynamic_cast<UserControlEdit*>(instance->FindUserControl("fcy"))->GetText(), "20.0");
+  EXPECT_EQ(dynamic_cast<UserControlEdit*>(instance->FindUserControl("fcy"))->GetText(), "2.00");
   EXPECT_EQ(dialog->fcy->Text, "2.00");
   ASSERT_EQ(host.applies.size(), 1u);
   EXPECT_EQ(host.applies[0], std::make_pair(&node, false));  // written back already

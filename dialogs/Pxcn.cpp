@@ -1,7 +1,5 @@
 #include "dialogs/Pxcn.h"
 
-#include "model/Repository.h"
-
 namespace {
 
 using enum LayoutKind;
@@ -9,8 +7,8 @@ using enum LayoutKind;
 const TabSheetEntry kCNPage[] = {
     {Label, "", "Change Notification", 8, 16, 96, 13},
     {Label, "", "CN Pullup", 8, 40, 96, 13},
-    {Combo, "changeNotification{n}", "", 112, 12, 81, 21},
-    {Combo, "CNPullup{n}", "", 112, 36, 81, 21},
+    {Combo, "changeNotificationCN{n}", "", 112, 12, 81, 21},
+    {Combo, "CNPullupCN{n}", "", 112, 36, 81, 21},
 };
 
 const LayoutEntry kCNLayout[] = {
@@ -27,17 +25,11 @@ constexpr int kCNInputs = 22;
 
 }  // namespace
 
-PXCNTabSheet::PXCNTabSheet(TPageControl* pages, const AnsiString& pin) : PXRunTimeTabSheet(pages, pin, pin, kCNPage) {}
-
 TPXCNForm::TPXCNForm(TComponent* owner, PlacedPeripheral* node, const AnsiString& instanceName)
     : TRunTimePagesForm(owner, node, kCNSpec, instanceName) {
   if (node) Caption = node->name;
   PortPageControl = Find<TPageControl>("PortPageControl");
-  Repository* repository = GetRepository();
-  for (int n = 0; n < kCNInputs; ++n) {
-    const AnsiString pin = "CN" + IntToAnsiString(n);
-    if (repository && repository->FindPin(pin)) new PXCNTabSheet(PortPageControl, pin);
-  }
+  MakePinPages(PortPageControl, "CN", kCNInputs, kCNPage);
   if (!Instance()) return;
   BindPages(PortPageControl);
   BindTable();

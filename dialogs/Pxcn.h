@@ -4,11 +4,6 @@
 // notification and pull-up choices, and the interrupt settings.
 #include "dialogs/RunTimePages.h"
 
-class PXCNTabSheet : public PXRunTimeTabSheet {
- public:
-  PXCNTabSheet(TPageControl* pages, const AnsiString& pin);
-};
-
 class TPXCNForm : public TRunTimePagesForm {
  public:
   TPXCNForm(TComponent* owner, PlacedPeripheral* node, const AnsiString& instanceName);

@@ -10,10 +10,13 @@ constexpr const char* kPages = "PageControl1";
 constexpr const char* kClock = "SampleClockPage";
 constexpr const char* kSync = "FrameSyncPage";
 constexpr const char* kSlots = "TimeSlotsPage";
-constexpr const char* kSlotItems =
-    "Slot 0|Slot 1|Slot 2|Slot 3|Slot 4|Slot 5|Slot 6|Slot 7|Slot 8|Slot 9|Slot 10|Slot 11|Slot 12|Slot 13|"
-    "Slot 14|Slot 15";
 constexpr int kSlotCount = 16;
+
+// Row n of a slot list stands for the setting "slotTX" + n or "slotRX" + n;
+// the layout's items are the same rows' texts.
+const std::vector<CheckListRow> kTxSlots = NumberedRows(kSlotCount, "slotTX{n}", "Slot {n}");
+const std::vector<CheckListRow> kRxSlots = NumberedRows(kSlotCount, "slotRX{n}", "Slot {n}");
+const std::string kSlotItems = RowItems(kTxSlots);
 
 // The table lists the controls in binding order; rows and columns place them.
 const LayoutEntry kDciLayout[] = {
@@ -37,19 +40,12 @@ const LayoutEntry kDciLayout[] = {
     Bound(Combo, "frameSyncMaster", "Pulse Source:", kSync, 1),
     Bound(Combo, "dataJustification", "Data Justification:", kSync, 2),
     Bound(Combo, "bufferLength", "Buffer Length (words):", kOp, 6),
-    Unbound(CheckList, "slotTX", "Transmit Time Slots:", kSlots, 1).At(Left).Span(6).Items(kSlotItems),
-    Unbound(CheckList, "slotRX", "Receive Time Slots:", kSlots, 1).At(Right).Span(6).Items(kSlotItems),
+    Unbound(CheckList, "slotTX", "Transmit Time Slots:", kSlots, 1).At(Left).Span(6).Items(kSlotItems.c_str()),
+    Unbound(CheckList, "slotRX", "Receive Time Slots:", kSlots, 1).At(Right).Span(6).Items(kSlotItems.c_str()),
 };
 
 const DialogSpec kDciSpec{"DCICfgForm", "DCI Configuration", InstanceRule::Fixed, "DCI", "DCI",
-                          kInvalidFeatureMessage, 4, kDciLayout, LayoutMetrics{560, 300, 130}};
-
-// Row n of a slot list stands for the setting prefix + n.
-std::vector<CheckListRow> SlotRows(const char* prefix) {
-  std::vector<CheckListRow> rows;
-  for (int n = 0; n < kSlotCount; ++n) rows.push_back({prefix + IntToAnsiString(n), "Slot " + IntToAnsiString(n)});
-  return rows;
-}
+                          kInvalidFeatureMessage, 4, kDciLayout, LayoutMetrics{580, 250, 230}};
 
 }  // namespace
 
@@ -58,8 +54,8 @@ TDCICfgForm::TDCICfgForm(TComponent* owner, PlacedPeripheral* node) : TConfigDia
   slotRX = Find<TCheckListBox>("slotRX");
   if (!Instance()) return;
   BindTable();
-  FillCheckList(slotTX, SlotRows("slotTX"));
-  FillCheckList(slotRX, SlotRows("slotRX"));
+  FillCheckList(slotTX, kTxSlots);
+  FillCheckList(slotRX, kRxSlots);
 }
 
 void TDCICfgForm::ApplyBtnClick(TObject*) { CheckListApply({slotTX, slotRX}); }

@@ -4,7 +4,6 @@
 
 #include "dialogs/ValueText.h"
 #include "model/FeatureInstance.h"
-#include "model/Repository.h"
 #include "model/UserControl.h"
 
 namespace {
@@ -29,7 +28,7 @@ const TabSheetEntry kCapturePage[] = {
 
 const TabSheetEntry kComparePage[] = {
     {Label, "", "Timebase for input compare:", 8, 40, 135, 13},
-    {Label, "", "Compare Operating Mode:", 8, 64, 119, 13},
+    {Label, "", "Compare Operating Mode:", 8, 64, 124, 13},
     {Label, "", "CPU Idle Operation", 8, 88, 91, 13},
     {Label, "", "OC{n}R (hex):", 8, 112, 119, 13},
     {Label, "", "OC{n}RS (hex):", 8, 136, 119, 13},
@@ -60,9 +59,7 @@ const ChannelDialogSpec kCaptureSpec{
      kCaptureLayout, {}},
     "IC",
     "ICPageControl",
-    [](TPageControl* pages, const AnsiString& channel, const AnsiString& caption) {
-      new PXCaptureTabSheet(pages, channel, caption);
-    },
+    kCapturePage,
     "captureMode",
     "Disable"};
 
@@ -71,9 +68,7 @@ const ChannelDialogSpec kCompareSpec{
      kCompareLayout, {}},
     "OC",
     "OCPageControl",
-    [](TPageControl* pages, const AnsiString& channel, const AnsiString& caption) {
-      new PXCompareTabSheet(pages, channel, caption);
-    },
+    kComparePage,
     "compareMode",
     "Compare channel disabled"};
 
@@ -90,22 +85,11 @@ int ChannelOfSetting(const AnsiString& name) {
   return channel < kChannels ? channel : -1;
 }
 
-PXCaptureTabSheet::PXCaptureTabSheet(TPageControl* pages, const AnsiString& channel, const AnsiString& caption)
-    : PXRunTimeTabSheet(pages, channel, caption, kCapturePage) {}
-
-PXCompareTabSheet::PXCompareTabSheet(TPageControl* pages, const AnsiString& channel, const AnsiString& caption)
-    : PXRunTimeTabSheet(pages, channel, caption, kComparePage) {}
-
 TChannelPagesForm::TChannelPagesForm(TComponent* owner, const AnsiString& instanceName, PlacedPeripheral* node,
                                      const ChannelDialogSpec& spec)
     : TRunTimePagesForm(owner, node, spec.dialog, instanceName), channelSpec_(spec) {
   pages_ = Find<TPageControl>(spec.pageControl);
-  Repository* repository = GetRepository();
-  for (int n = 0; n < kChannels; ++n) {
-    const AnsiString channel = IntToAnsiString(n);
-    const AnsiString function = spec.prefix + channel;
-    if (repository && repository->FindPin(function)) spec.makePage(pages_, channel, function);
-  }
+  MakePinPages(pages_, spec.prefix, kChannels, spec.page);
   BindPages(pages_);
 }
 

@@ -11,8 +11,7 @@ struct ChannelDialogSpec {
   DialogSpec dialog;
   const char* prefix;       // of the pin functions and page captions: "IC", "OC"
   const char* pageControl;  // the page control's Name
-  // Makes the page of a channel on the page control.
-  void (*makePage)(TPageControl* pages, const AnsiString& channel, const AnsiString& caption);
+  std::span<const TabSheetEntry> page;  // the controls of a channel's page
   const char* modeName;      // part of the name of a channel's mode setting
   const char* disabledText;  // part of the text of a mode that switches the channel off
 };
@@ -39,16 +38,6 @@ class TChannelPagesForm : public TRunTimePagesForm {
 
   const ChannelDialogSpec& channelSpec_;
   TPageControl* pages_;
-};
-
-class PXCaptureTabSheet : public PXRunTimeTabSheet {
- public:
-  PXCaptureTabSheet(TPageControl* pages, const AnsiString& channel, const AnsiString& caption);
-};
-
-class PXCompareTabSheet : public PXRunTimeTabSheet {
- public:
-  PXCompareTabSheet(TPageControl* pages, const AnsiString& channel, const AnsiString& caption);
 };
 
 class TInputCaptureCfgForm : public TChannelPagesForm {

@@ -1,7 +1,6 @@
 #include "dialogs/Pxport.h"
 
 #include "model/FeatureInstance.h"
-#include "model/Repository.h"
 
 namespace {
 
@@ -26,19 +25,11 @@ constexpr int kPortBits = 16;
 
 }  // namespace
 
-PXPortTabSheet::PXPortTabSheet(TPageControl* pages, const AnsiString& bit, const AnsiString& pinName)
-    : PXRunTimeTabSheet(pages, bit, pinName, kPortPage) {}
-
 TPXPortForm::TPXPortForm(TComponent* owner, PlacedPeripheral* node, const AnsiString& instanceName)
     : TRunTimePagesForm(owner, node, kPortSpec, instanceName) {
   if (node) Caption = node->name;
   PortPageControl = Find<TPageControl>("PortPageControl");
-  Repository* repository = GetRepository();
-  if (!Instance() || !repository) return;
-  for (int bit = 0; bit < kPortBits; ++bit) {
-    const AnsiString text = IntToAnsiString(bit);
-    const AnsiString pin = "R" + Instance()->GetInstanceText() + text;
-    if (repository->FindPin(pin)) new PXPortTabSheet(PortPageControl, text, pin);
-  }
+  // A page per bit whose pin (R, the port's letter, the bit) the device has.
+  if (Instance()) MakePinPages(PortPageControl, "R" + Instance()->GetInstanceText(), kPortBits, kPortPage);
   BindPages(PortPageControl);
 }

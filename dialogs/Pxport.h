@@ -4,12 +4,6 @@
 // value.
 #include "dialogs/RunTimePages.h"
 
-class PXPortTabSheet : public PXRunTimeTabSheet {
- public:
-  // The page of the bit, captioned with its pin's name.
-  PXPortTabSheet(TPageControl* pages, const AnsiString& bit, const AnsiString& pinName);
-};
-
 class TPXPortForm : public TRunTimePagesForm {
  public:
   TPXPortForm(TComponent* owner, PlacedPeripheral* node, const AnsiString& instanceName);

@@ -1,52 +1,54 @@
 #include "dialogs/RunTimePages.h"
 
-#include <string>
-
-AnsiString ExpandPattern(const char* pattern, const AnsiString& text) {
-  std::string out = pattern;
-  for (size_t at; (at = out.find("{n}")) != std::string::npos;) out.replace(at, 3, text);
-  return out;
-}
+#include "model/Repository.h"
 
 namespace {
 
 template <typename T>
-T* Make(TTabSheet* sheet, const TabSheetEntry& e, const AnsiString& text) {
+T* Make(TTabSheet* sheet, const TabSheetEntry& e, const AnsiString& number) {
   auto* control = new T(sheet);
-  control->Name = ExpandPattern(e.name, text);
+  control->Name = ExpandPattern(e.name, number);
   control->SetParent(sheet);
   control->SetBounds(e.left, e.top, e.width, e.height);
   return control;
 }
 
-}  // namespace
-
-PXRunTimeTabSheet::PXRunTimeTabSheet(TPageControl* pages, const AnsiString& text, const AnsiString& caption,
-                                     std::span<const TabSheetEntry> table)
-    : TTabSheet(pages) {
-  Caption = caption;
-  SetPageControl(pages);
-  SetBounds(2, kLayoutTabHeight, pages->Width - 4, pages->Height - kLayoutTabHeight - 2);
-  // Only the active page is shown.
-  pages->SetActivePageIndex(pages->ActivePageIndex() < 0 ? 0 : pages->ActivePageIndex());
+void MakePage(TPageControl* pages, const AnsiString& number, const AnsiString& caption,
+              std::span<const TabSheetEntry> table) {
+  auto* sheet = new TTabSheet(pages);
+  sheet->Caption = caption;
+  // The page control places the page, as it places all of its pages.
+  sheet->SetPageControl(pages);
   for (const TabSheetEntry& e : table) {
     switch (e.kind) {
       case LayoutKind::Label: {
-        auto* label = Make<TLabel>(this, e, text);
-        label->SetCaption(ExpandPattern(e.caption, text));
+        auto* label = Make<TLabel>(sheet, e, number);
+        label->SetCaption(ExpandPattern(e.caption, number));
         label->SetBounds(e.left, e.top, e.width, e.height);
         break;
       }
       case LayoutKind::Combo:
-        Make<TComboBox>(this, e, text);
+        Make<TComboBox>(sheet, e, number);
         break;
       case LayoutKind::Check:
-        Make<TCheckBox>(this, e, text)->Caption = ExpandPattern(e.caption, text);
+        Make<TCheckBox>(sheet, e, number)->Caption = ExpandPattern(e.caption, number);
         break;
       default:
-        Make<TEdit>(this, e, text);
+        Make<TEdit>(sheet, e, number);
         break;
     }
+  }
+}
+
+}  // namespace
+
+void TRunTimePagesForm::MakePinPages(TPageControl* pages, const AnsiString& prefix, int count,
+                                     std::span<const TabSheetEntry> page) {
+  Repository* repository = GetRepository();
+  if (!repository) return;
+  for (int n = 0; n < count; ++n) {
+    const AnsiString number = IntToAnsiString(n);
+    if (repository->FindPin(prefix + number)) MakePage(pages, number, prefix + number, page);
   }
 }
 

@@ -151,10 +151,14 @@ TEST_P(RunTimePages, APagePerPinAndItsControlsBoundByName) {
   std::vector<std::string> captions;
   std::vector<std::string> bound;
   std::vector<std::string> unbound;
+  auto bounds = [](const TControl* c) { return std::vector<int>{c->Left, c->Top, c->Width, c->Height}; };
   for (int p = 0; p < pages->PageCount(); ++p) {
     TTabSheet* sheet = pages->Pages(p);
     captions.push_back(sheet->Caption);
     EXPECT_EQ(sheet->Visible, p == 0) << sheet->Caption;
+    // Every page stands where the first does: its controls sit at the same
+    // offset as the first page's.
+    EXPECT_EQ(bounds(sheet), bounds(pages->Pages(0))) << sheet->Caption;
     for (int i = 0; i < sheet->ControlCount(); ++i) {
       TControl* control = sheet->Controls(i);
       if (dynamic_cast<TLabel*>(control)) {

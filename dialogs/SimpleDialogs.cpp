@@ -152,9 +152,9 @@ const LayoutEntry kUartLayout[] = {
     Bound(Combo, "masterSlave", "Clock Source:", kComm, 10),
 };
 
-constexpr LayoutMetrics kWide{460, 190, 130};
-constexpr LayoutMetrics kQeiMetrics{500, 240, 130};
-constexpr LayoutMetrics kUartMetrics{520, 190, 150};
+constexpr LayoutMetrics kWide{460, 190, 140};
+constexpr LayoutMetrics kQeiMetrics{500, 240, 210};
+constexpr LayoutMetrics kUartMetrics{520, 190, 160};
 
 const std::pair<const char*, DialogSpec> kSimpleDialogs[] = {
     {"TTimerCfgForm",
@@ -180,7 +180,7 @@ const std::pair<const char*, DialogSpec> kSimpleDialogs[] = {
       "QEICounter", kInvalidFeatureMessage, 4, kQeiCounterLayout, {}}},
     {"TCounterCfgForm",
      {"CounterCfgForm", "Counter Configuration", InstanceRule::Passed, "", "Counter", kInvalidFeatureMessage, 4,
-      kCounterLayout, {}}},
+      kCounterLayout, LayoutMetrics{420, 160, 130}}},
     {"TQEICfgForm",
      {"QEICfgForm", "QEI Configuration", InstanceRule::Fixed, "QEI", "QEI", kInvalidFeatureMessage, 4, kQeiLayout,
       kQeiMetrics}},

@@ -23,6 +23,9 @@ TEST(WatchdogPeriod, IsTheProductOfTheScalersAndTheBasePeriod) {
       {"1:1", "1:1", "1:1", "0", "2"},  // a base of 0 counts as 2
       {"1:1", "1:1", "1:1", "18", "18"},
       {"1:2", "1:3", "1:4", "1.5", "36"},
+      // An exact half rounds away from zero.
+      {"1:1", "1:1", "1:1", "2.5", "3"},
+      {"1:1", "1:1", "1:1", "0.5", "1"},
       // Every digit, never scientific notation: 512 x 8 x 16 x 2.
       {"1:512", "1:8", "1:16", "2", "131072"},
       {"1:512", "1:16", "1:16", "32", "4194304"},

@@ -15,7 +15,6 @@
 #include "platform/core/Text.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Automation.h"
-#include "platform/forms/ComCtrls.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
@@ -84,69 +83,29 @@ T* Reachable(Session& s, const std::string& name, const char* kind, std::string&
   return why.empty() ? typed : nullptr;
 }
 
-// What a control is called in the listing, with its caption and what it shows.
-struct ControlView {
-  std::string kind;
-  std::string caption;
-  std::string value;
-  std::vector<std::string> items;
-};
-
-ControlView View(TControl* c) {
-  if (auto* x = dynamic_cast<TCheckListBox*>(c)) {
-    ControlView v{"check list box", "", "", {}};
-    for (const TCheckListBox::Row& row : x->Rows)
-      v.items.push_back((row.checked ? "[x] " : "[ ] ") + row.text + (row.enabled ? "" : " (disabled)"));
-    return v;
-  }
-  if (auto* x = dynamic_cast<TComboBox*>(c)) return {"combo box", "", x->Text(), x->Items};
-  if (auto* x = dynamic_cast<TListBox*>(c)) return {"list box", "", x->Text(), x->Items};
-  if (auto* x = dynamic_cast<TCheckBox*>(c)) return {"check box", x->Caption, x->Checked ? "on" : "off", {}};
-  if (auto* x = dynamic_cast<TRadioButton*>(c)) return {"radio button", x->Caption, x->Checked ? "on" : "off", {}};
-  if (auto* x = dynamic_cast<TLabeledEdit*>(c))
-    return {x->ReadOnly ? "read-only edit" : "edit", x->EditLabel.Caption, x->Text, {}};
-  if (auto* x = dynamic_cast<TEdit*>(c)) return {x->ReadOnly ? "read-only edit" : "edit", "", x->Text, {}};
-  if (auto* x = dynamic_cast<TTreeView*>(c)) return {"tree view", "", "", x->Items.Lines()};
-  if (auto* x = dynamic_cast<TStatusBar*>(c)) {
-    ControlView v{"status bar", "", "", {}};
-    for (const TStatusPanel& panel : x->Panels) v.items.push_back(panel.Text);
-    return v;
-  }
-  if (auto* x = dynamic_cast<TBitBtn*>(c)) return {"bitmap button", x->Caption, "", {}};
-  if (auto* x = dynamic_cast<TButton*>(c)) return {"button", x->Caption, "", {}};
-  if (auto* x = dynamic_cast<TGroupBox*>(c)) return {"group box", x->Caption, "", {}};
-  if (auto* x = dynamic_cast<TLabel*>(c)) return {"label", x->Caption, "", {}};
-  if (auto* x = dynamic_cast<TTabSheet*>(c)) return {"page", x->Caption, "", {}};
-  if (auto* x = dynamic_cast<TPageControl*>(c)) {
-    ControlView v{"page control", "", x->ActivePage() ? x->ActivePage()->Caption : "", {}};
-    for (int i = 0; i < x->PageCount(); ++i) v.items.push_back(x->Pages(i)->Caption);
-    return v;
-  }
-  if (auto* x = dynamic_cast<TMemo*>(c))
-    return {"memo", "", std::to_string(x->Lines.Count()) + " lines", x->Lines.Lines()};
-  if (auto* x = dynamic_cast<TPanel*>(c)) return {"panel", x->Caption, "", {}};
-  if (dynamic_cast<TImage*>(c)) return {"image", "", "", {}};
-  return {"control", "", "", {}};
-}
+// Whether the control shows a text a person can type or read, empty or not.
+bool ShowsText(TControlKind kind) { return kind == TControlKind::Edit || kind == TControlKind::ReadOnlyEdit; }
 
 bool ListDialog(Session& s, const Args&, std::string& why) {
   TForm* dialog = OpenDialog(s, why);
   if (!dialog) return false;
   s.out << "  dialog \"" << dialog->Caption << "\" (" << dialog->Name << ")\n";
   for (TControl* c : Automation::AllControls(dialog)) {
-    const ControlView v = View(c);
-    s.out << "  " << (c->Name.empty() ? "-" : c->Name) << "  " << v.kind;
+    const TControlDescription v = c->Describe();
+    s.out << "  " << (c->Name.empty() ? "-" : c->Name) << "  " << KindName(v.kind);
     if (!v.caption.empty()) s.out << "  \"" << v.caption << "\"";
-    if (!v.value.empty() || v.kind.find("edit") != std::string::npos) s.out << "  = \"" << v.value << "\"";
+    if (!v.value.empty() || ShowsText(v.kind)) s.out << "  = \"" << v.value << "\"";
     // Trees and memos hold lines: one below the other, after the state.
-    const bool lines = v.kind == "tree view" || v.kind == "memo";
+    const bool lines = v.kind == TControlKind::TreeView || v.kind == TControlKind::Memo;
     if (!v.items.empty() && !lines) {
       s.out << "  items:";
       for (std::size_t i = 0; i < v.items.size(); ++i) s.out << (i ? " | " : " ") << v.items[i];
     }
     s.out << (c->Enabled ? "  enabled" : "  disabled") << (c->Visible ? "" : "  hidden");
     if (const TTabSheet* page = PageOf(c)) s.out << "  page \"" << page->Caption << "\"";
-    s.out << "\n";
+    const TRect r = Automation::ClientRect(*c);
+    s.out << "  rect " << r.Left << "," << r.Top << "," << r.Width() << "," << r.Height() << " needs " << v.needs
+          << "\n";
     if (lines)
       for (const std::string& line : v.items) s.out << "    | " << line << "\n";
   }
@@ -216,6 +175,8 @@ bool Row(Session& s, const Args& a, std::string& why) {
   const std::optional<int> index = TryStrToInt(a[1]);
   if (!index || *index < 0 || *index >= list->Count())
     return Fail(why, a[0] + " has no row " + a[1] + " (rows 0 to " + std::to_string(list->Count() - 1) + ")");
+  // A person scrolls the row into view to see it before anything else.
+  list->ScrollIntoView(*index);
   const TCheckListBox::Row& row = list->Rows[static_cast<std::size_t>(*index)];
   if (!row.enabled) return Fail(why, "the row \"" + row.text + "\" of " + a[0] + " is disabled");
   return row.checked == (a[2] == "on") || list->UserToggle(*index) || Fail(why, a[0] + " refused the click");
@@ -257,8 +218,10 @@ const CommandGroup kDialogCommands = {
     {"configure", "ICON", "opens a placed peripheral's dialog from its pop-up menu; the next lines work it", 1, 1,
      Configure},
     {"system-parameters", "", "opens the system parameters dialog from the chip menu", 0, 0, SystemParameters},
-    {"dialog", "", "lists the open dialog: each control's Name, kind, caption, value, items, state and page", 0, 0,
-     ListDialog},
+    {"dialog", "",
+     "lists the open dialog: each control's Name, kind, caption, value, items, state, page, its rectangle in the "
+     "form and the width its text needs",
+     0, 0, ListDialog},
     {"set", "NAME TEXT", "types the text into an edit of the open dialog", 2, 2, Set},
     {"choose", "NAME ITEM", "picks an item of a combo box or list box by its text", 2, 2, Choose},
     {"check", "NAME on|off", "sets a check box or radio button", 2, 2, Check},
@@ -274,8 +237,8 @@ bool ExpectControl(Session& s, const std::string& name, const std::string& text,
   if (!dialog) return false;
   auto* control = Named<TControl>(*dialog, name);
   if (!control) return Fail(why, NoControl(*dialog, name));
-  const ControlView v = View(control);
-  const std::string shown = !v.value.empty() || v.kind.find("edit") != std::string::npos ? v.value : v.caption;
+  const TControlDescription v = control->Describe();
+  const std::string shown = !v.value.empty() || ShowsText(v.kind) ? v.value : v.caption;
   return shown == text || Fail(why, name + " shows \"" + shown + "\"");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "host/Commands.h"
@@ -58,14 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Apply writes what was typed; Cancel keeps the controls as they are;
         // reopened, the dialog shows them, and the setting holds the applied text.
         DialogCase{"apply_cancel_reopen",
-                   "drag UART1\nconfigure UART1\nset baudRate 19200\npress Apply\nexpect control baudRateError 8.51\n"
+                   "drag UART1\nconfigure UART1\nset baudRate 19200\npress Apply\nexpect control baudRateError 1.73\n"
                    "set baudRate 300\npress Cancel\nconfigure UART1\nexpect control baudRate 300\npress OK\n"
                    "echo done\n",
                    true, "  dialog \"UART1 Configuration\" closed\n> echo done"},
         DialogCase{"listing", "configure Oscillator\ndialog\npress Cancel\n", true,
                    "  clockSource  combo box  = \"Primary Oscillator\"  items: Primary Oscillator | "},
         DialogCase{"listing_pages", "drag UART1\nconfigure UART1\ndialog\npress Cancel\n", true,
-                   "  transmitEnable  check box  \"Enable Transmit\"  = \"off\"  enabled  page \"Transmitter\"\n"},
+                   "  transmitEnable  check box  \"Enable Transmit\"  = \"off\"  enabled  page \"Transmitter\"  "
+                   "rect 28,349,464,17 needs 93\n"},
         DialogCase{"hidden_group_refuses", "configure Oscillator\nchoose clockSource \"Primary Oscillator\"\n", false,
                    "failed: clockSource is on AdvOscGrp, which is not shown"},
         DialogCase{"hidden_page_refuses", "drag UART1\nconfigure UART1\ncheck transmitEnable on\n", false,
@@ -105,6 +107,71 @@ TEST(DialogSession, ALineAfterAFailureInADialogDoesNotRun) {
   EXPECT_EQ(run.output.find("after"), std::string::npos) << run.output;
 }
 
+// A form of the plug-in that is open when the plug-in stops or the device
+// is loaded again (a package chosen before the form opened, reloaded by the
+// tick the form's lines run) ends there as Cancel: the next line finds it
+// gone and cannot act on what the teardown deleted. Under the sanitizer
+// build a form that outlived its data would be caught at that line.
+struct FormCase {
+  const char* name;
+  const char* opening;  // lines that open the form
+  const char* caption;  // of the form that must close
+  const char* action;   // a line that would act on the form
+  const char* failure;  // why the action fails once the form is gone
+};
+
+struct EndCase {
+  const char* name;
+  const char* before;  // lines before the form opens
+  const char* event;   // the line, run in the form, that ends it
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class FormLifetimeSession : public ::testing::TestWithParam<std::tuple<FormCase, EndCase>> {};
+
+TEST_P(FormLifetimeSession, TheFormEndsAsCancel) {
+  const auto& [form, end] = GetParam();
+  const ScriptRun run = Play(std::string(end.before) + form.opening + end.event + "\n" + form.action + "\n");
+  EXPECT_FALSE(run.succeeded) << run.output;
+  const std::size_t ended = run.output.find(std::string("> ") + end.event + "\n");
+  ASSERT_NE(ended, std::string::npos) << run.output;
+  const std::size_t closed = run.output.find(std::string("  dialog \"") + form.caption + "\" closed\n", ended);
+  EXPECT_NE(closed, std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(std::string(form.action) + "\n  failed: " + form.failure, ended), std::string::npos)
+      << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FormLifetimeSession,
+    ::testing::Combine(
+        ::testing::Values(
+            FormCase{"peripheral", "drag UART1\nconfigure UART1\n", "UART1 Configuration", "press Apply",
+                     "no dialog is open"},
+            FormCase{"system_parameters", "system-parameters\n", "System Parameters", "press Apply",
+                     "no dialog is open"},
+            FormCase{"interrupts_and_traps", "configure \"Interrupts and Traps\"\n",
+                     "Interrupts and Traps Configuration", "press Apply", "no dialog is open"},
+            FormCase{"code_window", "menu-run \"&Code Generation\"\n", "CodeDisplayFrm", "press SaveB",
+                     "no dialog is open"},
+            FormCase{"report_preview", "menu-run \"&Pin Assignment Report\"\n", "Print Preview",
+                     "report-save /nonexistent/pins.pdf", "no print preview is open"},
+            FormCase{"repository_view", "menu-run 10\n", "Repository Debug", "press Button1", "no dialog is open"},
+            FormCase{"instance_view", "menu-run 10\ndouble-click InstanceList UART1\n", "Feature Instance",
+                     "press Close", "no dialog is open"}),
+        ::testing::Values(EndCase{"stop", "", "stop"},
+                          EndCase{"reload", "system-parameters\nchoose PackageTypeCombo TQFP64\npress OK\n", "tick"})),
+    [](const ::testing::TestParamInfo<std::tuple<FormCase, EndCase>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+TEST(DialogSession, AViewerLeftOpenOutlivesTheReleasedControl) {
+  const ScriptRun run = Play("menu-run 8\nstop\nrelease\nviewers\n");
+  EXPECT_NE(run.output.find("holds 0 host references\n> viewers\n  PDF Documentation View: "), std::string::npos)
+      << run.output;
+}
+
 // Check lists worked row by row: each row written back reaches its own
 // setting, as the registers of the generated code and the pins show.
 struct RowCase {
@@ -135,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         // rate is computed on Apply.
         RowCase{"can_interrupt_sources", kDsp,
                 "drag CAN1\nconfigure CAN1\ntab Interrupt\nrow interruptFlags 7 on\nrow interruptFlags 1 on\n"
-                "press Apply\nexpect control baud 125.00\ndialog\npress OK\ncode-show\n",
+                "press Apply\nexpect control baud 625.00\ndialog\npress OK\ncode-show\n",
                 true,
                 {"interruptFlags  check list box  items: [ ] Invalid Message Recieved | [x] Bus Wake-up Activity "
                  "Detected | ",

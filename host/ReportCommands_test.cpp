@@ -77,11 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {"dialog \"Repository Debug\" is open",
                     "  InstanceList  list box  items: Oscillator |  Oscillator | ", " | UART1 |  UART | UART2 |  UART | ",
-                    "  DeviceInfoView  tree view  enabled\n    | name: sxTEQ41F7250\n    | revision:  ",
+                    "  DeviceInfoView  tree view  enabled  rect 512,208,248,216 needs 144\n    | name: sxTEQ41F7250\n"
+                    "    | revision:  ",
                     "  StatusBar1  status bar  items: clean | ", "dialog \"Feature Instance\" is open",
                     "  InstanceNameE  read-only edit  \"Instance Name\"  = \"UART1\"",
-                    "  ControlsTree  tree view  enabled\n    | enable\n    |   state=  enabled,visible\n",
-                    "  ConflictListL  memo  = \"1 lines\"  enabled\n    | No Conflicts.\n",
+                    "  ControlsTree  tree view  enabled  rect 8,72,300,400 needs 365\n    | enable\n"
+                    "    |   state=  enabled,visible\n",
+                    "  ConflictListL  memo  = \"1 lines\"  enabled  rect 316,72,396,89 needs 64\n    | No Conflicts.\n",
                     "dialog \"Feature Instance\" closed", "dialog \"Repository Debug\" closed"}}));
 
 // A report saved as text and PDF and printed, at a clock the script sets:

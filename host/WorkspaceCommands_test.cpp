@@ -43,6 +43,22 @@ std::string Play(const std::vector<std::string>& lines, bool& allSucceeded) {
   return out.str();
 }
 
+// The lines after every palette entry of the DSP device was dragged onto
+// the chip: more icons than one page of the icon area shows.
+std::vector<std::string> WithEveryEntryPlaced(const std::vector<std::string>& lines) {
+  std::vector<std::string> script;
+  for (const char* entry :
+       {"RTC", "DSP", "Port A", "Port B", "Port C", "Port D", "Port E", "Port F", "Port G", "CN", "32-bit Timer 2/3",
+        "32-bit Timer 4/5", "16-bit Timer 1", "16-bit Timer 2", "16-bit Timer 3", "16-bit Timer 4", "16-bit Timer 5",
+        "16-bit QEI Timer", "Sync Counter 2/3", "Sync Counter 4/5", "Async Counter 1", "Sync Counter 2",
+        "Sync Counter 3", "Sync Counter 4", "Sync Counter 5", "16-bit QEI Counter", "QEI", "PWM", "Input Capture",
+        "Output Compare", "SPI1", "SPI2", "I2C", "UART1", "UART2", "CAN1", "DCI", "12-Bit A to D", "BOR/POR", "LVD",
+        "Watchdog Timer", "EMI"})
+    script.push_back("drag \"" + std::string(entry) + "\"");
+  script.insert(script.end(), lines.begin(), lines.end());
+  return script;
+}
+
 }  // namespace
 
 TEST_P(WorkspaceSession, PlaysAsExpected) {
@@ -92,6 +108,19 @@ INSTANTIATE_TEST_SUITE_P(
                       {"drag UART1", "drag-icon UART1", "tick", "icons"}, true, "  UART1: dropped\n  clock at",
                       "  UART1: n"},
         WorkspaceCase{"no_page_button", {"page down"}, false, "no page down button"},
+        // The zoom view's restore brings the page buttons back with the icon
+        // page, also when it follows the removal of a page button.
+        WorkspaceCase{"page_buttons_after_a_zoom",
+                      WithEveryEntryPlaced({"configure Oscillator", "press OK", "page down", "tick", "page up",
+                                            "zoom Oscillator", "zoom close", "tick", "page down", "icons"}),
+                      true, "  Oscillator: configured (hidden)\n  Interrupts and Traps: not configured (hidden)\n"
+                            "  RTC: not configured (hidden)\n  DSP: not configured (hidden)\n"},
+        // An icon removed while a zoom view is open leaves the others hidden
+        // under the zoom view until it closes.
+        WorkspaceCase{"removal_under_a_zoom",
+                      WithEveryEntryPlaced({"configure Oscillator", "press OK", "drag-icon RTC", "zoom Oscillator",
+                                            "tick", "icons", "zoom close", "tick", "page down"}),
+                      true, "  Interrupts and Traps: not configured (hidden)\n  DSP: not configured (hidden)\n"},
         WorkspaceCase{"viewer", {"menu-run 8", "viewers"}, true,
                       "  PDF Documentation View: "},
         WorkspaceCase{"render_to_nowhere", {"render /nonexistent/dir/x.png"}, false, "cannot write"}));

@@ -38,6 +38,7 @@ TFeatureDebugForm::TFeatureDebugForm(TComponent* owner)
     memo->ReadOnly = true;
     memo->WordWrap = false;
   }
+  ClaimListL->ScrollBars = TScrollStyle::Both;
   CloseB->Caption = "Close";
   CloseB->OnClick = [this](TObject* sender) { CloseBClick(sender); };
 

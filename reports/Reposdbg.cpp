@@ -39,7 +39,9 @@ TRepositoryDebugForm::TRepositoryDebugForm(TComponent* owner)
                        {Label7, "Label7", nullptr, 8, 440, 0, 0},
                        {Label8, "Label8", nullptr, 8, 456, 0, 0},
                        {Button1, "Button1", nullptr, 680, 440, 80, 25}});
+  for (TListBox* list : {GroupList, IntList, PinList, RegList}) list->ScrollWidth = 400;
   InstanceList->OnDblClick = [this](TObject* sender) { InstanceListDblClick(sender); };
+  for (TListBox* list : {GroupList, IntList, PinList, RegList}) list->ScrollWidth = 400;
 
   Label7->SetCaption("This screen is not intended to appear");
   Label8->SetCaption("in the final release of Pelorin.");

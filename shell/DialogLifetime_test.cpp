@@ -86,10 +86,10 @@ TEST_F(ClockDependents, AnOscillatorApplyThatChangesTheClockAppliesTheConfigured
   FeatureInstance* uart = Node("UART1")->fi;
   ASSERT_NE(uart, nullptr);
   ASSERT_TRUE(uart->IsInUse());
-  const std::string errorAt1MHz = Text(uart, "baudRateError");
+  const std::string errorAtFirstClock = Text(uart, "baudRateError");
   auto* errorField = dynamic_cast<TEdit*>(Screen::FindForm("UARTCfgForm")->FindComponent("baudRateError"));
   ASSERT_NE(errorField, nullptr);
-  EXPECT_EQ(errorField->Text, errorAt1MHz);
+  EXPECT_EQ(errorField->Text, errorAtFirstClock);
   // The oscillator on its primary source with the PLL: 7.3728 MHz x 4 / 4.
   ASSERT_TRUE(Configure(Node("Oscillator")->icon, [](TForm& d) {
     auto find = [&](const char* name) { return dynamic_cast<TControl*>(Automation::FindByName(&d, name)); };
@@ -102,9 +102,45 @@ TEST_F(ClockDependents, AnOscillatorApplyThatChangesTheClockAppliesTheConfigured
     Press(d, "OkBtn");
   }));
   EXPECT_DOUBLE_EQ(GetFcy(), 7.3728);
-  EXPECT_EQ(errorAt1MHz, "6.99");  // 1 MHz reaches 9600 baud only to 6.99 %
+  // The clock of the oscillator's settings as loaded, 20 MHz / 4, reaches
+  // 9600 baud only to 1.36 %.
+  EXPECT_EQ(errorAtFirstClock, "1.36");
   EXPECT_EQ(Text(uart, "baudRateError"), "0.00") << "computed again for the new clock, which divides exactly";
   EXPECT_EQ(errorField->Text, Text(uart, "baudRateError")) << "the dialog's calculated field follows";
+}
+
+}  // namespace
+
+namespace {
+
+// The message form the device check shows while the plug-in runs closes
+// and is freed when the plug-in stops, or when the control goes without a
+// stop.
+class MessageFormLifetime : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    CreateAndStart();
+    Tick();
+    FakeHostDevice other;
+    other.SetName("TEQ27F452");
+    EXPECT_EQ(control->CheckDevice(&other), S_OK);
+    TForm* message = Screen::FindForm("GenMsgForm");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->Visible);
+  }
+};
+
+TEST_F(MessageFormLifetime, StoppingThePlugin) {
+  EXPECT_EQ(control->Stop(), S_OK);
+  Automation::ProcessMessages();
+  EXPECT_EQ(Screen::FindForm("GenMsgForm"), nullptr);
+}
+
+TEST_F(MessageFormLifetime, ReleasingTheControl) {
+  ReleaseControl();
+  Automation::ProcessMessages();
+  EXPECT_EQ(Screen::FindForm("GenMsgForm"), nullptr);
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ TBitBtn* PXWorkspace::CreatePageButton(int glyph, bool down) {
   MiscImageList->GetBitmap(glyph, button->Glyph);
   if (down) button->OnClick = [this](TObject*) { NextRowClick(); };
   else button->OnClick = [this](TObject*) { PreviousRowClick(); };
+  button->Visible = !ZoomBoxShown();  // the zoom view's restore shows it
   button->SetParent(ChipPanel);
   return button;
 }

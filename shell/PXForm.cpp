@@ -1,5 +1,6 @@
 #include "shell/PXForm.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/DeviceFamily.h"
@@ -9,7 +10,8 @@
 #include "platform/core/MessageBox.h"
 #include "platform/files/Paths.h"
 #include "shell/DeviceLoad.h"
-#include "dialogs/Pxclockcfg.h"
+#include "builtins/OscillatorClock.h"
+#include "shell/Genmsg.h"
 #include "shell/PXFormImpl.h"
 #include "shell/Project.h"
 #include "shell/Pxforum.h"
@@ -25,6 +27,16 @@ AnsiString TrimControls(const AnsiString& text) {
   while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
   while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
   return text.substr(b, e - b);
+}
+
+// The forms of the process are the plug-in's: every modal showing still
+// going on is one of them, and each reads the Repository or the placed
+// peripherals. Each ends as Cancel; its showing returns as soon as the one
+// working it looks again, and the form is freed then (a peripheral's dialog
+// with its node, the others as they close).
+void CancelModalShowings() {
+  for (int i = 0; i < Screen::FormCount(); ++i)
+    if (TForm* form = Screen::Forms(i); form->ModalRunning()) form->ModalResult = mrCancel;
 }
 }  // namespace
 
@@ -133,12 +145,16 @@ void TPXForm::SystemTimerTimer(TObject*) {
   else if (requestCode == kRequestFirstLoad)
     FirstLoad();
   if (requestCode == kRequestRemovePlaced) workspace_->RemoveMarkedPeripherals();
+  // The page buttons' removals clear the code themselves: a request that
+  // waited behind one and whose test follows is acted on in this tick, so
+  // that the zoom view's restore still comes on the tick after its box's
+  // click.
   if (requestCode == kRequestRemovePageUp) {
-    requestCode = kRequestNone;
+    TakeWaitingRequest({kRequestRemovePageDown, kRequestZoomClosed, kRequestPackageChange});
     workspace_->RemovePageUpButton();
   }
   if (requestCode == kRequestRemovePageDown) {
-    requestCode = kRequestNone;
+    TakeWaitingRequest({kRequestZoomClosed, kRequestPackageChange});
     workspace_->RemovePageDownButton();
   }
   if (requestCode == kRequestZoomClosed) workspace_->RestoreAfterZoom();
@@ -146,10 +162,14 @@ void TPXForm::SystemTimerTimer(TObject*) {
     PackageReload();
   else
     requestCode = kRequestNone;
-  if (requestCode == kRequestNone && !waiting_.empty()) {
-    requestCode = waiting_.front();
-    waiting_.pop_front();
-  }
+  if (requestCode == kRequestNone && !waiting_.empty()) TakeWaitingRequest({waiting_.front()});
+}
+
+void TPXForm::TakeWaitingRequest(std::initializer_list<std::uint8_t> acceptable) {
+  requestCode = kRequestNone;
+  if (waiting_.empty() || std::find(acceptable.begin(), acceptable.end(), waiting_.front()) == acceptable.end()) return;
+  requestCode = waiting_.front();
+  waiting_.pop_front();
 }
 
 void TPXForm::PostRequest(std::uint8_t code) {
@@ -194,6 +214,8 @@ void TPXForm::FirstLoad() {
   if (!LoadDeviceDescription()) return;
   SetupCodeFileName();
   InstallBuiltInFeatures();
+  // The clock the oscillator's settings give, as its dialog shows them.
+  EstablishClockFromOscillator(repository);
   workspace_->LoadChipView(false);
   workspace_->FillPalette(repository);
   if (repository) repository->SetModified(false);  // a fresh device holds no user change
@@ -255,6 +277,8 @@ bool TPXForm::ReloadDevice() {
   if (!LoadDeviceDescription()) return false;
   SetupCodeFileName();
   InstallBuiltInFeatures();
+  // The new oscillator starts from its settings again, and so does the clock.
+  EstablishClockFromOscillator(repository);
   workspace_->LoadChipView(false);
   workspace_->FillPalette(repository);
   repository->SetModified(true);  // the stream records the package chosen
@@ -294,16 +318,25 @@ void TPXForm::SetupCodeFileName() {
 }
 
 void TPXForm::Teardown(int mode) {
+  CancelModalShowings();
   SystemTimer->SetEnabled(false);
   // Requests and a restore list left for this Repository go with it.
   requestCode = kRequestNone;
   waiting_.clear();
   DropRestoreList();
   workspace_->DestroyPlaced(mode == 1);
-  if (mode == 0) UnregisterMenu();
+  if (mode == 0) {
+    UnregisterMenu();
+    CloseMessageForms();
+  }
   DeleteRepository();
   repository = nullptr;
   hasDevice_ = false;
+}
+
+void TPXForm::CloseMessageForms() {
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* message = dynamic_cast<TGenMsgForm*>(Components(i)); message && message->Visible) message->Close();
 }
 
 void TPXForm::DropRestoreList() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "model/Vector.h"
@@ -86,6 +87,8 @@ class TPXForm : public TForm, private WorkspaceHost {
 
   void SystemTimerTimer(TObject* sender);
   // mode 0: the host stops the plug-in; mode 1: before a package reload.
+  // Every modal showing ends as Cancel; mode 0 also closes the message
+  // forms.
   void Teardown(int mode);
   bool LoadDeviceDescription();
   bool IsDeviceSupported(Repository* repository);
@@ -125,6 +128,11 @@ class TPXForm : public TForm, private WorkspaceHost {
   // Tears the device down and loads it again with the pending package.
   bool ReloadDevice();
   void StoreDeviceName(const AnsiString& name);
+  // The code becomes the request that waited longest when it is one of
+  // those given, else none (and that request goes on waiting).
+  void TakeWaitingRequest(std::initializer_list<std::uint8_t> acceptable);
+  // The message forms shown and not yet closed close (and free themselves).
+  void CloseMessageForms();
 
   TPXFormImpl* control_;
   std::unique_ptr<PXWorkspace> workspace_;

@@ -392,11 +392,19 @@ TEST_F(ControlTest, APackageThatFailsToLoadBringsTheDeviceBackWithItsOwn) {
 TEST_F(ControlTest, ARequestLeftWhileAnotherIsPendingWaitsItsTurn) {
   CreateAndStart();
   Tick();
+  // A page button's removal clears the code itself: the request waiting
+  // behind it is acted on by the tick's later tests, the page-down
+  // button's removal here,
   Form().PostRequest(kRequestRemovePageUp);
   Form().PostRequest(kRequestRemovePageDown);
   EXPECT_EQ(Form().requestCode, kRequestRemovePageUp);
   Tick();
-  EXPECT_EQ(Form().requestCode, kRequestRemovePageDown) << "the second request is next";
+  EXPECT_EQ(Form().requestCode, kRequestNone) << "both handled in the tick's order";
+  // or, when its test came earlier in the tick, on the next tick.
+  Form().PostRequest(kRequestRemovePageDown);
+  Form().PostRequest(kRequestRemovePageUp);
+  Tick();
+  EXPECT_EQ(Form().requestCode, kRequestRemovePageUp) << "the second request is next";
   Tick();
   EXPECT_EQ(Form().requestCode, kRequestNone);
 }

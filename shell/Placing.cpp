@@ -297,12 +297,16 @@ void PXWorkspace::LayOutPage() {
   // The page starts at a row and shows at least the last icon: a removed
   // icon's successor takes its index, and a page emptied by the removal
   // goes back by the rows it lost.
+  // While a zoom box stands over the chip the icons stay hidden: its
+  // restore shows the page.
   int first = std::min<int>(chip_.firstVisible, std::max(0, placedCount_ - 1));
   first = first / iconsPerRow * iconsPerRow;
   chip_.firstVisible = static_cast<std::int16_t>(first);
+  const bool zoomed = ZoomBoxShown();
   for (PlacedPeripheral* n = head_; n; n = n->next) {
+    if (n->state == kNodeZoomClosed) n->slot = n->index - first;
     if (n->state != kNodeShown && n->state != kNodeHidden) continue;
-    if (first <= n->index && n->index < first + iconsPerPage) {
+    if (!zoomed && first <= n->index && n->index < first + iconsPerPage) {
       ShowIcon(n->index);
       LayOutIcon(n->index, n->index - first);
     } else {

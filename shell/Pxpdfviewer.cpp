@@ -4,8 +4,10 @@
 #include "platform/core/MessageBox.h"
 #include "platform/files/Paths.h"
 #include "shell/PXFormImpl.h"
+#include "shell/Tavropx.h"
 
 TPDFDocumentViewer::TPDFDocumentViewer(TComponent* owner) : TForm(owner) {
+  ModuleLock();
   Name = "PDFDocumentViewer";
   Caption = "PDF Documentation View";
   Position = TPosition::ScreenCenter;
@@ -29,6 +31,8 @@ TPDFDocumentViewer::TPDFDocumentViewer(TComponent* owner) : TForm(owner) {
   OnResize = [this](TObject* sender) { FormResize(sender); };
   SetBounds(0, 0, 489, 483);
 }
+
+TPDFDocumentViewer::~TPDFDocumentViewer() { ModuleUnlock(); }
 
 void TPDFDocumentViewer::FormClose(TObject*, TCloseAction& action) { action = TCloseAction::Free; }
 

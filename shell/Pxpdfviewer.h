@@ -1,7 +1,8 @@
 #pragma once
 // The viewer of a device document (data sheet or errata): a form with the
 // document filling it and a Done button below. Each viewer frees itself when
-// it is closed.
+// it is closed; until then it holds the module loaded, so that a viewer left
+// open outlives the control that opened it.
 #include "platform/core/Text.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Forms.h"
@@ -9,6 +10,7 @@
 class TPDFDocumentViewer : public TForm {
  public:
   explicit TPDFDocumentViewer(TComponent* owner);
+  ~TPDFDocumentViewer() override;
   TPanel* Panel1;
   TButton* PdfDoneBtn;
   TPdf* Pdf1;

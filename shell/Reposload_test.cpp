@@ -8,7 +8,7 @@
 #include "model/UserControl.h"
 #include "shell/ControlTestFixture.h"
 #include "shell/FormStreaming.h"
-#include "dialogs/Pxclockcfg.h"
+#include "builtins/OscillatorClock.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include "shell/Workspace.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
+#include "platform/files/Paths.h"
 #include "dialogs/DialogFactory.h"
 #include "shell/FormResources.h"
 
@@ -30,6 +32,43 @@ void LoadImageList(TImageList& list, const std::string& folder) {
   list.Clear();
   for (const std::optional<TBitmap>& picture : DecodedResources(folder))
     list.Add(picture ? *picture : TBitmap(list.Width, list.Height, clSilver));
+}
+
+// The pictures of the data folder (the chip pictures and the placed
+// peripherals' icons), decoded once per file and kept while the data
+// folder stays the same: the chip picture is loaded again after every zoom
+// view and each placed icon reads its file. A kept picture serves while its
+// file keeps its size and time of change; a file that cannot be read is
+// not kept, so it is tried, and reported, again.
+struct FilePicture {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type changed;
+  TBitmap picture;
+};
+
+struct FolderPictures {
+  std::string folder;
+  std::map<std::string, FilePicture> decoded;
+};
+
+const TBitmap* FolderPicture(const std::string& folder, const std::string& path) {
+  static FolderPictures pictures;
+  if (pictures.folder != folder) {
+    pictures.decoded.clear();
+    pictures.folder = folder;
+  }
+  const std::filesystem::path file(ToHostPath(path));
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  const std::filesystem::file_time_type changed = error ? std::filesystem::file_time_type{}
+                                                        : std::filesystem::last_write_time(file, error);
+  auto found = pictures.decoded.find(path);
+  if (!error && found != pictures.decoded.end() && found->second.size == size && found->second.changed == changed)
+    return &found->second.picture;
+  if (found != pictures.decoded.end()) pictures.decoded.erase(found);
+  TBitmap picture;
+  if (error || !picture.LoadFromFile(path)) return nullptr;
+  return &pictures.decoded.emplace(path, FilePicture{size, changed, picture}).first->second.picture;
 }
 
 // The live workspaces, newest last. The newest one answers the device model
@@ -144,7 +183,11 @@ void PXWorkspace::GetPaletteIds(const PlacedPeripheral* node, int& group, int& i
 }
 
 bool PXWorkspace::LoadPicture(TBitmap& picture, const AnsiString& path, bool report) {
-  if (picture.LoadFromFile(path)) return true;
+  if (const TBitmap* decoded = FolderPicture(host_.DataFolder(), path)) {
+    picture = *decoded;
+    return true;
+  }
+  picture.Clear();
   if (report) ShowMessageBox(MessageKind::Error, "Cannot open picture file '" + path + "'.", "Error");
   return false;
 }
@@ -278,6 +321,7 @@ void PXWorkspace::DrawDeviceName() {
   canvas.Brush.Color = clBlack;
   canvas.Font.Color = RGBColor(166, 202, 240);
   canvas.TextOut(x, y, chip_.deviceText);
+  chip_.deviceTextRect = {x, y, x + w, y + canvas.TextHeight(chip_.deviceText)};
 }
 
 void PXWorkspace::CreatePinMarkers() {

@@ -75,6 +75,7 @@ struct s_px_chip_properties {
   std::int32_t pinHeight = 0;
   std::int32_t pinWidth = 0;
   AnsiString deviceText;  // device name + " " + package, at most 39 characters
+  TRect deviceTextRect;   // where deviceText stands on the picture
   AnsiString picturePath;
   std::uint8_t zoomOpen = 0;
   std::int16_t firstVisible = 0;
@@ -208,11 +209,17 @@ class PXWorkspace : private PlacedPeripheralHost, private DialogHost {
   void PositionZoomView(PlacedPeripheral* node);
   void DrawZoomRow(TImage* box, int direction, const AnsiString& pinName, int k, int pin);
   void DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int direction);
+  // How far the box of a zoom view h pixels high stands below the centre of
+  // the chip picture: 0, or what keeps it clear of the device text.
+  int ZoomBoxShift(int w, int h) const;
+  // True from a zoom box's opening until the restore after its click.
+  bool ZoomBoxShown() const;
 
  private:
   void GetPaletteIds(const PlacedPeripheral* node, int& group, int& item) override;
   Repository* Repo() const;
-  // Loads a picture file; reports a file that cannot be read when asked.
+  // Loads a picture file, decoded once while the data folder and the file
+  // stay the same; reports a file that cannot be read when asked.
   bool LoadPicture(TBitmap& picture, const AnsiString& path, bool report);
   void LoadChipPicture();
   // m: the pin number shown in hints (PLCC packages count from pin 7).

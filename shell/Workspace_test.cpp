@@ -404,6 +404,25 @@ TEST_F(WorkspaceFixture, APictureThatFailsToLoadStillLaysOutIcons) {
   EXPECT_TRUE(DragEntry(11, "UART1", ws->SimChipImage, 250, 250));
 }
 
+TEST_F(WorkspaceFixture, AChipPictureFileThatChangesIsReadAgain) {
+  Load(kFourSided);
+  ASSERT_EQ(ws->SimChipImage->Picture.Width(), 400);
+  ws->LoadChipView(true);
+  EXPECT_EQ(ws->SimChipImage->Picture.Width(), 400);
+  ChipPicture(kFourSided, 420).SaveToPngFile(folder + "Images/chip.bmp");
+  ws->LoadChipView(true);
+  EXPECT_EQ(ws->SimChipImage->Picture.Width(), 420);
+  // Another data folder's picture of the same name is its own.
+  const std::string other = folder + "other/";
+  std::filesystem::create_directories(other + "Images");
+  ChipPicture(kFourSided, 440).SaveToPngFile(other + "Images/chip.bmp");
+  FakeHost otherHost(other);
+  TForm otherForm(nullptr);
+  PXWorkspace second(otherForm, otherHost, CreateWorkspaceParts(otherForm));
+  second.LoadChipView(true);
+  EXPECT_EQ(second.SimChipImage->Picture.Width(), 440);
+}
+
 TEST_F(WorkspaceFixture, ZoomRoutesRunOnLanesTowardsTheirPins) {
   Load(kFourSided);
   ASSERT_TRUE(DragEntry(9, "SPI1", ws->SimChipImage, 250, 250));
@@ -414,12 +433,13 @@ TEST_F(WorkspaceFixture, ZoomRoutesRunOnLanesTowardsTheirPins) {
   EXPECT_EQ(node->zoomImage->Height, 3 * 32 + 44);
   const TBitmap& chip = ws->SimChipImage->Picture;
   // The claimed pins come newest first: the bottom pin has row 1, then the
-  // two right-side outputs rows 2 and 3. Their vertical lanes lie three
-  // quarters of the gap from the box's right edge (x 262 to the pins at
-  // 378) less 12 pixels per row: x 337, and 12 pixels nearer the box, 325.
-  EXPECT_EQ(chip.Pixel(337, 130), clYellow);
+  // two right-side outputs rows 2 and 3. Their routes end beside the pin
+  // numbers, 16 pixels short of the pins at 378; their vertical lanes lie
+  // three quarters of that gap from the box's right edge (x 262 to 362)
+  // less 12 pixels per row: x 325, and 12 pixels nearer the box, 313.
   EXPECT_EQ(chip.Pixel(325, 130), clYellow);
-  EXPECT_EQ(chip.Pixel(331, 130), clWhite);
+  EXPECT_EQ(chip.Pixel(313, 130), clYellow);
+  EXPECT_EQ(chip.Pixel(319, 130), clWhite);
   // A bottom input far left of the box: one line down to the pin, in blue.
   EXPECT_EQ(chip.Pixel(87, 300), clBlue);
 }

@@ -1,11 +1,22 @@
 // The zoom view: a box over the chip picture with one row per pin that a
 // configured peripheral claims, and a route from each row to its pin.
 #include <cmath>
+#include <vector>
 
 #include "model/FeatureInstance.h"
 #include "model/Resources.h"
 #include "platform/core/MessageBox.h"
+#include "shell/PlacingTable.h"
 #include "shell/Workspace.h"
+
+namespace {
+// The chip pictures write each pin's number within this many pixels of the
+// pin's inner end; a route ends beyond them, and its lanes keep off them.
+constexpr int kPinNumberRoom = 16;
+// The box's title keeps this margin on each side; a title that needs more
+// room than the box gives is written on the two lines of the icon's caption.
+constexpr int kTitleMargin = 4;
+}  // namespace
 
 void PXWorkspace::OpenZoomView(PlacedPeripheral* node) {
   FeatureInstance* fi = node->fi;
@@ -17,20 +28,29 @@ void PXWorkspace::OpenZoomView(PlacedPeripheral* node) {
   auto* box = new TImage(SimChipImage);
   box->Name = "ZoomBox";
   box->Stretch = true;
-  box->Height = n * 32 + 44;
   box->Width = 125;
-  box->Picture.SetSize(box->Width, box->Height, clWhite);
   TCanvas& canvas = box->Canvas();
+  canvas.Font.Size = 10;
+  canvas.Font.Bold = true;
+  std::vector<AnsiString> title{node->name};
+  if (canvas.TextWidth(node->name) > box->Width - 2 * kTitleMargin) {
+    const auto [first, second] = CaptionLines(node->name);
+    title = {first, second};
+  }
+  const int lineHeight = canvas.TextHeight(node->name);
+  box->Height = n * 32 + 44 + (static_cast<int>(title.size()) - 1) * lineHeight;
+  box->Picture.SetSize(box->Width, box->Height, clWhite);
   canvas.Brush.Color = clSilver;
   canvas.FloodFill(0, 0, clBlue);
   box->OnClick = [this, node](TObject*) { ZoomBoxClick(node); };
   box->SetParent(ChipPanel);
 
-  canvas.Font.Size = 10;
-  canvas.Font.Bold = true;
-  const int t = canvas.TextWidth(node->name);
   canvas.Font.Color = clBlack;
-  canvas.TextOut(62 - t / 2, box->Height - 24, node->name);
+  int y = box->Height - 24 - (static_cast<int>(title.size()) - 1) * lineHeight;
+  for (const AnsiString& line : title) {
+    canvas.TextOut(62 - canvas.TextWidth(line) / 2, y, line);
+    y += lineHeight;
+  }
   node->zoomImage = box;
   node->zoomOpen = 1;
   chip_.zoomOpen = 1;
@@ -50,11 +70,25 @@ void PXWorkspace::OpenZoomView(PlacedPeripheral* node) {
   }
 }
 
+bool PXWorkspace::ZoomBoxShown() const {
+  for (const PlacedPeripheral* node = head_; node; node = node->next)
+    if (node->zoomImage) return true;
+  return false;
+}
+
+int PXWorkspace::ZoomBoxShift(int w, int h) const {
+  const int W = SimChipImage->Picture.Width(), H = SimChipImage->Picture.Height();
+  const TRect& name = chip_.deviceTextRect;
+  const int left = W / 2 - w / 2, top = H / 2 - h / 2;
+  const bool besideName = left + w <= name.Left || name.Right <= left || name.Bottom <= top;
+  return besideName ? 0 : name.Bottom + 2 - top;
+}
+
 void PXWorkspace::PositionZoomView(PlacedPeripheral* node) {
   TImage* box = node->zoomImage;
   if (!box) return;
   box->Left = SimChipImage->Width / 2 - box->Width / 2;
-  box->Top = SimChipImage->Height / 2 - box->Height / 2;
+  box->Top = SimChipImage->Height / 2 - box->Height / 2 + ZoomBoxShift(box->Width, box->Height);
 }
 
 void PXWorkspace::DrawZoomRow(TImage* box, int direction, const AnsiString& pinName, int k, int pin) {
@@ -107,7 +141,8 @@ void PXWorkspace::DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int dire
   const int w = box->Width, h = box->Height;
   const int mw = entry->marker->Width, mh = entry->marker->Height;
   const int x = entry->x, y = entry->y;
-  const int R = W / 2 + w / 2, L = W / 2 - w / 2, C = (W / 2 + w / 2) - w / 2, T = H / 2 - h / 2;
+  const int R = W / 2 + w / 2, L = W / 2 - w / 2, C = (W / 2 + w / 2) - w / 2;
+  const int T = H / 2 - h / 2 + ZoomBoxShift(w, h);
   const int yr = T + (r - 1) * 32 + 28;
   Lanes& g = lanes_;
   // The three-segment route of a left or right pin: out of the box, along a
@@ -124,7 +159,7 @@ void PXWorkspace::DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int dire
   };
   switch (entry->side) {
     case 2: {
-      const int x1 = x - 2, y1 = y + mh / 2;
+      const int x1 = x - 2 - kPinNumberRoom, y1 = y + mh / 2;
       const int d = lane(x1 - R, g.BR, g.TR);
       line(R, yr, R + d, yr);
       line(x1, y1, R + d, y1);
@@ -132,7 +167,7 @@ void PXWorkspace::DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int dire
       break;
     }
     case 0: {
-      const int x1 = x + mw + 2, y1 = y + mh / 2;
+      const int x1 = x + mw + 2 + kPinNumberRoom, y1 = y + mh / 2;
       const int d = lane(L - x1, g.BL, g.TL);
       line(L, yr, L - d, yr);
       line(x1, y1, L - d, y1);
@@ -141,7 +176,7 @@ void PXWorkspace::DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int dire
     }
     default: {
       const bool bottom = entry->side == 1;
-      const int x1 = x + mw / 2, y1 = bottom ? y - 2 : y + mh + 2;
+      const int x1 = x + mw / 2, y1 = bottom ? y - 2 - kPinNumberRoom : y + mh + 2 + kPinNumberRoom;
       if (x > R || x <= L - 12) {
         const int edge = x > R ? R : L;
         line(edge, yr, x1, yr);
@@ -154,19 +189,19 @@ void PXWorkspace::DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int dire
       int& vertical = bottom ? (toRight ? g.VBR : g.VBL) : (toRight ? g.VTR : g.VTL);
       int& shift = bottom ? (toRight ? g.UBR : g.UBL) : (toRight ? g.UTR : g.UTL);
       const int d = (r - base) * 12 + toggle * 6;
-      if (toRight ? W - mh <= R + d : mh >= L - d) {
+      const int edge = mh + kPinNumberRoom;  // the side pins' numbers
+      if (toRight ? W - edge <= R + d : edge >= L - d) {
         base = r;
         toggle ^= 1;
       }
       const int yl = bottom ? T + h + vertical * 12 + shift * 6 + 12 : T - 12 - vertical * 12 - shift * 6;
       ++vertical;
-      if (bottom ? H - mh <= yl : mh >= yl) {
+      if (bottom ? H - edge <= yl : edge >= yl) {
         vertical = 0;
         shift ^= 1;
       }
       const int xl = toRight ? R + d : L - d;
-      const int edge = toRight ? R : L;
-      line(edge, yr, xl, yr);
+      line(toRight ? R : L, yr, xl, yr);
       line(xl, yr, xl, yl);
       line(xl, yl, x1, yl);
       line(x1, y1, x1, yl);

@@ -53,9 +53,9 @@ def _plcc_pins():
 
 PACKAGES = {
     "DIP40": dict(type="DIP", pins=[PackagePin(i + 1, s, s not in POWER) for i, s in enumerate(DIP40)],
-                  sides=2, W=400, H=510, leftTopY=40, topLeftX=0, pinSpacing=10, pinHeight=24, pinWidth=12),
+                  sides=2, W=400, H=510, leftTopY=36, topLeftX=0, pinSpacing=10, pinHeight=24, pinWidth=12),
     "PLCC44": dict(type="PLCC", pins=_plcc_pins(), sides=4, W=480, H=480,
-                   leftTopY=72, topLeftX=72, pinSpacing=16, pinHeight=20, pinWidth=16),
+                   leftTopY=82, topLeftX=82, pinSpacing=14, pinHeight=20, pinWidth=16),
 }
 
 # ------------------------------------------------------------- interrupts

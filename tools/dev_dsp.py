@@ -67,9 +67,9 @@ def _package(specs):
 
 PACKAGES = {
     "TQFP80": dict(type="TQFP", pins=_package(PINS_80), sides=4, W=554, H=554,
-                   leftTopY=62, topLeftX=62, pinSpacing=10, pinHeight=20, pinWidth=12),
+                   leftTopY=81, topLeftX=81, pinSpacing=8, pinHeight=20, pinWidth=12),
     "TQFP64": dict(type="TQFP", pins=_package(_pins_64()), sides=4, W=554, H=554,
-                   leftTopY=75, topLeftX=75, pinSpacing=12, pinHeight=20, pinWidth=14),
+                   leftTopY=82, topLeftX=82, pinSpacing=11, pinHeight=20, pinWidth=14),
 }
 
 # ------------------------------------------------------------- interrupts

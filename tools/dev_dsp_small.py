@@ -38,8 +38,8 @@ def _package(kind, **geometry):
 
 # Two packages with one pinout: the plastic dual-in-line and the small outline.
 PACKAGES = {
-    "SPDIP28": _package("SPDIP", W=400, H=470, leftTopY=40, topLeftX=0, pinSpacing=14, pinHeight=24, pinWidth=14),
-    "SOIC28": _package("SOIC", W=380, H=440, leftTopY=34, topLeftX=0, pinSpacing=12, pinHeight=24, pinWidth=14),
+    "SPDIP28": _package("SPDIP", W=416, H=470, leftTopY=71, topLeftX=0, pinSpacing=14, pinHeight=24, pinWidth=14),
+    "SOIC28": _package("SOIC", W=380, H=440, leftTopY=44, topLeftX=0, pinSpacing=12, pinHeight=24, pinWidth=14),
 }
 
 # ------------------------------------------------------------- interrupts

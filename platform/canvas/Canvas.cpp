@@ -2,8 +2,32 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/canvas/FontFaces.h"
+
+namespace {
+
+// Sets `count` pixels from `pixels` on to the colour: the first one, then
+// copies of what is done, doubling.
+void FillPixels(std::uint8_t* pixels, size_t count, TColor color) {
+  if (count == 0) return;
+  pixels[0] = static_cast<std::uint8_t>(RedOf(color));
+  pixels[1] = static_cast<std::uint8_t>(GreenOf(color));
+  pixels[2] = static_cast<std::uint8_t>(BlueOf(color));
+  const size_t total = count * 3;
+  for (size_t done = 3; done < total;) {
+    const size_t n = std::min(done, total - done);
+    std::memcpy(pixels + done, pixels, n);
+    done += n;
+  }
+}
+
+bool SameColour(const std::uint8_t* pixel, const std::uint8_t* colour) {
+  return pixel[0] == colour[0] && pixel[1] == colour[1] && pixel[2] == colour[2];
+}
+
+}  // namespace
 
 TBitmap::TBitmap(int width, int height, TColor fill) : canvas_(*this) { SetSize(width, height, fill); }
 
@@ -26,12 +50,9 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
 void TBitmap::SetSize(int width, int height, TColor fill) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  rgb_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 3, 0);
-  for (size_t i = 0; i < rgb_.size(); i += 3) {
-    rgb_[i] = static_cast<std::uint8_t>(RedOf(fill));
-    rgb_[i + 1] = static_cast<std::uint8_t>(GreenOf(fill));
-    rgb_[i + 2] = static_cast<std::uint8_t>(BlueOf(fill));
-  }
+  const size_t pixels = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+  rgb_.resize(pixels * 3);
+  FillPixels(rgb_.data(), pixels, fill);
 }
 
 TColor TBitmap::Pixel(int x, int y) const {
@@ -54,18 +75,39 @@ int TCanvas::Height() const { return bitmap_.Height(); }
 TColor TCanvas::Pixel(int x, int y) const { return bitmap_.Pixel(x, y); }
 void TCanvas::SetPixel(int x, int y, TColor color) { bitmap_.SetPixel(x, y, color); }
 
+void TCanvas::Block(int left, int top, int right, int bottom, TColor color) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, Width());
+  bottom = std::min(bottom, Height());
+  if (left >= right || top >= bottom) return;
+  const size_t bytes = static_cast<size_t>(right - left) * 3;
+  std::uint8_t* first = bitmap_.ScanLine(top) + static_cast<size_t>(left) * 3;
+  FillPixels(first, static_cast<size_t>(right - left), color);
+  for (int y = top + 1; y < bottom; ++y) std::memcpy(bitmap_.ScanLine(y) + static_cast<size_t>(left) * 3, first, bytes);
+}
+
 void TCanvas::Dot(int x, int y, int width, TColor color) {
   if (width <= 1) {
     bitmap_.SetPixel(x, y, color);
     return;
   }
-  int from = -(width / 2);
-  for (int dy = from; dy < from + width; ++dy)
-    for (int dx = from; dx < from + width; ++dx) bitmap_.SetPixel(x + dx, y + dy, color);
+  const int from = -(width / 2);
+  Block(x + from, y + from, x + from + width, y + from + width, color);
 }
 
 void TCanvas::LineTo(int x, int y) {
   int x0 = pen_.x, y0 = pen_.y;
+  if ((x0 == x) != (y0 == y)) {
+    // Level or upright: the pen's dots from the start up to the end point
+    // (excluded) make one rectangle.
+    const int w = std::max(1, Pen.Width), from = -(w / 2);
+    const int x1 = x0 == x ? x0 : (x0 < x ? x - 1 : x + 1), y1 = y0 == y ? y0 : (y0 < y ? y - 1 : y + 1);
+    Block(std::min(x0, x1) + from, std::min(y0, y1) + from, std::max(x0, x1) + from + w, std::max(y0, y1) + from + w,
+          Pen.Color);
+    pen_ = {x, y};
+    return;
+  }
   int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
   int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
   int err = dx + dy;
@@ -92,16 +134,11 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
   Dot(points[0].x, points[0].y, Pen.Width, Pen.Color);
 }
 
-void TCanvas::FillRect(const TRect& rect) {
-  for (int y = rect.Top; y < rect.Bottom; ++y)
-    for (int x = rect.Left; x < rect.Right; ++x) bitmap_.SetPixel(x, y, Brush.Color);
-}
+void TCanvas::FillRect(const TRect& rect) { Block(rect.Left, rect.Top, rect.Right, rect.Bottom, Brush.Color); }
 
 void TCanvas::FrameRect(const TRect& rect, TColor color) {
-  for (int x = rect.Left; x < rect.Right; ++x) {
-    bitmap_.SetPixel(x, rect.Top, color);
-    bitmap_.SetPixel(x, rect.Bottom - 1, color);
-  }
+  Block(rect.Left, rect.Top, rect.Right, rect.Top + 1, color);
+  Block(rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom, color);
   for (int y = rect.Top; y < rect.Bottom; ++y) {
     bitmap_.SetPixel(rect.Left, y, color);
     bitmap_.SetPixel(rect.Right - 1, y, color);
@@ -111,22 +148,39 @@ void TCanvas::FrameRect(const TRect& rect, TColor color) {
 void TCanvas::FloodFill(int x, int y, TColor border) {
   const int w = Width(), h = Height();
   if (x < 0 || y < 0 || x >= w || y >= h) return;
-  const TColor stop = border < 0 ? clBlack : border;
-  if (bitmap_.Pixel(x, y) == stop) return;
+  const TColor stopColour = border < 0 ? clBlack : border;
+  const std::uint8_t stop[3] = {static_cast<std::uint8_t>(RedOf(stopColour)),
+                                static_cast<std::uint8_t>(GreenOf(stopColour)),
+                                static_cast<std::uint8_t>(BlueOf(stopColour))};
+  // A pixel is filled once, when first reached; whether it stops the fill is
+  // judged by its colour before the fill, so a brush of the border colour
+  // fills the same pixels.
+  // A border beyond the colours of a pixel stops nothing.
+  const bool stops = stopColour <= 0xFFFFFF;
   std::vector<bool> seen(static_cast<size_t>(w) * static_cast<size_t>(h), false);
+  auto open = [&](int px, int py) {
+    return !seen[static_cast<size_t>(py) * static_cast<size_t>(w) + static_cast<size_t>(px)] &&
+           !(stops && SameColour(bitmap_.ScanLine(py) + static_cast<size_t>(px) * 3, stop));
+  };
+  // Runs of a row: each seed is widened to the whole run it lies in, the
+  // run filled, and the runs above and below it seeded.
   std::vector<TPoint> todo{{x, y}};
   while (!todo.empty()) {
-    TPoint p = todo.back();
+    const TPoint p = todo.back();
     todo.pop_back();
-    if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
-    size_t i = static_cast<size_t>(p.y) * static_cast<size_t>(w) + static_cast<size_t>(p.x);
-    if (seen[i] || bitmap_.Pixel(p.x, p.y) == stop) continue;
-    seen[i] = true;
-    bitmap_.SetPixel(p.x, p.y, Brush.Color);
-    todo.push_back({p.x + 1, p.y});
-    todo.push_back({p.x - 1, p.y});
-    todo.push_back({p.x, p.y + 1});
-    todo.push_back({p.x, p.y - 1});
+    if (!open(p.x, p.y)) continue;
+    int left = p.x, right = p.x + 1;
+    while (left > 0 && open(left - 1, p.y)) --left;
+    while (right < w && open(right, p.y)) ++right;
+    const size_t rowStart = static_cast<size_t>(p.y) * static_cast<size_t>(w);
+    std::fill(seen.begin() + static_cast<std::ptrdiff_t>(rowStart + static_cast<size_t>(left)),
+              seen.begin() + static_cast<std::ptrdiff_t>(rowStart + static_cast<size_t>(right)), true);
+    FillPixels(bitmap_.ScanLine(p.y) + static_cast<size_t>(left) * 3, static_cast<size_t>(right - left), Brush.Color);
+    for (int ny : {p.y - 1, p.y + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      for (int nx = left; nx < right; ++nx)
+        if (open(nx, ny) && (nx == left || !open(nx - 1, ny))) todo.push_back({nx, ny});
+    }
   }
 }
 
@@ -143,11 +197,33 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 
 void TCanvas::StretchDraw(const TRect& rect, const TBitmap& source) {
   if (source.Empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
-  for (int y = 0; y < rect.Height(); ++y) {
-    int sy = static_cast<int>(static_cast<long long>(y) * source.Height() / rect.Height());
-    for (int x = 0; x < rect.Width(); ++x) {
-      int sx = static_cast<int>(static_cast<long long>(x) * source.Width() / rect.Width());
-      bitmap_.SetPixel(rect.Left + x, rect.Top + y, source.Pixel(sx, sy));
+  // The part of the rectangle on the bitmap, and for each of its columns
+  // the byte of the source row it shows.
+  const int firstX = std::max(0, -rect.Left), endX = std::min(rect.Width(), Width() - rect.Left);
+  const int firstY = std::max(0, -rect.Top), endY = std::min(rect.Height(), Height() - rect.Top);
+  if (firstX >= endX || firstY >= endY) return;
+  std::vector<size_t> from(static_cast<size_t>(endX - firstX));
+  for (int x = firstX; x < endX; ++x)
+    from[static_cast<size_t>(x - firstX)] =
+        static_cast<size_t>(static_cast<long long>(x) * source.Width() / rect.Width()) * 3;
+  const bool sameWidth = rect.Width() == source.Width();
+  for (int y = firstY; y < endY; ++y) {
+    const int sy = static_cast<int>(static_cast<long long>(y) * source.Height() / rect.Height());
+    const std::uint8_t* in = source.ScanLine(sy);
+    std::uint8_t* out = bitmap_.ScanLine(rect.Top + y) + static_cast<size_t>(rect.Left + firstX) * 3;
+    if (sameWidth) {
+      std::memmove(out, in + from[0], from.size() * 3);
+      continue;
+    }
+    for (size_t i : from) {
+      out[0] = in[i];
+      out[1] = in[i + 1];
+      out[2] = in[i + 2];
+      out += 3;
     }
   }
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& source) {
+  StretchDraw({x, y, x + source.Width(), y + source.Height()}, source);
 }

@@ -93,12 +93,15 @@ class TCanvas {
   int TextHeight(const std::string& text) const;
   // Copies the source into the rectangle, scaled to its size.
   void StretchDraw(const TRect& rect, const TBitmap& source);
-  void Draw(int x, int y, const TBitmap& source) { StretchDraw({x, y, x + Width(), y + Height()}, source); }
+  // Copies the source unscaled with its top-left corner at (x, y).
+  void Draw(int x, int y, const TBitmap& source);
 
  private:
   int Width() const;
   int Height() const;
   void Dot(int x, int y, int width, TColor color);
+  // The rectangle clipped to the bitmap, filled a row at a time.
+  void Block(int left, int top, int right, int bottom, TColor color);
 
   TBitmap& bitmap_;
   TPoint pen_;
@@ -120,6 +123,11 @@ class TBitmap {
 
   TColor Pixel(int x, int y) const;  // clNone outside the picture
   void SetPixel(int x, int y, TColor color);
+  // The pixels of row y (0 <= y < Height()), three bytes each, red first.
+  std::uint8_t* ScanLine(int y) { return rgb_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) * 3; }
+  const std::uint8_t* ScanLine(int y) const {
+    return rgb_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) * 3;
+  }
 
   // Reads a BMP or PNG file; on failure the bitmap is left empty and false
   // is returned.

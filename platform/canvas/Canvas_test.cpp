@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -202,4 +204,149 @@ TEST(Canvas, MissingOrBrokenFilesLeaveAnEmptyBitmap) {
   EXPECT_TRUE(fromJunk.Empty());
   EXPECT_FALSE(fromJunk.LoadFromMemory(nullptr, 0));
   std::remove(junk.c_str());
+}
+
+namespace {
+
+// Per-pixel forms of the operations: the canvas draws a row at a time and
+// must give the same pixels, clipping included.
+void ReferenceFill(TBitmap& bmp, const TRect& r, TColor colour) {
+  for (int y = r.Top; y < r.Bottom; ++y)
+    for (int x = r.Left; x < r.Right; ++x) bmp.SetPixel(x, y, colour);
+}
+
+void ReferenceFrame(TBitmap& bmp, const TRect& r, TColor colour) {
+  for (int x = r.Left; x < r.Right; ++x) {
+    bmp.SetPixel(x, r.Top, colour);
+    bmp.SetPixel(x, r.Bottom - 1, colour);
+  }
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    bmp.SetPixel(r.Left, y, colour);
+    bmp.SetPixel(r.Right - 1, y, colour);
+  }
+}
+
+void ReferenceStretch(TBitmap& bmp, const TRect& r, const TBitmap& source) {
+  for (int y = 0; y < r.Height(); ++y)
+    for (int x = 0; x < r.Width(); ++x)
+      bmp.SetPixel(r.Left + x, r.Top + y,
+                   source.Pixel(x * source.Width() / r.Width(), y * source.Height() / r.Height()));
+}
+
+// Bresenham's steps from the start, each a square dot of the pen's width,
+// the end point left out.
+void ReferenceLine(TBitmap& bmp, int x0, int y0, int x1, int y1, int width, TColor colour) {
+  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1, dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+  const int w = std::max(1, width), from = width <= 1 ? 0 : -(width / 2);
+  for (int err = dx + dy; x0 != x1 || y0 != y1;) {
+    ReferenceFill(bmp, {x0 + from, y0 + from, x0 + from + w, y0 + from + w}, colour);
+    const int e2 = 2 * err;
+    if (e2 >= dy) err += dy, x0 += sx;
+    if (e2 <= dx) err += dx, y0 += sy;
+  }
+}
+
+// The 4-connected pixels reached from (x, y) that were not of the border
+// colour before the fill.
+void ReferenceFlood(TBitmap& bmp, int x, int y, TColor border, TColor colour) {
+  const TBitmap before = bmp;
+  std::vector<bool> seen(static_cast<size_t>(bmp.Width() * bmp.Height()), false);
+  std::vector<TPoint> todo{{x, y}};
+  while (!todo.empty()) {
+    const TPoint p = todo.back();
+    todo.pop_back();
+    if (before.Pixel(p.x, p.y) == clNone || before.Pixel(p.x, p.y) == border) continue;
+    if (seen[static_cast<size_t>(p.y * bmp.Width() + p.x)]) continue;
+    seen[static_cast<size_t>(p.y * bmp.Width() + p.x)] = true;
+    bmp.SetPixel(p.x, p.y, colour);
+    for (TPoint n : {TPoint{p.x + 1, p.y}, TPoint{p.x - 1, p.y}, TPoint{p.x, p.y + 1}, TPoint{p.x, p.y - 1}})
+      todo.push_back(n);
+  }
+}
+
+// A picture whose every pixel differs from its neighbours.
+TBitmap Pattern(int w, int h) {
+  TBitmap bmp(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) bmp.SetPixel(x, y, RGBColor(x * 37, y * 53, (x * 11 + y * 7) & 0xFF));
+  return bmp;
+}
+
+::testing::AssertionResult SamePixels(const TBitmap& got, const TBitmap& want) {
+  for (int y = 0; y < want.Height(); ++y)
+    for (int x = 0; x < want.Width(); ++x)
+      if (got.Pixel(x, y) != want.Pixel(x, y))
+        return ::testing::AssertionFailure() << "first difference at (" << x << ", " << y << ")";
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(Canvas, RectanglesAndPicturesMatchThePixelByPixelDrawingWhereverTheyLie) {
+  const TBitmap wide = Pattern(7, 5), tall = Pattern(3, 11);
+  // Inside, over each edge, over all of it, outside, empty and inverted.
+  const TRect rects[] = {{2, 3, 9, 8},   {-3, -2, 4, 5}, {15, 10, 30, 30}, {-5, -5, 40, 40}, {25, 2, 30, 6},
+                         {5, 5, 5, 9},   {8, 6, 3, 2},   {0, 0, 20, 16},   {13, 4, 20, 9},   {-4, 12, 3, 20}};
+  for (const TRect& r : rects) {
+    SCOPED_TRACE(::testing::Message() << "rect " << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom);
+    TBitmap got = Pattern(20, 16), want = Pattern(20, 16);
+    got.Canvas().Brush.Color = clRed;
+    got.Canvas().FillRect(r);
+    ReferenceFill(want, r, clRed);
+    EXPECT_TRUE(SamePixels(got, want)) << "FillRect";
+    got.Canvas().FrameRect(r, clBlue);
+    ReferenceFrame(want, r, clBlue);
+    EXPECT_TRUE(SamePixels(got, want)) << "FrameRect";
+    for (const TBitmap* source : {&wide, &tall}) {
+      got.Canvas().StretchDraw(r, *source);
+      ReferenceStretch(want, r, *source);
+      EXPECT_TRUE(SamePixels(got, want)) << "StretchDraw of " << source->Width() << " x " << source->Height();
+    }
+  }
+  // Unscaled, partly off the left edge.
+  TBitmap got = Pattern(20, 16), want = Pattern(20, 16);
+  got.Canvas().Draw(-2, 3, wide);
+  ReferenceStretch(want, {-2, 3, 5, 8}, wide);
+  EXPECT_TRUE(SamePixels(got, want));
+}
+
+TEST(Canvas, LinesMatchThePixelByPixelDrawingInEveryDirectionAndWidth) {
+  const TPoint ends[] = {{17, 8}, {3, 8}, {10, 14}, {10, 1}, {16, 12}, {2, 3}, {4, 15}, {-5, 8}, {10, 40}, {25, -3}};
+  for (int width : {0, 1, 3, 4})
+    for (const TPoint& end : ends) {
+      SCOPED_TRACE(::testing::Message() << "to " << end.x << "," << end.y << " width " << width);
+      TBitmap got = Pattern(20, 16), want = Pattern(20, 16);
+      got.Canvas().Pen = {clYellow, width};
+      got.Canvas().MoveTo(10, 8);
+      got.Canvas().LineTo(end.x, end.y);
+      ReferenceLine(want, 10, 8, end.x, end.y, width, clYellow);
+      EXPECT_TRUE(SamePixels(got, want));
+    }
+}
+
+TEST(Canvas, FloodFillsMatchThePixelByPixelFill) {
+  // Black rings with gaps and islands, on a pattern of other colours.
+  auto picture = [] {
+    TBitmap bmp = Pattern(24, 18);
+    TCanvas& c = bmp.Canvas();
+    c.Pen.Color = clBlack;
+    c.Polygon({{2, 2}, {20, 2}, {20, 15}, {2, 15}});
+    c.Polygon({{6, 5}, {12, 5}, {12, 11}, {6, 11}});
+    c.Polygon({{14, 4}, {18, 13}, {9, 13}});
+    c.SetPixel(20, 8, clWhite);  // a gap out of the big ring
+    return bmp;
+  };
+  struct Case {
+    int x, y;
+    TColor brush;
+  } cases[] = {{4, 4, clRed}, {8, 7, clLime}, {0, 0, clBlue}, {15, 10, clBlack}, {4, 4, RGBColor(4 * 37, 4 * 53, 72)},
+               {2, 2, clRed}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << "from " << k.x << "," << k.y);
+    TBitmap got = picture(), want = picture();
+    got.Canvas().Brush.Color = k.brush;
+    got.Canvas().FloodFill(k.x, k.y, clBlack);
+    ReferenceFlood(want, k.x, k.y, clBlack, k.brush);
+    EXPECT_TRUE(SamePixels(got, want));
+  }
 }

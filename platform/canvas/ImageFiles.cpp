@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -33,11 +34,7 @@ namespace {
 bool TakePixels(TBitmap& bitmap, std::uint8_t* pixels, int w, int h) {
   if (!pixels) return false;
   bitmap.SetSize(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const std::uint8_t* p = pixels + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
-      bitmap.SetPixel(x, y, RGBColor(p[0], p[1], p[2]));
-    }
+  if (w > 0 && h > 0) std::memcpy(bitmap.ScanLine(0), pixels, static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
   stbi_image_free(pixels);
   return true;
 }

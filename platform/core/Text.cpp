@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -106,7 +107,45 @@ AnsiString Format(const char* fmt, ...) {
 }
 
 AnsiString FormatFixed(double value, int decimals) {
-  AnsiString s = Format("%.*f", decimals, value);
-  if (!s.empty() && s.front() == '-' && s.find_first_not_of("-0.") == AnsiString::npos) s.erase(0, 1);
-  return s;
+  if (!std::isfinite(value)) return Format("%.*f", decimals, value);
+  // The class library's fixed format: the value's 15 significant digits,
+  // rounded at the last decimal shown with an exact half away from zero
+  // (78.125 gives "78.13", 2.5 with no decimals "3").
+  decimals = std::clamp(decimals, 0, 18);
+  char scientific[32];
+  std::snprintf(scientific, sizeof scientific, "%.14e", std::fabs(value));
+  std::string digits(1, scientific[0]);
+  digits.append(scientific + 2, 14);
+  int exponent = std::atoi(std::strchr(scientific, 'e') + 1);  // the weight of digits[0] is 10^exponent
+  const int kept = exponent + 1 + decimals;
+  if (kept < 0 || (kept == 0 && digits[0] < '5')) {
+    digits.clear();
+  } else if (kept == 0) {
+    digits = "1";
+    ++exponent;
+  } else if (kept < static_cast<int>(digits.size())) {
+    const bool up = digits[static_cast<std::size_t>(kept)] >= '5';
+    digits.resize(static_cast<std::size_t>(kept));
+    for (int i = kept - 1; up && i >= 0; --i) {
+      if (digits[static_cast<std::size_t>(i)] != '9') {
+        ++digits[static_cast<std::size_t>(i)];
+        break;
+      }
+      digits[static_cast<std::size_t>(i)] = '0';
+      if (i == 0) {
+        digits.insert(digits.begin(), '1');
+        ++exponent;
+      }
+    }
+  }
+  auto digitAt = [&](int weight) {  // the digit of weight 10^weight
+    const int i = exponent - weight;
+    return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0';
+  };
+  AnsiString out;
+  for (int w = std::max(exponent, 0); w >= 0; --w) out += digitAt(w);
+  if (decimals > 0) out += '.';
+  for (int w = -1; w >= -decimals; --w) out += digitAt(w);
+  const bool zero = digits.find_first_not_of('0') == std::string::npos;
+  return value < 0 && !zero ? "-" + out : out;
 }

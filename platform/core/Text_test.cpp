@@ -37,6 +37,21 @@ TEST(Text, FixedFormattingNeverShowsNegativeZero) {
   EXPECT_EQ(FormatFixed(3.14159, 3), "3.142");
 }
 
+TEST(Text, FixedFormattingRoundsAnExactHalfAwayFromZero) {
+  const struct {
+    double value;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {78.125, 2, "78.13"},  {0.625, 2, "0.63"},       {2.5, 0, "3"},          {-2.5, 0, "-3"},
+      {0.5, 0, "1"},         {1.5, 0, "2"},            {0.16, 2, "0.16"},      {1.005, 2, "1.01"},
+      {0.005, 2, "0.01"},    {0.0049, 2, "0.00"},      {999.995, 2, "1000.00"}, {12345.678, 0, "12346"},
+      {0.0, 2, "0.00"},      {-0.625, 2, "-0.63"},     {1e20, 2, "100000000000000000000.00"},
+      {0.1280, 4, "0.1280"}, {1.84249, 2, "1.84"},     {-999.5, 0, "-1000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+}
+
 TEST(Text, HelpersOfTheClassLibrary) {
   EXPECT_EQ(IntToAnsiString(-42), "-42");
   EXPECT_EQ(Trim(" \tab c\r\n"), "ab c");

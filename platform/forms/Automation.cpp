@@ -34,6 +34,57 @@ void Collect(TControl* root, std::vector<TControl*>& out) {
 }
 }  // namespace
 
+TRect ClientRect(const TControl& control) {
+  TPoint p{control.Left, control.Top};
+  for (const TControl* parent = control.Parent(); parent && parent->Parent(); parent = parent->Parent()) {
+    p.x += parent->Left;
+    p.y += parent->Top;
+  }
+  return {p.x, p.y, p.x + control.Width, p.y + control.Height};
+}
+
+namespace {
+
+// How a fault names a control: its Name, else its kind and caption.
+std::string Called(const TControl& c) {
+  if (!c.Name.empty()) return c.Name;
+  const TControlDescription d = c.Describe();
+  return std::string(KindName(d.kind)) + (d.caption.empty() ? "" : " \"" + d.caption + "\"");
+}
+
+bool Overlap(const TControl& a, const TControl& b) {
+  return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+         b.Top < a.Top + a.Height;
+}
+
+void CheckLayout(const TControl& parent, std::vector<std::string>& faults) {
+  std::vector<const TControl*> shown;
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    const TControl* c = parent.Controls(i);
+    if (c->ShownInParent() && c->Width > 0 && c->Height > 0) shown.push_back(c);
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const TControl& c = *shown[i];
+    const TControlDescription d = c.Describe();
+    if (!d.scrolls && d.needs > c.Width)
+      faults.push_back(Called(c) + ": its text needs " + std::to_string(d.needs) + " pixels, it has " +
+                       std::to_string(c.Width));
+    if (c.Left < 0 || c.Top < 0 || c.Left + c.Width > parent.Width || c.Top + c.Height > parent.Height)
+      faults.push_back(Called(c) + ": reaches out of " + Called(parent));
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      if (Overlap(c, *shown[j])) faults.push_back(Called(c) + ": overlaps " + Called(*shown[j]));
+    CheckLayout(c, faults);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutFaults(TControl& root) {
+  std::vector<std::string> faults;
+  CheckLayout(root, faults);
+  return faults;
+}
+
 std::vector<TControl*> AllControls(TControl* root) {
   std::vector<TControl*> out;
   if (root) Collect(root, out);

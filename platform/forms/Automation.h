@@ -36,6 +36,14 @@ bool DragAndDrop(TControl* source, TControl* target, int x, int y);
 // Pending releases are processed, as the message loop does after an event.
 void ProcessMessages();
 
+// The control's rectangle in the client coordinates of its top-most parent.
+TRect ClientRect(const TControl& control);
+// What a person would find wrong in the layout of what is shown in the root,
+// one line each: a control whose text needs more width than it has (both
+// widths given), two shown controls of one parent that overlap, a control
+// that reaches out of its parent. Empty when nothing is wrong.
+std::vector<std::string> LayoutFaults(TControl& root);
+
 // Draws the control and everything standing in it, as shown on screen.
 TBitmap Render(TControl& root);
 // Draws the whole window of a form: its frame and caption bar (when it has

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/canvas/FontFaces.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Menus.h"
@@ -77,4 +78,56 @@ TEST(Automation, RenderDrawsPicturesCentredAndChildrenOnTop) {
   EXPECT_EQ(shot.Pixel(14, 15), clGray);
   EXPECT_EQ(shot.Pixel(0, 0), clBlack);  // the label's background
   EXPECT_EQ(shot.Pixel(39, 29), clGray);
+}
+
+// The layout check names each control a person would find cut, overlapped
+// or reaching out of its parent, with both widths; hidden pages and hidden
+// controls are not looked at.
+TEST(Automation, LayoutFaultsNameTheControlAndBothWidths) {
+  TForm form(nullptr);
+  form.Name = "Dialog";
+  form.SetBounds(0, 0, 300, 200);
+  auto add = [&form](TControl* c, TControl* parent, const char* name, TRect r) {
+    c->Name = name;
+    c->SetParent(parent);
+    c->SetBounds(r.Left, r.Top, r.Right, r.Bottom);  // left, top, width, height
+    return c;
+  };
+  auto* check = new TCheckBox(&form);
+  check->Caption = "Enable Interrupt on Startup";
+  add(check, &form, "cut", {8, 8, 60, 17});
+  auto* label = new TLabel(&form);
+  label->SetCaption("Rev:");
+  label->Name = "";
+  label->SetParent(&form);
+  label->Left = 8;
+  label->Top = 40;
+  auto* edit = new TEdit(&form);
+  add(edit, &form, "RevEdit", {20, 37, 60, 21});
+  auto* pages = new TPageControl(&form);
+  add(pages, &form, "Pages", {100, 60, 180, 160});  // 20 pixels below the form
+  for (int i = 0; i < 2; ++i) {
+    auto* sheet = new TTabSheet(&form);
+    sheet->SetPageControl(pages);
+    sheet->SetBounds(2, TPageControl::kTabHeight, 176, 140);
+  }
+  pages->SetActivePageIndex(0);
+  TTabSheet* hidden = pages->Pages(1);
+  auto* onHidden = new TButton(&form);
+  onHidden->Caption = "A caption far too long for it";
+  add(onHidden, hidden, "OnHiddenPage", {0, 0, 40, 25});
+  auto* invisible = new TButton(&form);
+  invisible->Caption = "A caption far too long for it";
+  add(invisible, &form, "Invisible", {8, 100, 40, 25});
+  invisible->Visible = false;
+  const std::vector<std::string> expected = {
+      "cut: its text needs " + std::to_string(FontFaces::TextWidth(TFont{}, "Enable Interrupt on Startup") + 17) +
+          " pixels, it has 60",
+      "label \"Rev:\": overlaps RevEdit",
+      "Pages: reaches out of Dialog",
+  };
+  EXPECT_EQ(Automation::LayoutFaults(form), expected);
+  const TRect r = Automation::ClientRect(*onHidden);
+  EXPECT_EQ(r.Left, 102);  // the page's place in its page control counts
+  EXPECT_EQ(r.Top, 60 + TPageControl::kTabHeight);
 }

@@ -34,16 +34,18 @@ std::vector<std::string> TTreeNodes::Lines() const {
 }
 
 void TTreeView::Paint(TCanvas& canvas, const TRect& r) const {
-  const int rowHeight = ControlPaint::ListBox(canvas, *this, r);
+  ControlPaint::ListBox(canvas, *this, r);
   const std::vector<std::string> lines = Items.Lines();
-  for (int i = 0; i < static_cast<int>(lines.size()) && (i + 1) * rowHeight + 4 <= Height; ++i) {
+  const ControlPaint::RowBox box(r, ControlPaint::ListRowHeight(), static_cast<int>(lines.size()));
+  for (int i = 0; i < static_cast<int>(lines.size()) && i < box.fit; ++i) {
     const std::string& line = lines[static_cast<size_t>(i)];
     const size_t indent = line.find_first_not_of(' ');
-    const int x = r.Left + 4 + static_cast<int>(indent == std::string::npos ? 0 : indent) * 8;
-    ControlPaint::Text(canvas, x, r.Top + 2 + i * rowHeight,
-                       ControlPaint::Fit(indent == std::string::npos ? "" : line.substr(indent), r.Right - 2 - x),
+    const int x = box.inner.Left + 2 + static_cast<int>(indent == std::string::npos ? 0 : indent) * 8;
+    ControlPaint::Text(canvas, x, box.inner.Top + i * box.rowHeight,
+                       ControlPaint::Fit(indent == std::string::npos ? "" : line.substr(indent), box.inner.Right - x),
                        ControlPaint::TextColour(*this));
   }
+  box.PaintBars(canvas, 0, ControlPaint::DrawnEnabled(*this));
 }
 
 void TStatusBar::Paint(TCanvas& canvas, const TRect& r) const {

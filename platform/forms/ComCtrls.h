@@ -52,8 +52,10 @@ class TTreeView : public TControl {
   explicit TTreeView(TComponent* owner) : TControl(owner) { Color = clWhite; }
   TTreeNodes Items;
   bool ReadOnly = false;
-  // The nodes as rows, each indented by its level.
+  // The nodes as rows from the first, each indented by its level, with a
+  // scroll bar beside them when not all fit.
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 struct TStatusPanel {
@@ -68,6 +70,7 @@ class TStatusBar : public TControl {
   std::vector<TStatusPanel> Panels;
   // The panels side by side, each sunken with its text.
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // A one-line text box with its caption above it.
@@ -79,4 +82,5 @@ class TLabeledEdit : public TEdit {
   } EditLabel;
   // The edit, and its caption in the line above it.
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };

@@ -16,8 +16,7 @@ bool DrawnEnabled(const TControl& control) {
 
 TColor TextColour(const TControl& control) { return DrawnEnabled(control) ? clBlack : clGrayText; }
 
-std::string Fit(const std::string& text, int width) {
-  const TFont font;
+std::string Fit(const std::string& text, int width, const TFont& font) {
   std::string fitted = text;
   while (!fitted.empty() && FontFaces::TextWidth(font, fitted) > width) {
     // Drop the last character whole, with the continuation bytes of UTF-8.
@@ -107,24 +106,93 @@ void RadioGlyph(TCanvas& canvas, int x, int y, bool checked, bool enabled) {
   }
 }
 
-int ListBox(TCanvas& canvas, const TControl& control, const TRect& r) {
+void ListBox(TCanvas& canvas, const TControl& control, const TRect& r) {
   canvas.Brush.Style = TBrushStyle::Solid;
   canvas.Brush.Color = DrawnEnabled(control) ? control.Color : clBtnFace;
   canvas.FillRect(r);
   Sunken(canvas, r);
-  canvas.Font = TFont{};
-  return canvas.TextHeight("Xg") + 1;
 }
 
-void DropButton(TCanvas& canvas, const TRect& r, bool enabled) {
+int ListRowHeight() { return FontFaces::LineHeight(TFont{}) + 1; }
+
+void ArrowButton(TCanvas& canvas, const TRect& r, Arrow arrow, bool enabled) {
   canvas.Brush.Style = TBrushStyle::Solid;
   canvas.Brush.Color = clBtnFace;
   canvas.FillRect(r);
   Raised(canvas, r);
-  // A triangle of rows 7, 5, 3 and 1 pixels wide, pointing down.
-  const int cx = r.Left + r.Width() / 2, top = r.Top + (r.Height() - 4) / 2;
-  for (int row = 0; row < 4; ++row)
-    Line(canvas, cx - 3 + row, top + row, cx + 3 - row, top + row, enabled ? clBlack : clGrayText);
+  // A triangle of rows 7, 5, 3 and 1 pixels wide, pointing the arrow's way.
+  const TColor ink = enabled ? clBlack : clGrayText;
+  const int cx = r.Left + r.Width() / 2, cy = r.Top + r.Height() / 2;
+  const int top = r.Top + (r.Height() - 4) / 2, left = r.Left + (r.Width() - 4) / 2;
+  for (int row = 0; row < 4; ++row) {
+    switch (arrow) {
+      case Arrow::Down: Line(canvas, cx - 3 + row, top + row, cx + 3 - row, top + row, ink); break;
+      case Arrow::Up: Line(canvas, cx - 3 + row, top + 3 - row, cx + 3 - row, top + 3 - row, ink); break;
+      case Arrow::Right: Line(canvas, left + row, cy - 3 + row, left + row, cy + 3 - row, ink); break;
+      case Arrow::Left: Line(canvas, left + 3 - row, cy - 3 + row, left + 3 - row, cy + 3 - row, ink); break;
+    }
+  }
+}
+
+void ScrollBar(TCanvas& canvas, const TRect& r, int first, int shown, int total, bool enabled) {
+  const bool vertical = r.Height() > r.Width();
+  const int length = vertical ? r.Height() : r.Width();
+  const int button = std::min(vertical ? r.Width() : r.Height(), length / 2);
+  const int start = (vertical ? r.Top : r.Left) + button, end = (vertical ? r.Bottom : r.Right) - button;
+  // The part of r from a to b along the bar.
+  auto along = [&](int a, int b) { return vertical ? TRect{r.Left, a, r.Right, b} : TRect{a, r.Top, b, r.Bottom}; };
+  const bool scrolls = enabled && total > shown;
+  const int last = std::max(0, total - shown);
+  ArrowButton(canvas, along(start - button, start), vertical ? Arrow::Up : Arrow::Left, scrolls && first > 0);
+  ArrowButton(canvas, along(end, end + button), vertical ? Arrow::Down : Arrow::Right, scrolls && first < last);
+  canvas.Brush.Color = clScrollTrack;
+  canvas.FillRect(along(start, end));
+  const int track = end - start;
+  if (!scrolls || track < 8) return;
+  const int thumb = std::clamp(track * shown / total, 8, track);
+  const int at = start + (track - thumb) * std::clamp(first, 0, last) / std::max(1, last);
+  const TRect face = along(at, at + thumb);
+  canvas.Brush.Color = clBtnFace;
+  canvas.FillRect(face);
+  Raised(canvas, face);
+}
+
+RowBox::RowBox(const TRect& bounds, int height, int count, int widestRow)
+    : inner{bounds.Left + 2, bounds.Top + 2, bounds.Right - 2, bounds.Bottom - 2},
+      rowHeight(std::max(1, height)),
+      rows(count),
+      widest(widestRow) {
+  // A bar narrows the room the other direction has, so each is decided
+  // again once the other shows.
+  for (int pass = 0; pass < 2; ++pass) {
+    horizontal = horizontal || widest > inner.Width();
+    if (horizontal) inner.Bottom = bounds.Bottom - 2 - kScrollBarSize;
+    vertical = vertical || rows * rowHeight > inner.Height();
+    if (vertical) inner.Right = bounds.Right - 2 - kScrollBarSize;
+  }
+  fit = std::max(0, inner.Height() / rowHeight);
+}
+
+int RowBox::First(int topIndex) const { return std::clamp(topIndex, 0, std::max(0, rows - std::max(1, fit))); }
+
+int RowBox::FirstShowing(int index, int topIndex) const {
+  const int first = First(topIndex);
+  if (index < first) return First(index);
+  if (index >= first + std::max(1, fit)) return First(index - std::max(1, fit) + 1);
+  return first;
+}
+
+void RowBox::PaintBars(TCanvas& canvas, int first, bool enabled) const {
+  if (vertical)
+    ScrollBar(canvas, {inner.Right, inner.Top, inner.Right + kScrollBarSize, inner.Bottom}, first, fit, rows, enabled);
+  if (horizontal)
+    ScrollBar(canvas, {inner.Left, inner.Bottom, inner.Right, inner.Bottom + kScrollBarSize}, 0, inner.Width(), widest,
+              enabled);
+  if (vertical && horizontal) {
+    // The square where the bars meet.
+    canvas.Brush.Color = clBtnFace;
+    canvas.FillRect({inner.Right, inner.Bottom, inner.Right + kScrollBarSize, inner.Bottom + kScrollBarSize});
+  }
 }
 
 }  // namespace ControlPaint

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/canvas/FontFaces.h"
 #include "platform/forms/ControlPaint.h"
 #include "platform/forms/DragDrop.h"
 
@@ -266,8 +267,26 @@ int TCheckListBox::IndexOfKey(const std::string& key) const {
   return -1;
 }
 
+namespace {
+// The rows of a check list in its box: a row holds the check box's glyph.
+ControlPaint::RowBox CheckListRows(const TRect& r, int count) {
+  return {r, std::max(ControlPaint::kGlyphSize + 2, FontFaces::LineHeight(TFont{}) + 2), count};
+}
+}  // namespace
+
+void TCheckListBox::ScrollIntoView(int index) {
+  if (index >= 0 && index < Count()) TopIndex = CheckListRows({0, 0, Width, Height}, Count()).FirstShowing(index, TopIndex);
+}
+
+TRect TCheckListBox::ItemRect(int index) const {
+  const ControlPaint::RowBox box = CheckListRows({0, 0, Width, Height}, Count());
+  const int top = box.inner.Top + (index - box.First(TopIndex)) * box.rowHeight;
+  return {box.inner.Left, top, box.inner.Right, top + box.rowHeight};
+}
+
 bool TCheckListBox::UserToggle(int index) {
   if (!UserReachable() || index < 0 || index >= Count() || !Rows[static_cast<size_t>(index)].enabled) return false;
+  ScrollIntoView(index);
   Rows[static_cast<size_t>(index)].checked = !Rows[static_cast<size_t>(index)].checked;
   ItemIndex = index;
   if (OnClickCheck) OnClickCheck(this);
@@ -287,7 +306,8 @@ void TComboBox::Paint(TCanvas& canvas, const TRect& r) const {
   canvas.FillRect(r);
   canvas.FrameRect(r, clGray);
   const int button = std::max(0, std::min(17, r.Width() - 4));
-  ControlPaint::DropButton(canvas, {r.Right - 2 - button, r.Top + 2, r.Right - 2, r.Bottom - 2}, enabled);
+  ControlPaint::ArrowButton(canvas, {r.Right - 2 - button, r.Top + 2, r.Right - 2, r.Bottom - 2}, ControlPaint::Arrow::Down,
+                            enabled);
   ControlPaint::Text(canvas, r.Left + 3, r.Top + 3, ControlPaint::Fit(Text(), r.Width() - button - 6),
                      ControlPaint::TextColour(*this));
 }
@@ -325,13 +345,13 @@ void TEdit::Paint(TCanvas& canvas, const TRect& r) const {
 
 void TCheckListBox::Paint(TCanvas& canvas, const TRect& r) const {
   const bool enabled = ControlPaint::DrawnEnabled(*this);
-  canvas.Brush.Color = enabled ? Color : clBtnFace;
-  canvas.FillRect(r);
-  ControlPaint::Sunken(canvas, r);
-  const int rowHeight = std::max(ControlPaint::kGlyphSize + 2, canvas.TextHeight("Xg") + 2);
-  for (int i = 0; i < Count() && (i + 1) * rowHeight + 4 <= Height; ++i) {
+  ControlPaint::ListBox(canvas, *this, r);
+  const ControlPaint::RowBox box = CheckListRows(r, Count());
+  const int first = box.First(TopIndex), rowHeight = box.rowHeight;
+  for (int i = first; i < Count() && i < first + box.fit; ++i) {
     const Row& row = Rows[static_cast<size_t>(i)];
-    const TRect line{r.Left + 2, r.Top + 2 + i * rowHeight, r.Right - 2, r.Top + 2 + (i + 1) * rowHeight};
+    const TRect item = ItemRect(i);
+    const TRect line{r.Left + item.Left, r.Top + item.Top, r.Left + item.Right, r.Top + item.Bottom};
     const bool selected = i == ItemIndex;
     if (selected) {
       canvas.Brush.Color = enabled ? ControlPaint::clHighlight : clGray;
@@ -343,4 +363,5 @@ void TCheckListBox::Paint(TCanvas& canvas, const TRect& r) const {
     const int textLeft = line.Left + ControlPaint::kGlyphSize + 5;
     ControlPaint::TextMiddle(canvas, line, textLeft, ControlPaint::Fit(row.text, line.Right - textLeft), ink);
   }
+  box.PaintBars(canvas, first, enabled);
 }

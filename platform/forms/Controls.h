@@ -33,6 +33,28 @@ class TPopupMenu;
 
 class TComponent;
 
+// The kinds of control a person tells apart.
+enum class TControlKind {
+  Control, Panel, Image, Label, Button, BitmapButton, GroupBox, CheckBox, RadioButton, Edit, ReadOnlyEdit,
+  ComboBox, ListBox, CheckListBox, Memo, TreeView, StatusBar, Page, PageControl,
+};
+// The kind as a person names it ("check box", "read-only edit", ...).
+const char* KindName(TControlKind kind);
+
+// What a control shows, as a person reads it off the screen.
+struct TControlDescription {
+  TControlKind kind = TControlKind::Control;
+  std::string caption;             // its caption or label
+  std::string value;               // the text it shows or its state ("on", "off")
+  std::vector<std::string> items;  // items, rows with their state, pages, panels, or lines of text
+  // The width it needs to show its text whole in its font, with the room its
+  // kind takes (a check box's box and gap, a combo box's button, a button's
+  // margins); 0 when it shows no text of its own.
+  int needs = 0;
+  // Its text may be wider than its view, which scrolls to show the rest.
+  bool scrolls = false;
+};
+
 // Told when a component it watches is destroyed, so that it drops its
 // pointer before the component is gone.
 class TFreeNotifiable {
@@ -117,7 +139,7 @@ class TControl : public TComponent {
   void SetBounds(int left, int top, int width, int height);
   // Lays out the aligned children in the client area, in the order top,
   // bottom, left, right, client.
-  void Realign();
+  virtual void Realign();
   // Origin of the control in the picture of its top-most parent, as
   // Automation::Render draws it (below a form's caption bar).
   TPoint ScreenOrigin() const;
@@ -129,6 +151,8 @@ class TControl : public TComponent {
   // Draws the control itself, not its children, into bounds on the canvas,
   // as a person sees it. The default fills the control's colour.
   virtual void Paint(TCanvas& canvas, const TRect& bounds) const;
+  // Describes the control as it is drawn. The default: a plain control.
+  virtual TControlDescription Describe() const { return {}; }
   bool Showing() const;  // shown, and so are all its parents
   // Whether a person can act on the control: it and every parent up to its
   // form are shown and enabled. Every User* operation asks this first.
@@ -172,6 +196,7 @@ class TComboBox : public TControl {
   bool UserKeyPress(char key);
 
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 
  private:
   int itemIndex_ = -1;
@@ -189,6 +214,7 @@ class TCheckBox : public TControl {
   // A user's click toggles Checked and fires OnClick.
   bool UserClick() override;
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // One of a group of exclusive choices. Its siblings are the radio buttons
@@ -206,6 +232,7 @@ class TRadioButton : public TControl {
   // OnClick.
   bool UserClick() override;
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // A one-line text box.
@@ -227,11 +254,13 @@ class TEdit : public TControl {
 
   // Read-only and disabled edits have the face colour; disabled text is grey.
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // A list of rows, each with a text and a check box. A row may carry a key:
 // what it stands for, chosen by the code that fills the list (the object a
-// row of the form library's list holds).
+// row of the form library's list holds). The rows that fit are shown from
+// TopIndex, with a scroll bar beside them when not all do.
 class TCheckListBox : public TControl {
  public:
   explicit TCheckListBox(TComponent* owner) : TControl(owner) {}
@@ -244,6 +273,7 @@ class TCheckListBox : public TControl {
   };
   std::vector<Row> Rows;
   int ItemIndex = -1;
+  int TopIndex = 0;  // the row wanted first in view; kept within the rows when shown
   TNotifyEvent OnClickCheck;
 
   int Count() const { return static_cast<int>(Rows.size()); }
@@ -260,8 +290,15 @@ class TCheckListBox : public TControl {
   bool Checked(int index) const;
   void SetChecked(int index, bool checked);  // from code: no event
 
-  // A user toggles a row's check box: fires OnClickCheck.
+  // Scrolls as little as shows the row whole.
+  void ScrollIntoView(int index);
+  // Where the row stands, in the control's coordinates: above or below the
+  // rows in view for a row scrolled out of them.
+  TRect ItemRect(int index) const;
+  // A user scrolls the row into view and toggles its check box: fires
+  // OnClickCheck.
   bool UserToggle(int index);
 
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };

@@ -23,6 +23,7 @@ class TImage : public TControl {
   // Where the picture is drawn, in the control's coordinates.
   TRect PictureRect() const;
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // A control that draws nothing of its own (headless, its OnPaint is never

@@ -81,6 +81,24 @@ int TListBox::ItemIndex() const { return itemIndex_ < static_cast<int>(Items.siz
 
 void TListBox::SetItemIndex(int index) {
   itemIndex_ = (index >= 0 && index < static_cast<int>(Items.size())) ? index : -1;
+  if (itemIndex_ >= 0) ScrollIntoView(itemIndex_);
+}
+
+namespace {
+ControlPaint::RowBox ListRows(const TListBox& list, const TRect& r) {
+  return {r, ControlPaint::ListRowHeight(), static_cast<int>(list.Items.size()), list.ScrollWidth};
+}
+}  // namespace
+
+void TListBox::ScrollIntoView(int index) {
+  if (index >= 0 && index < static_cast<int>(Items.size()))
+    TopIndex = ListRows(*this, {0, 0, Width, Height}).FirstShowing(index, TopIndex);
+}
+
+TRect TListBox::ItemRect(int index) const {
+  const ControlPaint::RowBox box = ListRows(*this, {0, 0, Width, Height});
+  const int top = box.inner.Top + (index - box.First(TopIndex)) * box.rowHeight;
+  return {box.inner.Left, top, box.inner.Right, top + box.rowHeight};
 }
 
 std::string TListBox::Text() const {
@@ -107,6 +125,7 @@ void TListBox::ClearItems() {
 
 bool TListBox::UserSelect(int index) {
   if (!UserReachable() || index < 0 || index >= static_cast<int>(Items.size())) return false;
+  ScrollIntoView(index);
   itemIndex_ = index;
   if (OnClick) OnClick(this);
   return true;
@@ -151,6 +170,7 @@ TTabSheet* TPageControl::Pages(int index) const {
 void TPageControl::SetActivePageIndex(int index) {
   if (index < 0 || index >= PageCount()) return;
   activeIndex_ = index;
+  firstTab_ = FirstTab();
   for (int i = 0; i < PageCount(); ++i) pages_[static_cast<size_t>(i)]->Visible = i == index;
 }
 
@@ -159,6 +179,12 @@ bool TPageControl::UserSelectPage(int index) {
   SetActivePageIndex(index);
   if (OnChange) OnChange(this);
   return true;
+}
+
+void TPageControl::Realign() {
+  TControl::Realign();
+  const TRect client = ClientRect();
+  for (TTabSheet* page : pages_) page->SetBounds(client.Left, client.Top, client.Width(), client.Height());
 }
 
 void TPageControl::Remove(TTabSheet* sheet) {
@@ -227,10 +253,12 @@ void TGroupBox::Paint(TCanvas& canvas, const TRect& r) const {
 
 void TListBox::Paint(TCanvas& canvas, const TRect& r) const {
   const bool enabled = ControlPaint::DrawnEnabled(*this);
-  const int rowHeight = ControlPaint::ListBox(canvas, *this, r);
-  const int count = static_cast<int>(Items.size());
-  for (int i = 0; i < count && (i + 1) * rowHeight + 4 <= Height; ++i) {
-    const TRect line{r.Left + 2, r.Top + 2 + i * rowHeight, r.Right - 2, r.Top + 2 + (i + 1) * rowHeight};
+  ControlPaint::ListBox(canvas, *this, r);
+  const ControlPaint::RowBox box = ListRows(*this, r);
+  const int count = static_cast<int>(Items.size()), first = box.First(TopIndex);
+  for (int i = first; i < count && i < first + box.fit; ++i) {
+    const TRect item = ItemRect(i);
+    const TRect line{r.Left + item.Left, r.Top + item.Top, r.Left + item.Right, r.Top + item.Bottom};
     const bool selected = i == ItemIndex();
     if (selected) {
       canvas.Brush.Color = enabled ? ControlPaint::clHighlight : clGray;
@@ -240,25 +268,88 @@ void TListBox::Paint(TCanvas& canvas, const TRect& r) const {
     ControlPaint::Text(canvas, line.Left + 2, line.Top, ControlPaint::Fit(Items[static_cast<size_t>(i)], line.Width() - 4),
                        ink);
   }
+  box.PaintBars(canvas, first, enabled);
 }
 
+namespace {
+
+constexpr size_t kTabColumns = 8;
+
+// The line with each tab replaced by blanks up to the next tab stop.
+std::string ExpandTabs(const std::string& line) {
+  std::string out;
+  for (char c : line) {
+    if (c == '\t') out.append(kTabColumns - out.size() % kTabColumns, ' ');
+    else out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace
+
 void TMemo::Paint(TCanvas& canvas, const TRect& r) const {
-  canvas.Brush.Color = Color;
-  canvas.FillRect(r);
+  ControlPaint::ListBox(canvas, *this, r);
   canvas.Font = Font;
+  std::vector<std::string> lines;
+  int widest = 0;
+  for (const std::string& line : Lines.Lines()) {
+    lines.push_back(ExpandTabs(line));
+    if (ScrollBars == TScrollStyle::Horizontal || ScrollBars == TScrollStyle::Both)
+      widest = std::max(widest, canvas.TextWidth(lines.back()));
+  }
+  const ControlPaint::RowBox box(r, canvas.TextHeight("Xg"), Lines.Count(), widest);
   canvas.Brush.Style = TBrushStyle::Clear;
-  const int lh = canvas.TextHeight("Xg");
-  for (int i = 0; i < Lines.Count() && (i + 1) * lh <= Height; ++i) canvas.TextOut(r.Left + 2, r.Top + 2 + i * lh, Lines[i]);
+  for (int i = 0; i < Lines.Count() && i < box.fit; ++i)
+    canvas.TextOut(box.inner.Left, box.inner.Top + i * box.rowHeight,
+                   ControlPaint::Fit(lines[static_cast<size_t>(i)], box.inner.Width(), Font));
   canvas.Brush.Style = TBrushStyle::Solid;
+  box.PaintBars(canvas, 0, ControlPaint::DrawnEnabled(*this));
+}
+
+int TPageControl::TabWidth(int index) const {
+  return FontFaces::TextWidth(TFont{}, ControlPaint::Shown(Pages(index)->Caption)) + 12;
+}
+
+TRect TPageControl::ScrollButtons() const {
+  int right = 2;
+  for (int i = 0; i < PageCount(); ++i) right += TabWidth(i);
+  if (right <= Width - 2) return {};
+  return {Width - 2 - 2 * ControlPaint::kScrollBarSize, 2, Width - 2, kTabHeight};
+}
+
+int TPageControl::TabRowEnd() const {
+  const TRect buttons = ScrollButtons();
+  return buttons.Width() > 0 ? buttons.Left : Width - 2;
+}
+
+int TPageControl::FirstTab() const {
+  if (ScrollButtons().Width() == 0 || activeIndex_ < 0) return 0;
+  // The active page's tab is always in view: the row scrolls back to it,
+  // or on until it ends within the row.
+  int first = std::clamp(firstTab_, 0, activeIndex_);
+  auto activeRight = [&] {
+    int right = 2;
+    for (int i = first; i <= activeIndex_; ++i) right += TabWidth(i);
+    return right;
+  };
+  while (first < activeIndex_ && activeRight() > TabRowEnd()) ++first;
+  return first;
 }
 
 TRect TPageControl::TabRect(int index) const {
-  // Tabs side by side from the left, each as wide as its caption and a margin.
-  auto width = [this](int i) { return FontFaces::TextWidth(TFont{}, ControlPaint::Shown(Pages(i)->Caption)) + 12; };
+  // Tabs side by side from the first in view, each as wide as its caption
+  // and a margin.
   if (index < 0 || index >= PageCount()) return {};
+  const int first = FirstTab();
   int left = 2;
-  for (int i = 0; i < index; ++i) left += width(i);
-  return {left, 2, left + width(index), kTabHeight};
+  for (int i = first; i < index; ++i) left += TabWidth(i);
+  for (int i = index; i < first; ++i) left -= TabWidth(i);
+  return {left, 2, left + TabWidth(index), kTabHeight};
+}
+
+bool TPageControl::TabShown(int index) const {
+  const int first = FirstTab();
+  return index >= first && index < PageCount() && (index == first || TabRect(index).Right <= TabRowEnd());
 }
 
 TRect TPageControl::ClientRect() const { return {2, kTabHeight + 2, Width - 2, Height - 2}; }
@@ -268,9 +359,9 @@ void TPageControl::Paint(TCanvas& canvas, const TRect& r) const {
   canvas.FillRect(r);
   const bool enabled = ControlPaint::DrawnEnabled(*this);
   ControlPaint::Raised(canvas, {r.Left, r.Top + kTabHeight, r.Right, r.Bottom});
-  for (int i = 0; i < PageCount(); ++i) {
-    TRect tab = TabRect(i);
-    tab = {r.Left + tab.Left, r.Top + tab.Top, r.Left + tab.Right, r.Top + tab.Bottom};
+  auto moved = [&r](const TRect& t) { return TRect{r.Left + t.Left, r.Top + t.Top, r.Left + t.Right, r.Top + t.Bottom}; };
+  for (int i = FirstTab(); TabShown(i); ++i) {
+    TRect tab = moved(TabRect(i));
     // The active tab stands out: two pixels higher and wider, joined to its page.
     const bool active = i == activeIndex_;
     if (active) tab = {tab.Left - 2, tab.Top - 2, tab.Right + 2, tab.Bottom + 1};
@@ -282,4 +373,12 @@ void TPageControl::Paint(TCanvas& canvas, const TRect& r) const {
     ControlPaint::TextCentred(canvas, tab, ControlPaint::Shown(pages_[static_cast<size_t>(i)]->Caption),
                               enabled ? clBlack : ControlPaint::clGrayText);
   }
+  const TRect buttons = ScrollButtons();
+  if (buttons.Width() == 0) return;
+  const TRect b = moved(buttons);
+  const int middle = b.Left + b.Width() / 2;
+  ControlPaint::ArrowButton(canvas, {b.Left, b.Top, middle, b.Bottom}, ControlPaint::Arrow::Left,
+                            enabled && FirstTab() > 0);
+  ControlPaint::ArrowButton(canvas, {middle, b.Top, b.Right, b.Bottom}, ControlPaint::Arrow::Right,
+                            enabled && !TabShown(PageCount() - 1));
 }

@@ -23,6 +23,7 @@ class TPanel : public TControl {
   explicit TPanel(TComponent* owner) : TControl(owner) {}
   std::string Caption;
   bool BevelOuter = true;
+  TControlDescription Describe() const override;
 };
 
 // A line of text. With AutoSize the label takes the size of its caption in
@@ -37,6 +38,7 @@ class TLabel : public TControl {
   void SetCaption(const std::string& caption);
   void AdjustSize();
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // A push button. A click fires OnClick; a button with a modal result then
@@ -50,6 +52,7 @@ class TButton : public TControl {
   bool Cancel = false;
   bool UserClick() override;
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 
  protected:
   // The face with the caption, and the glyph beside it when there is one.
@@ -62,6 +65,7 @@ class TBitBtn : public TButton {
   explicit TBitBtn(TComponent* owner) : TButton(owner) {}
   TBitmap Glyph;
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 class TGroupBox : public TControl {
@@ -70,19 +74,33 @@ class TGroupBox : public TControl {
   std::string Caption;
   // An etched frame with the caption in its top edge.
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // A list of texts of which one may be selected (-1: none); a user's pick
-// fires OnClick.
+// fires OnClick. The rows that fit are shown from TopIndex, with a scroll
+// bar beside them when not all do, and one below them when ScrollWidth (the
+// width the rows take) is more than the list shows.
 class TListBox : public TControl {
  public:
   explicit TListBox(TComponent* owner) : TControl(owner) { Color = clWhite; }
 
   std::vector<std::string> Items;
+  int TopIndex = 0;  // the row wanted first in view; kept within the rows when shown
+  // The horizontal extent: rows up to this wide scroll into view (0: rows
+  // are as wide as the list).
+  int ScrollWidth = 0;
 
   // The selected index; -1 when none is, or the items no longer hold it.
   int ItemIndex() const;
-  void SetItemIndex(int index);  // from code: no event; out of range selects none
+  // From code, no event: out of range selects none; a selected row is
+  // scrolled into view.
+  void SetItemIndex(int index);
+  // Scrolls as little as shows the row whole.
+  void ScrollIntoView(int index);
+  // Where the item stands, in the control's coordinates: above or below the
+  // rows in view for an item scrolled out of them.
+  TRect ItemRect(int index) const;
   std::string Text() const;      // the selected item's text, or empty
   int IndexOf(const std::string& text) const;
   // Removes one item: a selected item leaves no selection, a selection
@@ -90,7 +108,8 @@ class TListBox : public TControl {
   void Delete(int index);
   void ClearItems();
 
-  // A user clicks an item: selects it and fires OnClick.
+  // A user scrolls an item into view and clicks it: selects it and fires
+  // OnClick.
   bool UserSelect(int index);
   // A user double-clicks an item: the first click selects it (OnClick),
   // then OnDblClick fires.
@@ -98,6 +117,7 @@ class TListBox : public TControl {
   TNotifyEvent OnDblClick;
 
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 
  private:
   int itemIndex_ = -1;
@@ -122,7 +142,13 @@ class TStrings {
   std::vector<std::string> lines_;
 };
 
+enum class TScrollStyle { None, Horizontal, Vertical, Both };
+
 // A multi-line text view; the user may type into it unless it is read-only.
+// It shows its lines from the first, a tab as blanks up to the next stop of
+// eight columns, with a vertical scroll bar when not all lines fit and,
+// where ScrollBars gives one, a horizontal bar when the widest line does
+// not fit.
 class TMemo : public TControl {
  public:
   explicit TMemo(TComponent* owner) : TControl(owner) { Color = clWhite; }
@@ -130,10 +156,12 @@ class TMemo : public TControl {
   TFont Font;
   bool ReadOnly = false;
   bool WordWrap = true;
+  TScrollStyle ScrollBars = TScrollStyle::None;
   TNotifyEvent OnChange;
   // A user replaces the text; OnChange follows.
   bool UserSetText(const std::string& text);
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 };
 
 // A text view with formatting in the original; headless, the same as a memo.
@@ -153,6 +181,7 @@ class TTabSheet : public TControl {
   std::string Caption;
   // Shown only while it is its page control's active page.
   bool ShownInParent() const override;
+  TControlDescription Describe() const override;
   TPageControl* PageControl() const { return pageControl_; }
   // Moves the sheet into a page control as its last page (nullptr: none).
   void SetPageControl(TPageControl* control);
@@ -162,7 +191,10 @@ class TTabSheet : public TControl {
   TPageControl* pageControl_ = nullptr;
 };
 
-// Pages of which one is shown; the user changes the page by its tab.
+// Pages of which one is shown; the user changes the page by its tab. The
+// tabs stand in one row from the first tab in view; when they are wider
+// than the control, two scroll buttons stand at the row's right end and the
+// active page's tab is always in view.
 class TPageControl : public TControl {
  public:
   explicit TPageControl(TComponent* owner) : TControl(owner) {}
@@ -171,21 +203,37 @@ class TPageControl : public TControl {
   TTabSheet* Pages(int index) const;
   TTabSheet* ActivePage() const { return Pages(activeIndex_); }
   int ActivePageIndex() const { return activeIndex_; }
-  void SetActivePageIndex(int index);  // from code: no event
+  // From code, no event: the page becomes active and its tab is scrolled
+  // into view.
+  void SetActivePageIndex(int index);
   TNotifyEvent OnChange;
   // A user picks a tab: the page becomes active and OnChange fires.
   bool UserSelectPage(int index);
 
   // The tabs stand in a row above the pages, which fill the rest.
   static constexpr int kTabHeight = 18;
-  // Where the tab of a page lies, in the control's coordinates.
+  // The first tab in view.
+  int FirstTab() const;
+  // Where the tab of a page lies, in the control's coordinates: left of the
+  // row for a tab scrolled out before the first, past its end for one after.
   TRect TabRect(int index) const;
+  // Whether the tab stands whole in the row.
+  bool TabShown(int index) const;
+  // The two scroll buttons side by side; empty when all tabs fit.
+  TRect ScrollButtons() const;
   TRect ClientRect() const override;
+  // Every page fills the client area, shown or not.
+  void Realign() override;
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+  TControlDescription Describe() const override;
 
  private:
   friend class TTabSheet;
   void Remove(TTabSheet* sheet);
+  int TabWidth(int index) const;
+  // Where the row of tabs ends: before the scroll buttons when they show.
+  int TabRowEnd() const;
   std::vector<TTabSheet*> pages_;
   int activeIndex_ = -1;
+  int firstTab_ = 0;
 };

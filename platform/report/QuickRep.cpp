@@ -137,11 +137,12 @@ class PageLayout {
       const double x = Pt(field->Left);
       const double width = field->Width > 0 ? Pt(field->Width) : width_ - x;
       const double lineHeight = Typesetter::LineHeight(field->Font);
-      const std::vector<std::string> lines =
-          field->WordWrap ? Typesetter::BreakLines(text, field->Font, width) : std::vector<std::string>{text};
+      std::vector<Typesetter::BrokenLine> lines =
+          field->WordWrap ? Typesetter::BreakLines(text, field->Font, width)
+                          : std::vector<Typesetter::BrokenLine>{{text, nullptr}};
       double offset = Pt(field->Top);
-      for (const std::string& line : lines) {
-        p.lines.push_back({offset, lineHeight, {left_ + x, 0, field->Font, line}});
+      for (Typesetter::BrokenLine& line : lines) {
+        p.lines.push_back({offset, lineHeight, {left_ + x, 0, field->Font, std::move(line.Text), std::move(line.Shaped)}});
         offset += lineHeight;
       }
       p.height = std::max(p.height, offset);
@@ -295,8 +296,12 @@ TBitmap TQRPreparedReport::RenderPage(int index) const {
   const int stride = cairo_image_surface_get_stride(surface);
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < w; ++x)
-      picture.SetPixel(x, y, RGBColor((row[x] >> 16) & 0xFF, (row[x] >> 8) & 0xFF, row[x] & 0xFF));
+    std::uint8_t* out = picture.ScanLine(y);
+    for (int x = 0; x < w; ++x, out += 3) {
+      out[0] = static_cast<std::uint8_t>(row[x] >> 16);
+      out[1] = static_cast<std::uint8_t>(row[x] >> 8);
+      out[2] = static_cast<std::uint8_t>(row[x]);
+    }
   }
   cairo_surface_destroy(surface);
   return picture;

@@ -122,12 +122,19 @@ struct TQRPage {
   double TopMargin = 12.7, BottomMargin = 12.7, LeftMargin = 12.7, RightMargin = 12.7;  // millimetres
 };
 
+// The typesetter's layout of one line's text, made when the line was
+// broken and kept to draw it.
+struct TQRShapedText;
+
 // One line of text placed on a page, in points from the page's top-left
 // corner (x, and y of the line's top).
 struct TQRTextLine {
   double X = 0, Y = 0;
   TFont Font;
   std::string Text;  // UTF-8, as printed
+  // The layout of Text in Font, when the typesetter kept one; none: it is
+  // laid out when drawn.
+  std::shared_ptr<const TQRShapedText> Shaped;
 };
 
 struct TQRPreparedPage {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -203,6 +204,35 @@ TEST_F(ReportLayout, SameReportSameBytesAndTheDateIsInTheMetadata) {
   EXPECT_NE(info.find("2026-12-26T15:59:26"), std::string::npos) << info;
   EXPECT_NE(info.find("Pins Report"), std::string::npos) << info;
   for (const std::string& p : {a, b, c}) fs::remove(p);
+}
+
+TEST_F(ReportLayout, LinesDrawnFromTheLayoutsThatBrokeThemPrintTheSameAsLaidOutAgain) {
+  // Short lines, a wrapped one and text that needs more than one face.
+  LinesReport r(70);
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "word" + std::to_string(i) + " ";
+  r.strings->Items.Add(words);
+  r.strings->Items.Add("\xB5s <PX>_A & B \x01");
+  const TQRPreparedReport kept = r.report.Prepare();
+  TQRPreparedReport again = kept;
+  std::size_t shaped = 0;
+  for (TQRPreparedPage& page : again.Pages)
+    for (TQRTextLine& line : page.Lines) {
+      shaped += line.Shaped ? 1 : 0;
+      line.Shaped.reset();
+    }
+  ASSERT_GT(shaped, 0u);
+  const std::string a = TempPath("kept.pdf"), b = TempPath("again.pdf");
+  ASSERT_TRUE(kept.SavePdf(a));
+  ASSERT_TRUE(again.SavePdf(b));
+  EXPECT_EQ(ReadBytes(a), ReadBytes(b));
+  for (int p = 0; p < 2; ++p) {
+    const TBitmap x = kept.RenderPage(p), y = again.RenderPage(p);
+    ASSERT_EQ(x.Height(), y.Height());
+    for (int row = 0; row < x.Height(); ++row)
+      ASSERT_EQ(0, std::memcmp(x.ScanLine(row), y.ScanLine(row), static_cast<std::size_t>(x.Width()) * 3)) << row;
+  }
+  for (const std::string& p : {a, b}) fs::remove(p);
 }
 
 TEST_F(ReportLayout, TextFileAndFailures) {

@@ -65,24 +65,31 @@ Layout MakeLayout(const std::string& text, const TFont& font) {
 
 }  // namespace
 
+struct TQRShapedText {
+  Layout layout;
+};
+
 namespace Typesetter {
 
-std::vector<std::string> BreakLines(const std::string& text, const TFont& font, double width) {
+std::vector<BrokenLine> BreakLines(const std::string& text, const TFont& font, double width) {
   Layout layout = MakeLayout(text, font);
   if (width > 0) {
     pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
   }
-  std::vector<std::string> lines;
+  std::vector<BrokenLine> lines;
   const char* base = pango_layout_get_text(layout.get());
   for (GSList* l = pango_layout_get_lines_readonly(layout.get()); l; l = l->next) {
     const auto* line = static_cast<PangoLayoutLine*>(l->data);
     std::string piece(base + line->start_index, static_cast<std::size_t>(line->length));
     // A line ends at its break; the break itself is not printed.
     while (!piece.empty() && (piece.back() == '\n' || piece.back() == '\r')) piece.pop_back();
-    lines.push_back(std::move(piece));
+    lines.push_back({std::move(piece), nullptr});
   }
   if (lines.empty()) lines.emplace_back();
+  // A text that is its one line draws from this layout, unshaped again.
+  if (lines.size() == 1 && lines[0].Text == text)
+    lines[0].Shaped = std::make_shared<const TQRShapedText>(TQRShapedText{std::move(layout)});
   return lines;
 }
 
@@ -99,11 +106,12 @@ double LineHeight(const TFont& font) {
 
 void Draw(cairo_t* cr, const TQRTextLine& line) {
   if (line.Text.empty()) return;
-  Layout layout = MakeLayout(line.Text, line.Font);
+  Layout made;
+  PangoLayout* layout = line.Shaped ? line.Shaped->layout.get() : (made = MakeLayout(line.Text, line.Font)).get();
   cairo_set_source_rgb(cr, RedOf(line.Font.Color) / 255.0, GreenOf(line.Font.Color) / 255.0,
                        BlueOf(line.Font.Color) / 255.0);
   cairo_move_to(cr, line.X, line.Y);
-  pango_cairo_show_layout(cr, layout.get());
+  pango_cairo_show_layout(cr, layout);
 }
 
 }  // namespace Typesetter

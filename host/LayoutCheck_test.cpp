@@ -1,0 +1,177 @@
+// The layout check: every window of every bundled device and package, as a
+// person opens it, on every page, has no text cut by its control, no two
+// shown controls of one parent on top of each other and no control reaching
+// out of its parent.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/Commands.h"
+#include "host/FormLookup.h"
+#include "host/Session.h"
+#include "platform/forms/Automation.h"
+#include "platform/forms/Forms.h"
+
+namespace {
+
+// Checks every form shown modally, on each page of each of its page
+// controls, before the session's driver works it.
+class LayoutChecker : public ModalDriver {
+ public:
+  LayoutChecker() : previous_(SetModalDriver(this)) {}
+  ~LayoutChecker() override { SetModalDriver(previous_); }
+  LayoutChecker(const LayoutChecker&) = delete;
+  LayoutChecker& operator=(const LayoutChecker&) = delete;
+
+  void RunModal(TForm& form) override {
+    Check(form);
+    previous_->RunModal(form);
+  }
+  bool RunSaveDialog(TSaveDialog& dialog) override { return previous_->RunSaveDialog(dialog); }
+
+  // Checks the form on each page of each page control in turn (from code,
+  // no event), and leaves the pages as they were.
+  void Check(TForm& form) {
+    checked.insert(form.Caption);
+    Record(form, "");
+    for (TControl* c : Automation::AllControls(&form)) {
+      auto* pages = dynamic_cast<TPageControl*>(c);
+      if (!pages) continue;
+      const int shown = pages->ActivePageIndex();
+      for (int i = 0; i < pages->PageCount(); ++i) {
+        pages->SetActivePageIndex(i);
+        Record(form, " page \"" + pages->Pages(i)->Caption + "\"");
+      }
+      pages->SetActivePageIndex(shown);
+    }
+  }
+
+  std::set<std::string> checked;  // captions of the windows checked
+  std::set<std::string> faults;
+
+ private:
+  void Record(TForm& form, const std::string& where) {
+    for (const std::string& fault : Automation::LayoutFaults(form))
+      faults.insert("window \"" + form.Caption + "\"" + where + ": " + fault);
+  }
+
+  ModalDriver* previous_;
+};
+
+struct Combination {
+  const char* device;
+  const char* package;
+};
+
+// The windows, each as the lines that open and close it. "{placed}" is
+// replaced by the lines that open the dialog of every icon placed at the
+// load, "{palette}" by those that place every palette entry in turn and open
+// its dialog.
+struct Window {
+  const char* name;
+  const char* lines;
+  bool mainForm = false;  // the main form itself is checked after the lines
+};
+
+const Combination kCombinations[] = {
+    {"sxTEQ41F7250", "TQFP80"}, {"sxTEQ41F7250", "TQFP64"}, {"sxTEQ41F2011", "SPDIP28"},
+    {"sxTEQ41F2011", "SOIC28"}, {"TEQ27F452", "DIP40"},     {"TEQ27F452", "PLCC44"},
+    {"TEQ27C452", "DIP40"},
+};
+
+const Window kWindows[] = {
+    {"placed_at_load", "{placed}"},
+    {"palette_dialogs", "{palette}"},
+    {"system_parameters", "system-parameters\npress Cancel\n"},
+    {"code_window", "menu-run 2\npress CloseB\n"},
+    {"print_preview", "menu-run 3\npress Close\n"},
+    {"debug_views", "menu-run 10\ndouble-click InstanceList Oscillator\npress Close\npress Close\n"},
+    // The main form with every icon page and the zoom views: rows to come
+    // with the chip view's labels that keep clear of pins and name.
+};
+
+void PrintTo(const std::tuple<Combination, Window>& p, std::ostream* os) {
+  *os << std::get<0>(p).device << "_" << std::get<0>(p).package << "_" << std::get<1>(p).name;
+}
+
+// What a line prints, run in the session.
+std::string Printed(Session& s, std::ostringstream& out, const std::string& line) {
+  const std::size_t from = out.str().size();
+  std::string why;
+  EXPECT_TRUE(RunLine(s, line, why)) << line << ": " << why;
+  return out.str().substr(from);
+}
+
+// The names before ": " on each line, as "palette" and "icons" list them;
+// palette lines list a group's entries after it, separated by ", ".
+std::vector<std::string> Listed(const std::string& text, bool entries) {
+  std::vector<std::string> names;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t colon = line.find(": ");
+    if (line.rfind("  ", 0) != 0 || colon == std::string::npos) continue;
+    if (!entries) {
+      names.push_back(line.substr(2, colon - 2));
+      continue;
+    }
+    std::string rest = line.substr(colon + 2);
+    for (std::size_t comma; !rest.empty(); rest = comma == std::string::npos ? "" : rest.substr(comma + 2)) {
+      comma = rest.find(", ");
+      names.push_back(rest.substr(0, comma));
+    }
+  }
+  return names;
+}
+
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+class LayoutCheck : public ::testing::TestWithParam<std::tuple<Combination, Window>> {};
+
+TEST_P(LayoutCheck, NothingIsCutOverlappedOrOutside) {
+  const auto& [combination, window] = GetParam();
+  std::ostringstream out;
+  bool ok = false;
+  {
+    Session s(out);
+    s.quiet = true;
+    std::string why;
+    std::istringstream start("install-dir " + DefaultInstallDir() + "\nregister\ncreate\ndevice " +
+                             combination.device + "\nproject " + ::testing::TempDir() + "layout-project\nsethost\nstart\ntick\nsystem-parameters\n" +
+                             "choose PackageTypeCombo " + combination.package + "\npress OK\ntick 3\n");
+    ASSERT_TRUE(RunScript(s, start, "start")) << out.str();
+    LayoutChecker check;
+    std::string lines = window.lines;
+    std::string opened;
+    if (lines == "{placed}")
+      for (const std::string& icon : Listed(Printed(s, out, "icons"), false))
+        opened += "configure " + Quoted(icon) + "\npress Cancel\n";
+    if (lines == "{palette}")
+      for (const std::string& entry : Listed(Printed(s, out, "palette"), true))
+        opened += "drag " + Quoted(entry) + "\nconfigure " + Quoted(entry) + "\npress Cancel\ndrag-icon " +
+                  Quoted(entry) + "\ntick\n";
+    if (!opened.empty()) lines = opened;
+    std::istringstream in(lines);
+    ok = RunScript(s, in, window.name);
+    if (window.mainForm && MainForm()) check.Check(*MainForm());
+    EXPECT_FALSE(check.checked.empty()) << "no window was checked";
+    std::string faults;
+    for (const std::string& fault : check.faults) faults += "\n" + fault;
+    EXPECT_TRUE(check.faults.empty()) << combination.device << " " << combination.package << faults;
+    RunLine(s, "stop", why);
+    RunLine(s, "release", why);
+  }
+  EXPECT_TRUE(ok) << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, LayoutCheck,
+                         ::testing::Combine(::testing::ValuesIn(kCombinations), ::testing::ValuesIn(kWindows)),
+                         [](const auto& info) {
+                           std::ostringstream name;
+                           PrintTo(info.param, &name);
+                           return name.str();
+                         });
+
+}  // namespace
