@@ -183,10 +183,11 @@ class NewcomerMistakes : public ::testing::TestWithParam<Mistake> {
     std::stringstream text;
     text << std::ifstream(pins).rdbuf();
     std::string xml = text.str();
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"leftTopY=\"40\"", "leftTopY=\"400\""},
-                                   {"pinHeight=\"24\"", "pinHeight=\"70\""}}) {
-      ASSERT_NE(xml.find(from), std::string::npos) << from;
-      xml.replace(xml.find(from), from.size(), to);
+    for (const auto& [attribute, value] : {std::pair<std::string, std::string>{"leftTopY", "400"}, {"pinHeight", "70"}}) {
+      const std::size_t at = xml.find(" " + attribute + "=\"");
+      ASSERT_NE(at, std::string::npos) << attribute;
+      const std::size_t from = at + attribute.size() + 3;
+      xml.replace(from, xml.find('"', from) - from, value);
     }
     std::ofstream(pins) << xml;
   }

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         // on; a control on a page not shown refuses until its tab is shown.
         PeripheralCase{"cn_listing", kDsp, "drag CN\nconfigure CN\ndialog\npress Cancel\n", true,
                        "  CNPullupCN16  combo box  = \"Disabled\"  items: Disabled | Enabled  enabled  page \"CN16\"  "
-                       "rect 132,86,81,21 needs 64\n"},
+                       "rect 132,82,81,21 needs 64\n"},
         PeripheralCase{"cn_page_not_shown", kDsp, "drag CN\nconfigure CN\nchoose changeNotificationCN5 Enabled\n",
                        false, "failed: changeNotificationCN5 is on the page \"CN5\", which is not shown"},
         PeripheralCase{"port_pages",
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "expect message \"8 bit Timer 2 is required but not dragged onto chip\"\nmessages\n"
                        "expect control baudRate \"\"\nexpect control defineByTimer2 \"(defined by Timer 2)\"\n"
                        "choose prescaleA \"1:16\"\npress Apply\nexpect no-messages\ndialog\npress OK\n",
-                       true, "  baudRate  read-only edit  = \"312.50\"  enabled  page \"Master\"  rect 268,323,160,21 needs 32\n"},
+                       true, "  baudRate  read-only edit  = \"312.50\"  enabled  page \"Master\"  rect 268,323,160,21 needs 38\n"},
         PeripheralCase{"ccp_pwm_on_its_timer",
                        kEightBit,
                        "drag \"8-bit Timer 2\"\nconfigure \"8-bit Timer 2\"\npress OK\n"

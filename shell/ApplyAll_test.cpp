@@ -56,6 +56,11 @@ TEST_F(ApplyAll, IconsAndChannelFollowEveryApply) {
   for (const char* name : {"16-bit Timer 2", "UART1"}) {
     PlacedPeripheral* node = Node(name);
     ASSERT_NE(node, nullptr) << name;
+    // A person pages the icon area until the icon is in view.
+    for (int page = 0; !node->icon->Visible && Ws().Chip().pageDownButton && page < 8; ++page) {
+      ASSERT_TRUE(Ws().Chip().pageDownButton->UserClick());
+      Tick();
+    }
     ASSERT_TRUE(Automation::DragAndDrop(node->icon, Ws().SimChipImage, 2, 2)) << name;
     Tick();
     Record(std::string("removed ") + name);
