@@ -96,7 +96,8 @@ TControlDescription TCheckListBox::Describe() const {
     d.items.push_back((row.checked ? "[x] " : "[ ] ") + row.text + (row.enabled ? "" : " (disabled)"));
     widest = std::max(widest, TextWidthOf(row.text));
   }
-  d.needs = widest + kCheckListRoom;
+  // The rows' room is narrower by the scroll bar beside them.
+  d.needs = widest + kCheckListRoom + (ScrollBarShown() ? ControlPaint::kScrollBarSize : 0);
   return d;
 }
 
@@ -125,6 +126,8 @@ TControlDescription TListBox::Describe() const {
   TControlDescription d =
       Described(TControlKind::ListBox, "", Text(), Items, Items.empty() ? 0 : Widest(Items) + kListRoom);
   d.scrolls = d.needs <= ScrollWidth + kListRoom;
+  // The rows' room is narrower by the scroll bar beside them.
+  if (ScrollBarShown()) d.needs += ControlPaint::kScrollBarSize;
   return d;
 }
 
