@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"drag \"12-Bit A to D\""}, {"configure \"12-Bit A to D\""}, {"tab \"Conversion Mode\""},
                   {"set samplePeriod 2"}, {"press Apply"}, {"set samplePeriod 1e308"}, {"press Apply"},
                   {"expect control samplePeriod 2"}, {"expect control samplePeriodError 0.00"}, {"press OK"}},
-                 {"Error: Sample Period accepts a number of at least 0 and less than 16 (usec, at this clock), not "
+                 {"Error: Sample Period accepts a number of at least 0 and less than 3.2 (usec, at this clock), not "
                   "\"1e308\"."}},
         WorkCase{"can_identifier_too_wide",
                  "sxTEQ41F7250",
