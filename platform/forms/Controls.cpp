@@ -285,6 +285,8 @@ void TCheckListBox::ScrollIntoView(int index) {
   if (index >= 0 && index < Count()) TopIndex = CheckListRows({0, 0, Width, Height}, Count()).FirstShowing(index, TopIndex);
 }
 
+bool TCheckListBox::ScrollBarShown() const { return CheckListRows({0, 0, Width, Height}, Count()).vertical; }
+
 TRect TCheckListBox::ItemRect(int index) const {
   const ControlPaint::RowBox box = CheckListRows({0, 0, Width, Height}, Count());
   const int top = box.inner.Top + (index - box.First(TopIndex)) * box.rowHeight;

@@ -302,6 +302,8 @@ class TCheckListBox : public TControl {
   // Where the row stands, in the control's coordinates: above or below the
   // rows in view for a row scrolled out of them.
   TRect ItemRect(int index) const;
+  // Whether the rows do not all fit, so that a scroll bar stands beside them.
+  bool ScrollBarShown() const;
   // A user scrolls the row into view and toggles its check box: fires
   // OnClickCheck.
   bool UserToggle(int index);

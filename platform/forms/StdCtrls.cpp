@@ -95,6 +95,8 @@ void TListBox::ScrollIntoView(int index) {
     TopIndex = ListRows(*this, {0, 0, Width, Height}).FirstShowing(index, TopIndex);
 }
 
+bool TListBox::ScrollBarShown() const { return ListRows(*this, {0, 0, Width, Height}).vertical; }
+
 TRect TListBox::ItemRect(int index) const {
   const ControlPaint::RowBox box = ListRows(*this, {0, 0, Width, Height});
   const int top = box.inner.Top + (index - box.First(TopIndex)) * box.rowHeight;

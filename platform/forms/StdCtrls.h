@@ -101,6 +101,8 @@ class TListBox : public TControl {
   // Where the item stands, in the control's coordinates: above or below the
   // rows in view for an item scrolled out of them.
   TRect ItemRect(int index) const;
+  // Whether the rows do not all fit, so that a scroll bar stands beside them.
+  bool ScrollBarShown() const;
   std::string Text() const;      // the selected item's text, or empty
   int IndexOf(const std::string& text) const;
   // Removes one item: a selected item leaves no selection, a selection
