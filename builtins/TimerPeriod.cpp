@@ -37,10 +37,7 @@ std::uint32_t FrequencyFromPeriodCSM::GetValue(UserControl* setting) {
 
   const double seconds = 0.001 * period;
   const double exact = pxcalc::TruncCount(seconds * clockHz / scale);
-  // A clock so slow that the shortest period leaves the integers (an
-  // external frequency of 1e-300 kHz) shows the largest period that doubles
-  // count exactly, 2^53 usec.
-  const double minimumUs = std::fmin((clockHz > 0.0 ? scale / clockHz : 0.0) * 1000000.0 + 1.0, 0x1p53);
+  const double minimumUs = (clockHz > 0.0 ? scale / clockHz : 0.0) * 1000000.0 + 1.0;
   const std::uint32_t bits = GetRegisterBits();
   const double maxCount = std::ldexp(1.0, static_cast<int>(bits < 32 ? bits : 32)) - 1.0;
 
