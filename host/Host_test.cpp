@@ -251,6 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "(dialog lists them)"},
         Mistake{"page_misspelt", "run", kLoaded + "drag UART1\nconfigure UART1\ntab Transmiter\n", 1,
                 "failed: the dialog has no page Transmiter; there are: Transmitter"},
+        Mistake{"no_pages_at_all", "run", kLoaded + "configure Oscillator\ntab Transmitter\n", 1,
+                "failed: the dialog has no page Transmitter (there are none)"},
         Mistake{"button_misspelt", "run", kLoaded + "configure Oscillator\npress Aply\n", 1,
                 "failed: the dialog has no button Aply; there are: Apply, "},
         Mistake{"menu_row_misspelt", "run", kLoaded + "menu-run \"Pins Report\"\n", 1,

@@ -350,3 +350,31 @@ TEST(Canvas, FloodFillsMatchThePixelByPixelFill) {
     EXPECT_TRUE(SamePixels(got, want));
   }
 }
+
+TEST(Canvas, TextCutByTheEdgesDrawsWhatALargerPictureShowsThere) {
+  ASSERT_TRUE(FontFaces::Available());
+  // The forms' bitmap face emboldened, and a grey face with its own bold.
+  for (const char* name : {"MS Sans Serif", "DejaVu Sans"})
+    for (bool bold : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << name << (bold ? " bold" : ""));
+      TFont font;
+      font.Name = name;
+      font.Bold = bold;
+      font.Color = RGBColor(10, 120, 250);
+      // The small picture is the part of the large one from (20, 20).
+      TBitmap large = Pattern(90, 50), small(24, 9);
+      for (int y = 0; y < small.Height(); ++y)
+        for (int x = 0; x < small.Width(); ++x) small.SetPixel(x, y, large.Pixel(x + 20, y + 20));
+      const TBitmap before = small;
+      for (TBitmap* bmp : {&large, &small}) {
+        const int shift = bmp == &large ? 20 : 0;
+        FontFaces::Draw(*bmp, font, shift - 5, shift - 4, "Wg|jy");
+        FontFaces::Draw(*bmp, font, shift + 15, shift + 2, "MW");
+      }
+      TBitmap part(24, 9);
+      for (int y = 0; y < part.Height(); ++y)
+        for (int x = 0; x < part.Width(); ++x) part.SetPixel(x, y, large.Pixel(x + 20, y + 20));
+      EXPECT_TRUE(SamePixels(small, part));
+      EXPECT_FALSE(SamePixels(small, before));
+    }
+}

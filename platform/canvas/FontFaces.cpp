@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -38,6 +41,35 @@ struct Sized {
   FT_Face face = nullptr;
   bool embolden = false;
 };
+
+// A glyph as drawn: its coverage (0 to 255 a pixel, row by row), where it
+// stands from the pen and the baseline, and the advance of the pen.
+struct Glyph {
+  bool loaded = false;  // false: the face cannot load it, and it draws nothing
+  int left = 0, top = 0, width = 0, rows = 0, advance = 0;
+  std::vector<std::uint8_t> coverage;
+};
+using GlyphSet = std::array<Glyph, 256>;
+
+// The coverage of a glyph's pixel, 0 to 255, in a grey or a one-bit bitmap.
+int Coverage(const FT_Bitmap& bm, unsigned row, unsigned col) {
+  const unsigned char* line = bm.buffer + row * static_cast<unsigned>(bm.pitch);
+  if (bm.pixel_mode == FT_PIXEL_MODE_MONO) return (line[col / 8] >> (7 - col % 8)) & 1 ? 255 : 0;
+  return line[col];
+}
+
+// The glyph FreeType has just rendered into the face's slot.
+Glyph Rendered(const Sized& sized) {
+  const FT_GlyphSlot g = sized.face->glyph;
+  const FT_Bitmap& bm = g->bitmap;
+  Glyph glyph{true, g->bitmap_left, g->bitmap_top, static_cast<int>(bm.width), static_cast<int>(bm.rows),
+              static_cast<int>((g->advance.x + 32) >> 6) + (sized.embolden ? 1 : 0), {}};
+  glyph.coverage.reserve(static_cast<std::size_t>(bm.width) * bm.rows);
+  for (unsigned row = 0; row < bm.rows; ++row)
+    for (unsigned col = 0; col < bm.width; ++col)
+      glyph.coverage.push_back(static_cast<std::uint8_t>(Coverage(bm, row, col)));
+  return glyph;
+}
 
 // The FreeType library and the faces, opened once and closed at exit.
 class Faces {
@@ -86,6 +118,21 @@ class Faces {
     return &advances_.emplace(key, advances).first->second;
   }
 
+  // The glyphs of the 8-bit characters in the font, rendered once per face
+  // and size.
+  const GlyphSet* Glyphs(const TFont& font) {
+    const auto key = std::make_tuple(FamilyOf(font), font.Bold, std::max(1, font.PixelHeight()));
+    auto found = glyphs_.find(key);
+    if (found != glyphs_.end()) return found->second.get();
+    const Sized sized = For(font);
+    if (!sized.face) return nullptr;
+    auto glyphs = std::make_unique<GlyphSet>();
+    for (int c = 0; c < 256; ++c)
+      if (FT_Load_Char(sized.face, static_cast<FT_ULong>(c), FT_LOAD_RENDER) == 0)
+        (*glyphs)[static_cast<std::size_t>(c)] = Rendered(sized);
+    return glyphs_.emplace(key, std::move(glyphs)).first->second.get();
+  }
+
  private:
   Faces() {
     if (FT_Init_FreeType(&library_) != 0) {
@@ -127,6 +174,7 @@ class Faces {
   FT_Library library_ = nullptr;
   std::array<std::array<FT_Face, 2>, kFaceCount> faces_{};  // regular and bold of each family
   std::map<std::tuple<int, bool, int>, std::array<int, 256>> advances_;  // by family, boldness and height
+  std::map<std::tuple<int, bool, int>, std::unique_ptr<GlyphSet>> glyphs_;  // the same
 };
 
 // 8-bit text is read as Latin-1.
@@ -134,19 +182,12 @@ FT_ULong CodeOf(char c) { return static_cast<FT_ULong>(static_cast<unsigned char
 
 int Ascent(FT_Face face) { return static_cast<int>((face->size->metrics.ascender + 63) >> 6); }
 
-// The coverage of a glyph's pixel, 0 to 255, in a grey or a one-bit bitmap.
-int Coverage(const FT_Bitmap& bm, unsigned row, unsigned col) {
-  const unsigned char* line = bm.buffer + row * static_cast<unsigned>(bm.pitch);
-  if (bm.pixel_mode == FT_PIXEL_MODE_MONO) return (line[col / 8] >> (7 - col % 8)) & 1 ? 255 : 0;
-  return line[col];
-}
-
-void Blend(TBitmap& bitmap, int x, int y, int alpha, TColor colour) {
-  const TColor under = bitmap.Pixel(x, y);
-  if (under < 0) return;
-  auto mix = [alpha](int fg, int bg) { return (fg * alpha + bg * (255 - alpha) + 127) / 255; };
-  bitmap.SetPixel(x, y, RGBColor(mix(RedOf(colour), RedOf(under)), mix(GreenOf(colour), GreenOf(under)),
-                                 mix(BlueOf(colour), BlueOf(under))));
+// The pixel at x of a row, when the row has it, mixed with the colour by
+// the coverage.
+void Blend(std::uint8_t* row, int width, int x, int alpha, const int colour[3]) {
+  if (x < 0 || x >= width) return;
+  std::uint8_t* p = row + static_cast<std::size_t>(x) * 3;
+  for (int i = 0; i < 3; ++i) p[i] = static_cast<std::uint8_t>((colour[i] * alpha + p[i] * (255 - alpha) + 127) / 255);
 }
 
 }  // namespace
@@ -171,25 +212,31 @@ int LineHeight(const TFont& font) {
 
 void Draw(TBitmap& bitmap, const TFont& font, int x, int y, const std::string& text) {
   const Sized sized = Faces::Instance().For(font);
-  if (!sized.face) return;
+  const GlyphSet* glyphs = sized.face ? Faces::Instance().Glyphs(font) : nullptr;
+  if (!glyphs) return;
   const int baseline = y + Ascent(sized.face);
+  const int colour[3] = {RedOf(font.Color), GreenOf(font.Color), BlueOf(font.Color)};
   int penX = x;
   for (char c : text) {
-    if (FT_Load_Char(sized.face, CodeOf(c), FT_LOAD_RENDER) != 0) continue;
-    const FT_GlyphSlot g = sized.face->glyph;
-    const FT_Bitmap& bm = g->bitmap;
-    for (unsigned row = 0; row < bm.rows; ++row) {
-      for (unsigned col = 0; col < bm.width; ++col) {
-        const int alpha = Coverage(bm, row, col);
+    const Glyph& g = (*glyphs)[CodeOf(c)];
+    if (!g.loaded) continue;
+    // Row by row into the bitmap's rows; an emboldened glyph's pixel is
+    // drawn twice, the second a pixel further right.
+    const int left = penX + g.left;
+    for (int row = 0; row < g.rows; ++row) {
+      const int py = baseline - g.top + row;
+      if (py < 0 || py >= bitmap.Height()) continue;
+      std::uint8_t* line = bitmap.ScanLine(py);
+      const std::uint8_t* coverage =
+          g.coverage.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(g.width);
+      for (int col = 0; col < g.width; ++col) {
+        const int alpha = coverage[col];
         if (alpha == 0) continue;
-        const int px = penX + g->bitmap_left + static_cast<int>(col);
-        const int py = baseline - g->bitmap_top + static_cast<int>(row);
-        Blend(bitmap, px, py, alpha, font.Color);
-        // An emboldened glyph is drawn twice, the second a pixel further right.
-        if (sized.embolden) Blend(bitmap, px + 1, py, alpha, font.Color);
+        Blend(line, bitmap.Width(), left + col, alpha, colour);
+        if (sized.embolden) Blend(line, bitmap.Width(), left + col + 1, alpha, colour);
       }
     }
-    penX += static_cast<int>((g->advance.x + 32) >> 6) + (sized.embolden ? 1 : 0);
+    penX += g.advance;
   }
 }
 

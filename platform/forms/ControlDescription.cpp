@@ -27,8 +27,10 @@ constexpr int kComboRoom = 3 + 17 + 3;                       // before the text,
 constexpr int kChoiceRoom = ControlPaint::kGlyphSize + 4;    // the glyph and its gap
 constexpr int kButtonRoom = 4;                               // the frame and a pixel each side
 constexpr int kGroupRoom = 16;                               // the caption's indent on either side
-constexpr int kListRoom = 8;                                 // the sunken edge and the row's indent
-constexpr int kCheckListRoom = 2 + ControlPaint::kGlyphSize + 5 + 2;
+// In a list's row, beside the room the box and its bars take (the list's
+// width less its rows' width).
+constexpr int kListRowRoom = 4;                                // the text's indent on either side
+constexpr int kCheckListRowRoom = ControlPaint::kGlyphSize + 5;  // the row's check box and its gap
 constexpr int kTabRoom = 12;                                 // a tab's margins
 constexpr int kTabRowRoom = 4;                               // the row's indent, the active tab's growth
 constexpr int kPanelRoom = 8;                                // a status panel's edge and indent
@@ -96,7 +98,7 @@ TControlDescription TCheckListBox::Describe() const {
     d.items.push_back((row.checked ? "[x] " : "[ ] ") + row.text + (row.enabled ? "" : " (disabled)"));
     widest = std::max(widest, TextWidthOf(row.text));
   }
-  d.needs = widest + kCheckListRoom;
+  d.needs = widest + kCheckListRowRoom + Width - ItemRect(0).Width();
   return d;
 }
 
@@ -122,9 +124,11 @@ TControlDescription TGroupBox::Describe() const {
 }
 
 TControlDescription TListBox::Describe() const {
-  TControlDescription d =
-      Described(TControlKind::ListBox, "", Text(), Items, Items.empty() ? 0 : Widest(Items) + kListRoom);
-  d.scrolls = d.needs <= ScrollWidth + kListRoom;
+  if (Items.empty()) return Described(TControlKind::ListBox, "", Text(), Items);
+  const int widest = Widest(Items) + kListRowRoom;
+  TControlDescription d = Described(TControlKind::ListBox, "", Text(), Items, widest + Width - ItemRect(0).Width());
+  // Rows within the horizontal extent scroll into view.
+  d.scrolls = widest <= ScrollWidth;
   return d;
 }
 
@@ -176,3 +180,9 @@ TControlDescription TLabeledEdit::Describe() const {
 }
 
 TControlDescription TImage::Describe() const { return Described(TControlKind::Image); }
+
+TControlDescription TPaintBox::Describe() const {
+  TControlDescription d;
+  d.invisible = true;
+  return d;
+}

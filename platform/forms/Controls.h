@@ -53,6 +53,8 @@ struct TControlDescription {
   int needs = 0;
   // Its text may be wider than its view, which scrolls to show the rest.
   bool scrolls = false;
+  // It draws nothing of its own (a hot spot), so it covers nothing it lies on.
+  bool invisible = false;
 };
 
 // Told when a component it watches is destroyed, so that it drops its

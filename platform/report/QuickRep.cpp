@@ -142,7 +142,8 @@ class PageLayout {
                           : std::vector<Typesetter::BrokenLine>{{text, nullptr}};
       double offset = Pt(field->Top);
       for (Typesetter::BrokenLine& line : lines) {
-        p.lines.push_back({offset, lineHeight, {left_ + x, 0, field->Font, std::move(line.Text), std::move(line.Shaped)}});
+        p.lines.push_back(
+            {offset, lineHeight, {left_ + x, 0, field->Font, std::move(line.Text), std::move(line.Shaped)}});
         offset += lineHeight;
       }
       p.height = std::max(p.height, offset);
