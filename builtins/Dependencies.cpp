@@ -7,7 +7,7 @@
 #include "builtins/DspFamily.h"
 #include "builtins/InstructionClock.h"
 #include "builtins/TextNumbers.h"
-#include "builtins/TextRules.h"
+#include "builtins/NumberInput.h"
 #include "model/FeatureInstance.h"
 #include "model/MessageBoxes.h"
 #include "model/Repository.h"
@@ -117,10 +117,8 @@ bool CalcA2D12BitDependancy::Apply(UserControl* setting) {
       field ? pxcalc::ClampToBits(~0ull, field->GetHighestBit() - field->GetLowestBit() + 1) : 0xFFFFFFFFu;
   auto& usable = lastSample_.try_emplace(instance->GetName(), samplePeriod->GetDefaultText()).first->second;
   if (countOf(*typed) > most) {
-    pxcalc::Message(RefusalMessage("Sample Period",
-                                   "a number of at least 0 and less than " +
-                                       pxcalc::General((most + 1.0) * tad * 1000000.0) + " (usec, at this clock)",
-                                   samplePeriod->GetText()),
+    pxcalc::Message(UnusableNumberMessage("Sample Period (usec, at this clock)", samplePeriod->GetText(),
+                                          {0.0, most * tad * 1000000.0}),
                     "Error");
     samplePeriod->SetText(usable);
     typed = pxcalc::ParseFloat(usable).value_or(0.0);

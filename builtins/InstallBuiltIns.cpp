@@ -1,5 +1,6 @@
 #include "builtins/InstallBuiltIns.h"
 
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -105,7 +106,7 @@ void InstallPeriodSetting(const AnsiString& instanceName,
   if (!instance || instance->FindUserControl("timerPeriod")) return;
   auto* setting = new InstanceEdit("timerPeriod", "none", UserControl::TypeEdit);
   auto* value = new UserAction("timerPeriod");
-  static const auto rule = std::make_shared<const NumberRule>("Timer Period", NumberRange{});
+  static const auto rule = std::make_shared<const NumberRule>("Timer Period", AcceptedNumbers{-HUGE_VAL, HUGE_VAL});
   value->SetTextRule(rule);
   for (const auto& [field, source] : claims) value->GetConstraints().Add(MakeRegisterClaim(field, *source));
   setting->SetAction(value);

@@ -1,12 +1,14 @@
 #include "builtins/NumberInput.h"
 
+#include <cmath>
+
 #include "model/MessageBoxes.h"
 
 namespace {
 
 constexpr std::size_t kQuotedLength = 40;
 
-AnsiString Quoted(const AnsiString& text) {
+AnsiString QuotedText(const AnsiString& text) {
   AnsiString shown;
   for (std::size_t i = 0; i < text.size() && i < kQuotedLength; ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -36,10 +38,15 @@ std::optional<double> ParseAcceptedNumber(const AnsiString& text, const Accepted
   return value;
 }
 
+AnsiString QuotedInput(const AnsiString& text) { return QuotedText(text); }
+
 AnsiString UnusableNumberMessage(const AnsiString& field, const AnsiString& text, const AcceptedNumbers& range) {
-  const AnsiString bounds = (range.aboveMin ? "above " : "from ") + BoundText(range.min) +
-                           (range.aboveMin ? " up to " : " to ") + BoundText(range.max);
-  return field + ": " + Quoted(text) + " cannot be used.\nEnter a number " + bounds + ".";
+  AnsiString bounds = (range.aboveMin ? "above " : "from ") + BoundText(range.min) +
+                      (range.aboveMin ? " up to " : " to ") + BoundText(range.max);
+  if (!std::isfinite(range.max))
+    bounds = std::isfinite(range.min) ? (range.aboveMin ? "above " : "of at least ") + BoundText(range.min) : "";
+  return field + ": " + QuotedText(text) + " cannot be used.\nEnter a number" + (bounds.empty() ? "" : " ") +
+         bounds + ".";
 }
 
 std::optional<double> AcceptNumber(const AnsiString& field, const AnsiString& text, const AcceptedNumbers& range) {

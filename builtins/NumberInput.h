@@ -18,9 +18,13 @@ struct AcceptedNumbers {
 std::optional<double> ParseAcceptedNumber(const AnsiString& text, const AcceptedNumbers& range);
 
 // "<field>: "<text>" cannot be used.\nEnter a number from <min> to <max>."
-// ("above <min> up to <max>" for a range that excludes its minimum). A long
-// text is quoted by its start, and bytes that are no printable text as "?".
+// ("above <min> up to <max>" for a range that excludes its minimum; without
+// a finite maximum "of at least <min>" or "above <min>", without a finite
+// minimum either just "a number"). A long text is quoted by its start, and
+// bytes that are no printable text as "?".
 AnsiString UnusableNumberMessage(const AnsiString& field, const AnsiString& text, const AcceptedNumbers& range);
+// The typed text in quotes as those messages show it.
+AnsiString QuotedInput(const AnsiString& text);
 
 // The number, or none after showing the message in an error box ("Error").
 std::optional<double> AcceptNumber(const AnsiString& field, const AnsiString& text, const AcceptedNumbers& range);

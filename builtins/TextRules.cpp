@@ -10,38 +10,14 @@
 #include "model/Feature.h"
 #include "model/Repository.h"
 
-std::optional<double> NumberInRange(const AnsiString& text, const NumberRange& range) {
-  const std::optional<double> v = TryStrToFloat(text);
-  if (!v) return std::nullopt;
-  const bool aboveLowest = range.lowestIncluded ? *v >= range.lowest : *v > range.lowest;
-  const bool belowHighest = range.highestIncluded ? *v <= range.highest : *v < range.highest;
-  if (!aboveLowest || !belowHighest) return std::nullopt;
-  return v;
-}
-
-AnsiString AcceptedNumbers(const NumberRange& range) {
-  const bool low = std::isfinite(range.lowest);
-  const bool high = std::isfinite(range.highest);
-  const AnsiString lowest = pxcalc::General(range.lowest);
-  const AnsiString highest = pxcalc::General(range.highest);
-  if (low && high) return "a number from " + lowest + " to " + highest;
-  if (low) return range.lowestIncluded ? "a number of at least " + lowest : "a number greater than " + lowest;
-  if (high) return range.highestIncluded ? "a number of at most " + highest : "a number less than " + highest;
-  return "a number";
-}
-
-AnsiString RefusalMessage(const AnsiString& field, const AnsiString& accepted, const AnsiString& typed) {
-  return field + " accepts " + accepted + ", not \"" + ShownText(typed) + "\".";
-}
-
-NumberRule::NumberRule(AnsiString field, NumberRange range, bool integer)
+NumberRule::NumberRule(AnsiString field, AcceptedNumbers range, bool integer)
     : field_(std::move(field)), range_(range), integer_(integer) {}
 
 std::optional<AnsiString> NumberRule::Refusal(const UserControlEdit&, const AnsiString& text) const {
-  if (Readable(text) && NumberInRange(text, range_)) return std::nullopt;
-  AnsiString accepted = AcceptedNumbers(range_);
-  if (integer_) accepted.replace(0, 8, "a whole number");
-  return RefusalMessage(field_, accepted, text);
+  if (Readable(text) && ParseAcceptedNumber(text, range_)) return std::nullopt;
+  AnsiString message = UnusableNumberMessage(field_, text, range_);
+  if (integer_) message.replace(message.rfind("Enter a number"), 14, "Enter a whole number");
+  return message;
 }
 
 bool NumberRule::Readable(const AnsiString& text) const {
@@ -70,7 +46,8 @@ std::optional<AnsiString> HexRule::Refusal(const UserControlEdit&, const AnsiStr
   const std::optional<std::uint64_t> value = Value(text);
   if (value && *value < (std::uint64_t{1} << bits_)) return std::nullopt;
   const AnsiString highest = Format("%llX", static_cast<unsigned long long>((std::uint64_t{1} << bits_) - 1));
-  return RefusalMessage(field_, "hexadecimal digits of a value from 0 to " + highest, text);
+  return field_ + ": " + QuotedInput(text) + " cannot be used.\nEnter hexadecimal digits of a value from 0 to " +
+         highest + ".";
 }
 
 bool HexRule::Readable(const AnsiString& text) const { return Value(text).has_value(); }
@@ -83,12 +60,13 @@ void SetRule(Feature* feature, const AnsiString& settingName, std::shared_ptr<co
   if (UserAction* value = setting->CurrentValue()) value->SetTextRule(std::move(rule));
 }
 
-std::shared_ptr<const TextRule> Number(const char* field, NumberRange range = {}) {
+constexpr AcceptedNumbers kAny{-HUGE_VAL, HUGE_VAL};
+constexpr AcceptedNumbers kPositive{0.0, HUGE_VAL, true};
+constexpr AcceptedNumbers kNotNegative{0.0, HUGE_VAL};
+
+std::shared_ptr<const TextRule> Number(const char* field, AcceptedNumbers range = kAny) {
   return std::make_shared<NumberRule>(field, range);
 }
-
-constexpr NumberRange kPositive{0.0, false};
-constexpr NumberRange kNotNegative{0.0, true};
 
 }  // namespace
 
@@ -100,7 +78,7 @@ void InstallTextRules() {
   for (const char* name : {"UART", "USART", "I2C"}) SetRule(feature(name), "baudRate", Number("Baud Rate", kPositive));
   const double addressLimit = IsDspFamily() ? 1023.0 : 255.0;
   SetRule(feature("I2C"), "nodeAddr",
-          std::make_shared<NumberRule>("Node Address", NumberRange{0.0, true, addressLimit, true}, true));
+          std::make_shared<NumberRule>("Node Address", AcceptedNumbers{0.0, addressLimit}, true));
   for (const char* name : {"A2D10bit", "A2D12bit"})
     SetRule(feature(name), "samplePeriod", Number("Sample Period", kNotNegative));
   SetRule(feature("DCI"), "clockRate", Number("Clock Rate", kPositive));
@@ -122,7 +100,7 @@ void InstallTextRules() {
   }
   SetRule(feature("CCPPWM"), "desiredDuty", Number("Desired Duty"));
   SetRule(feature("CCPOC"), "compareValue",
-          std::make_shared<NumberRule>("Compare Value", NumberRange{0.0, true, 65535.0, true}, true));
+          std::make_shared<NumberRule>("Compare Value", AcceptedNumbers{0.0, 65535.0}, true));
 
   // The identifiers of CAN: standard ones of 11 bits, extended ones of 18.
   Feature* can = feature("CAN");

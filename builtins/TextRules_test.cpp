@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct RuleCase {
@@ -20,7 +22,7 @@ void Check(const TextRule& rule, const std::vector<RuleCase>& cases) {
 }
 
 TEST(TextRules, NumbersInARange) {
-  Check(NumberRule("Baud Rate", {0.0, false}), {{"9600", true, true},
+  Check(NumberRule("Baud Rate", {0.0, HUGE_VAL, true}), {{"9600", true, true},
                                                 {" 1.5e3 ", true, true},
                                                 {"0", false, true},
                                                 {"-1", false, true},
@@ -31,7 +33,7 @@ TEST(TextRules, NumbersInARange) {
                                                 {"1e400", false, false},
                                                 {"0x10", false, false},
                                                 {"%s%n", false, false}});
-  Check(NumberRule("Node Address", {0.0, true, 1023.0, true}, true),
+  Check(NumberRule("Node Address", {0.0, 1023.0}, true),
         {{"0", true, true}, {"1023", true, true}, {"1024", false, true}, {"1.5", false, false}, {"-1", false, true}});
 }
 
@@ -50,16 +52,16 @@ TEST(TextRules, HexadecimalDigitsThatFitTheBits) {
 
 TEST(TextRules, MessagesNameTheFieldAndWhatItAccepts) {
   UserControlEdit setting("s", "g", UserControl::TypeEdit);
-  EXPECT_EQ(*NumberRule("Baud Rate", {0.0, false}).Refusal(setting, "abc"),
-            "Baud Rate accepts a number greater than 0, not \"abc\".");
-  EXPECT_EQ(*NumberRule("Sample Period", {0.0, true}).Refusal(setting, "\x01x"),
-            "Sample Period accepts a number of at least 0, not \"?x\".");
-  EXPECT_EQ(*NumberRule("Timer Period", {}).Refusal(setting, std::string(100, '9') + "x"),
-            "Timer Period accepts a number, not \"" + std::string(64, '9') + "...\".");
-  EXPECT_EQ(*NumberRule("Node Address", {0.0, true, 255.0, true}, true).Refusal(setting, "256"),
-            "Node Address accepts a whole number from 0 to 255, not \"256\".");
+  EXPECT_EQ(*NumberRule("Baud Rate", {0.0, HUGE_VAL, true}).Refusal(setting, "abc"),
+            "Baud Rate: \"abc\" cannot be used.\nEnter a number above 0.");
+  EXPECT_EQ(*NumberRule("Sample Period", {0.0, HUGE_VAL}).Refusal(setting, "\x01x"),
+            "Sample Period: \"?x\" cannot be used.\nEnter a number of at least 0.");
+  EXPECT_EQ(*NumberRule("Timer Period", {-HUGE_VAL, HUGE_VAL}).Refusal(setting, "x"),
+            "Timer Period: \"x\" cannot be used.\nEnter a number.");
+  EXPECT_EQ(*NumberRule("Node Address", {0.0, 255.0}, true).Refusal(setting, "256"),
+            "Node Address: \"256\" cannot be used.\nEnter a whole number from 0 to 255.");
   EXPECT_EQ(*HexRule("Filter 0 EID", 18).Refusal(setting, "40000"),
-            "Filter 0 EID accepts hexadecimal digits of a value from 0 to 3FFFF, not \"40000\".");
+            "Filter 0 EID: \"40000\" cannot be used.\nEnter hexadecimal digits of a value from 0 to 3FFFF.");
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_P(UserWork, IsChangedOnlyWithAWord) {
 
 // A UART's baud rate refused after 9600 was applied: the edit shows 9600
 // again and the code keeps it.
-WorkCase RefusedBaudRate(const char* name, const std::string& typed) {
+WorkCase RefusedBaudRate(const char* name, const std::string& typed, const std::string& shown) {
   return {name,
           "sxTEQ41F7250",
           {{"drag UART1"},
@@ -95,7 +95,7 @@ WorkCase RefusedBaudRate(const char* name, const std::string& typed) {
            {"press Apply"},
            {"expect control baudRate 9600"},
            {"press OK"}},
-          {"Error: Baud Rate accepts a number greater than 0, not \"" + typed + "\"."}};
+          {"Error: Baud Rate: \"" + shown + "\" cannot be used.\nEnter a number above 0."}};
 }
 
 const std::string kLongest(255, '0');
@@ -103,51 +103,51 @@ const std::string kLongest(255, '0');
 INSTANTIATE_TEST_SUITE_P(
     Table, UserWork,
     ::testing::Values(
-        RefusedBaudRate("baud_not_a_number", "abc"), RefusedBaudRate("baud_zero", "0"),
-        RefusedBaudRate("baud_negative", "-1"), RefusedBaudRate("baud_nan", "nan"),
-        RefusedBaudRate("baud_inf", "inf"), RefusedBaudRate("baud_empty", ""),
-        RefusedBaudRate("baud_format", "%s%n"), RefusedBaudRate("baud_not_text", "\xff\xfe"),
+        RefusedBaudRate("baud_not_a_number", "abc", "abc"), RefusedBaudRate("baud_zero", "0", "0"),
+        RefusedBaudRate("baud_negative", "-1", "-1"), RefusedBaudRate("baud_nan", "nan", "nan"),
+        RefusedBaudRate("baud_inf", "inf", "inf"), RefusedBaudRate("baud_empty", "", ""),
+        RefusedBaudRate("baud_format", "%s%n", "%s%n"), RefusedBaudRate("baud_not_text", "\xff\xfe", "??"),
         WorkCase{"usart_baud",
                  "TEQ27F452",
                  {{"drag USART1"}, {"configure USART1"}, {"set baudRate x9600"}, {"press OK"}},
-                 {"Error: Baud Rate accepts a number greater than 0, not \"x9600\"."}},
+                 {"Error: Baud Rate: \"x9600\" cannot be used.\nEnter a number above 0."}},
         WorkCase{"i2c_baud",
                  "sxTEQ41F7250",
                  {{"drag I2C"}, {"configure I2C"}, {"set baudRate 1e400"}, {"press OK"}},
-                 {"Error: Baud Rate accepts a number greater than 0, not \"1e400\"."}},
+                 {"Error: Baud Rate: \"1e400\" cannot be used.\nEnter a number above 0."}},
         WorkCase{"i2c_node_address_too_wide",
                  "sxTEQ41F7250",
                  {{"drag I2C"}, {"configure I2C"}, {"choose mode \"Slave, 7bit\""}, {"set nodeAddr 1024"},
                   {"press Apply"}, {"expect control nodeAddr 0"}, {"press OK"}},
-                 {"Error: Node Address accepts a whole number from 0 to 1023, not \"1024\"."}},
+                 {"Error: Node Address: \"1024\" cannot be used.\nEnter a whole number from 0 to 1023."}},
         WorkCase{"sample_period_not_a_number",
                  "sxTEQ41F7250",
                  {{"drag \"12-Bit A to D\""}, {"configure \"12-Bit A to D\""}, {"tab \"Conversion Mode\""},
                   {"set samplePeriod 2"}, {"press Apply"}, {"set samplePeriod abc"}, {"press Apply"},
                   {"expect control samplePeriod 2"}, {"press OK"}},
-                 {"Error: Sample Period accepts a number of at least 0, not \"abc\"."}},
+                 {"Error: Sample Period: \"abc\" cannot be used.\nEnter a number of at least 0."}},
         // The count of 1e308 usec does not fit the sample-time field.
         WorkCase{"sample_period_too_long",
                  "sxTEQ41F7250",
                  {{"drag \"12-Bit A to D\""}, {"configure \"12-Bit A to D\""}, {"tab \"Conversion Mode\""},
                   {"set samplePeriod 2"}, {"press Apply"}, {"set samplePeriod 1e308"}, {"press Apply"},
                   {"expect control samplePeriod 2"}, {"expect control samplePeriodError 0.00"}, {"press OK"}},
-                 {"Error: Sample Period accepts a number of at least 0 and less than 3.2 (usec, at this clock), not "
-                  "\"1e308\"."}},
+                 {"Error: Sample Period (usec, at this clock): \"1e308\" cannot be used.\nEnter a number from 0 "
+                  "to 3.1."}},
         WorkCase{"can_identifier_too_wide",
                  "sxTEQ41F7250",
                  {{"drag CAN1"}, {"configure CAN1"}, {"tab \"RX Filters\""}, {"set sid0 7FF"}, {"press Apply"},
                   {"set sid0 FFFFF"}, {"set eid1 40000"}, {"tab \"RX Masks\""}, {"set sidMask1 0x1"},
                   {"press Apply"}, {"expect control sid0 7FF"}, {"expect control eid1 0"},
                   {"expect control sidMask1 0"}, {"press OK"}},
-                 {"Error: Filter 0 SID accepts hexadecimal digits of a value from 0 to 7FF, not \"FFFFF\".",
-                  "Error: Filter 1 EID accepts hexadecimal digits of a value from 0 to 3FFFF, not \"40000\".",
-                  "Error: Mask 1 SID accepts hexadecimal digits of a value from 0 to 7FF, not \"0x1\"."}},
+                 {"Error: Filter 0 SID: \"FFFFF\" cannot be used.\nEnter hexadecimal digits of a value from 0 to 7FF.",
+                  "Error: Filter 1 EID: \"40000\" cannot be used.\nEnter hexadecimal digits of a value from 0 to 3FFFF.",
+                  "Error: Mask 1 SID: \"0x1\" cannot be used.\nEnter hexadecimal digits of a value from 0 to 7FF."}},
         WorkCase{"timer_period",
                  "sxTEQ41F7250",
                  {{"drag \"16-bit Timer 4\""}, {"configure \"16-bit Timer 4\""}, {"set timerPeriod 5ms"},
                   {"press Apply"}, {"expect control timerPeriod 0.02"}, {"press OK"}},
-                 {"Error: Timer Period accepts a number, not \"5ms\"."}},
+                 {"Error: Timer Period: \"5ms\" cannot be used.\nEnter a number."}},
         // An edit takes no more characters than a saved configuration keeps.
         WorkCase{"edit_length",
                  "sxTEQ41F7250",
