@@ -152,11 +152,11 @@ void TCanvas::FloodFill(int x, int y, TColor border) {
   const std::uint8_t stop[3] = {static_cast<std::uint8_t>(RedOf(stopColour)),
                                 static_cast<std::uint8_t>(GreenOf(stopColour)),
                                 static_cast<std::uint8_t>(BlueOf(stopColour))};
+  // A border beyond the colours of a pixel stops nothing.
+  const bool stops = stopColour <= 0xFFFFFF;
   // A pixel is filled once, when first reached; whether it stops the fill is
   // judged by its colour before the fill, so a brush of the border colour
   // fills the same pixels.
-  // A border beyond the colours of a pixel stops nothing.
-  const bool stops = stopColour <= 0xFFFFFF;
   std::vector<bool> seen(static_cast<size_t>(w) * static_cast<size_t>(h), false);
   auto open = [&](int px, int py) {
     return !seen[static_cast<size_t>(py) * static_cast<size_t>(w) + static_cast<size_t>(px)] &&
