@@ -1,13 +1,17 @@
 #include "builtins/Dependencies.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "builtins/CalculatorSupport.h"
 #include "builtins/DspFamily.h"
 #include "builtins/InstructionClock.h"
 #include "builtins/TextNumbers.h"
+#include "builtins/TextRules.h"
 #include "model/FeatureInstance.h"
 #include "model/MessageBoxes.h"
+#include "model/Repository.h"
+#include "model/RegisterInfo.h"
 
 namespace {
 
@@ -98,15 +102,32 @@ bool CalcA2D12BitDependancy::Apply(UserControl* setting) {
   }
 
   // Sample timing with this instance's divider.
-  UserControl* samplePeriod = instance->FindUserControl("samplePeriod");
+  auto* samplePeriod = pxcalc::AsEdit(instance->FindUserControl("samplePeriod"));
   if (!samplePeriod) return false;
-  std::optional<double> typed = pxcalc::ParseFloat(pxcalc::EditText(samplePeriod));
+  std::optional<double> typed = pxcalc::ParseFloat(samplePeriod->GetText());
   if (!typed) return false;
   auto last = lastAdcs_.find(instance->GetName());
   const std::uint32_t adcs = last != lastAdcs_.end() ? last->second : 0;
-  const double sample = *typed * 0.000001;
   const double tad = (adcs + 1.0) * (tcy * 0.000001) * 0.5;
-  const std::uint32_t count = pxcalc::SaturateU32(pxcalc::TruncCount(sample / tad));
+  auto countOf = [&](double us) { return pxcalc::SaturateU32(pxcalc::TruncCount(us * 0.000001 / tad)); };
+  // A period whose count the field cannot hold is refused: the period
+  // computed last stays (the feature's default before any).
+  const BitField* field = GetRepository() ? GetRepository()->FindBitField(samcClaim_.GetNameSource()->GetName()) : nullptr;
+  const std::uint32_t most =
+      field ? pxcalc::ClampToBits(~0ull, field->GetHighestBit() - field->GetLowestBit() + 1) : 0xFFFFFFFFu;
+  auto& usable = lastSample_.try_emplace(instance->GetName(), samplePeriod->GetDefaultText()).first->second;
+  if (countOf(*typed) > most) {
+    pxcalc::Message(RefusalMessage("Sample Period",
+                                   "a number of at least 0 and less than " +
+                                       pxcalc::General((most + 1.0) * tad * 1000000.0) + " (usec, at this clock)",
+                                   samplePeriod->GetText()),
+                    "Error");
+    samplePeriod->SetText(usable);
+    typed = pxcalc::ParseFloat(usable).value_or(0.0);
+  }
+  usable = samplePeriod->GetText();
+  const double sample = *typed * 0.000001;
+  const std::uint32_t count = std::min(countOf(*typed), most);
   const double actual = count * tad;
   samc_->SetValue(count);
   samcClaim_.Apply(setting);

@@ -54,4 +54,7 @@ class CalcA2D12BitDependancy : public FeatureDependancy {
   // The divider index each instance used last, for an application whose
   // clock source gives none.
   std::map<AnsiString, std::uint32_t> lastAdcs_;
+  // The sample period text each instance's count was computed from last:
+  // the one a sample period too long for the count's field falls back to.
+  std::map<AnsiString, AnsiString> lastSample_;
 };

@@ -1,5 +1,6 @@
 #include "builtins/InstallBuiltIns.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "builtins/MotorPwm.h"
 #include "builtins/SimpleCalculators.h"
 #include "builtins/TextNumbers.h"
+#include "builtins/TextRules.h"
 #include "builtins/TimerPeriod.h"
 #include "model/Constraints.h"
 #include "model/Feature.h"
@@ -69,6 +71,7 @@ class InstanceEdit : public UserControlEdit {
     if (UserAction* action = GetAction()) {
       auto* value = new UserAction(action->GetName());
       value->SetText(action->GetText());
+      value->SetTextRule(action->GetSharedTextRule());
       std::vector<FeatureConstraint*> claims;
       for (FeatureConstraint* constraint : action->GetConstraints()) {
         auto* claim = static_cast<ClaimRegister*>(constraint);
@@ -102,6 +105,8 @@ void InstallPeriodSetting(const AnsiString& instanceName,
   if (!instance || instance->FindUserControl("timerPeriod")) return;
   auto* setting = new InstanceEdit("timerPeriod", "none", UserControl::TypeEdit);
   auto* value = new UserAction("timerPeriod");
+  static const auto rule = std::make_shared<const NumberRule>("Timer Period", NumberRange{});
+  value->SetTextRule(rule);
   for (const auto& [field, source] : claims) value->GetConstraints().Add(MakeRegisterClaim(field, *source));
   setting->SetAction(value);
   setting->SetText(period);
@@ -396,6 +401,7 @@ void InstallBuiltIns() {
   InstallDciCalculator();
   InstallCanCalculators();
   InstallCcpCalculators();
+  InstallTextRules();
 
   if (FeatureInstances* instances = repository->GetFeatureInstances())
     if (FeatureInstance* interrupts = instances->Find("<PX>_INTERRUPT_INSTANCE")) interrupts->Apply();

@@ -2,15 +2,19 @@
 
 #include "builtins/CalculatorSupport.h"
 
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 bool ParseHexString(const AnsiString& text, std::uint32_t& value) {
   std::uint32_t v = 0;
   for (char c : text) {
-    std::uint32_t digit;
-    if (c >= '0' && c <= '9') digit = static_cast<std::uint32_t>(c - '0');
-    else if (c >= 'a' && c <= 'f') digit = static_cast<std::uint32_t>(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F') digit = static_cast<std::uint32_t>(c - 'A' + 10);
-    else return false;
-    v = v * 16u + digit;
+    const int digit = HexDigitValue(c);
+    if (digit < 0) return false;
+    v = v * 16u + static_cast<std::uint32_t>(digit);
   }
   value = v;
   return true;

@@ -11,6 +11,9 @@
 // beyond eight push the high ones out). An empty text gives 0. Any other
 // character fails and leaves the value untouched.
 bool ParseHexString(const AnsiString& text, std::uint32_t& value);
+// The value of a hexadecimal digit (either case), or -1 for any other
+// character.
+int HexDigitValue(char c);
 
 // (hexadecimal edit text >> shift) & mask; 0 for a text that is not
 // hexadecimal or a setting that is not an edit setting.

@@ -1,17 +1,10 @@
 #include "codegen/CodeSave.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <optional>
-
 #include "model/DeviceFamily.h"
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
-#include "platform/files/FileBytes.h"
 #include "platform/files/Paths.h"
+#include "platform/files/ReplaceFile.h"
 
 namespace {
 
@@ -23,83 +16,37 @@ AnsiString FolderOf(const AnsiString& path) {
   return slash == AnsiString::npos ? AnsiString() : path.substr(0, slash + 1);
 }
 
-namespace fs = std::filesystem;
-
-// The file a save replaces, and the permissions its replacement takes.
-struct SaveTarget {
-  AnsiString path;
-  std::optional<fs::perms> permissions;  // none: no file there yet
-};
-
-// Where a save to the host path goes. An existing file is reached through a
-// symbolic link to it and must be a regular file that could be opened for
-// writing, as writing it in place would need: a folder, a device, a pipe or
-// a write-protected file is refused rather than replaced by the rename.
-std::optional<SaveTarget> FindSaveTarget(const AnsiString& hostPath) {
-  if (hostPath.empty() || hostPath.back() == '/') return std::nullopt;  // names a folder, not a file
-  std::error_code error;
-  fs::path path(hostPath);
-  const fs::file_status link = fs::symlink_status(path, error);
-  if (link.type() == fs::file_type::not_found) return SaveTarget{hostPath, std::nullopt};
-  if (error) return std::nullopt;
-  if (fs::is_symlink(link)) {
-    path = fs::canonical(path, error);
-    if (error) return std::nullopt;
-  }
-  const fs::file_status status = fs::status(path, error);
-  if (error || !fs::is_regular_file(status)) return std::nullopt;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY);
-  if (fd < 0) return std::nullopt;
-  ::close(fd);
-  return SaveTarget{path.string(), status.permissions()};
-}
-
 void AddToProject(CodeGenerationHost& host, bool projectOpen, const AnsiString& path) {
   if (projectOpen && !host.AddFileToProject(path)) ShowError("Unable to add file '" + path + "'\n to project.");
+}
+
+// The lines, each ended by a line break; false at the first failed write.
+bool PutLines(const CodeLines& lines, Stream& file) {
+  for (const AnsiString& line : lines) {
+    AnsiString text = line;
+    if (text.empty() || (text.back() != '\r' && text.back() != '\n')) text += '\n';
+    if (FAILED(file.Write(text.data(), static_cast<std::uint32_t>(text.size()), nullptr))) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 bool WriteLines(const CodeLines& lines, Stream& file) {
-  for (const AnsiString& line : lines) {
-    AnsiString text = line;
-    if (text.empty() || (text.back() != '\r' && text.back() != '\n')) text += '\n';
-    if (FAILED(file.Write(text.data(), static_cast<std::uint32_t>(text.size()), nullptr))) {
-      ShowError("Error saving file.");
-      return false;
-    }
-  }
-  return true;
+  if (PutLines(lines, file)) return true;
+  ShowError("Error saving file.");
+  return false;
 }
 
-// The lines go to a temporary file beside the target, which reaches the
-// disk before it is renamed over the target; then the folder's new entry is
-// flushed too. A replaced file keeps its permissions. Any failure before the
-// rename removes the temporary file and leaves the target untouched.
+// The lines replace the file whole (platform/files/ReplaceFile.h); a
+// failure leaves the old file as it was and tells the system's reason.
 bool SaveToFile(const CodeLines& lines, const AnsiString& path, const SaveStreamWrapper& wrap) {
-  const std::optional<SaveTarget> target = FindSaveTarget(ToHostPath(path));
-  const AnsiString temporary = target ? target->path + ".pxsave" : AnsiString();
-  std::optional<FileStream> file;
-  if (target) file.emplace(temporary, FileStream::Mode::Write);
-  if (!file || !file->IsOpen()) {
-    ShowError("Error opening file '" + path + "' for saving.\n");
-    return false;
-  }
-  Stream* out = wrap ? wrap(*file) : &*file;
-  if (!WriteLines(lines, *out)) {  // tells a failed write itself
-    file->Close();
-    std::remove(temporary.c_str());
-    return false;
-  }
-  std::error_code error;
-  if (target->permissions) fs::permissions(temporary, *target->permissions, error);
-  bool ok = !error && SUCCEEDED(out->Commit()) && SUCCEEDED(file->Close()) &&
-            std::rename(temporary.c_str(), target->path.c_str()) == 0;
-  if (!ok) std::remove(temporary.c_str());
   std::string why;
-  ok = ok && SyncFolder(FolderOf(target->path), why);
-  if (!ok) ShowError("Error saving file.");
-  return ok;
+  bool opened = false;
+  if (ReplaceFile(ToHostPath(path), [&](Stream& out) { return PutLines(lines, out); }, why, wrap, &opened))
+    return true;
+  ShowError(opened ? "Error saving file.\n" + why : "Error opening file '" + path + "' for saving.\n" + why);
+  return false;
 }
 
 AnsiString MakeHeaderFileName(const AnsiString& codePath) { return FolderOf(codePath) + "init_px.h"; }

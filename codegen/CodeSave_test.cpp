@@ -1,8 +1,6 @@
 #include "codegen/CodeSave.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 
 #include "codegen/CodegenTestFixture.h"
 #include "platform/core/MessageBox.h"
+#include "testsupport/FileSizeLimit.h"
 
 namespace {
 
@@ -228,7 +227,8 @@ TEST(SaveCode, UnwritableFolderShowsOneMessageAndAddsNothing) {
   const std::string path = folder.File("missing/start.s");
   host.answer = path;
   SaveCode({"x"}, *repository, host);
-  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\n"});
+  EXPECT_EQ(Texts(messages),
+            std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\nNo such file or directory"});
   EXPECT_TRUE(folder.Entries().empty());
   EXPECT_TRUE(host.added.empty());
 }
@@ -244,31 +244,12 @@ TEST(SaveCode, FailingCompanionDoesNotStopTheSave) {
   host.answer = folder.File("start.s");
   SaveCode({"x"}, *repository, host);
   EXPECT_EQ(Texts(messages),
-            std::vector<std::string>{"Error: Error opening file '" + folder.File("init_px.h") + "' for saving.\n"});
+            std::vector<std::string>{"Error: Error opening file '" + folder.File("init_px.h") +
+                                     "' for saving.\nIs a directory"});
   EXPECT_EQ(folder.Entries(), kThree);
   EXPECT_TRUE(fs::is_directory(folder.Path() / "init_px.h"));
   EXPECT_EQ(host.added, (std::vector<std::string>{folder.File("start.s"), folder.File("init_px.inc")}));
 }
-
-// Writes that fail once the file passes a size limit, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int);
-};
 
 TEST(SaveToFile, FailedWriteKeepsTheOldFile) {
   TempFolder folder;
@@ -282,7 +263,7 @@ TEST(SaveToFile, FailedWriteKeepsTheOldFile) {
     saved = SaveToFile(lines, path);
   }
   EXPECT_FALSE(saved);
-  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file."});
+  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file.\nFile too large"});
   EXPECT_EQ(ReadFile(path), "old\n");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"start.s"});
 }
@@ -302,6 +283,7 @@ struct ExistingCase {
   const char* name;
   Existing kind;
   bool saves;
+  const char* reason;  // of a refusal
 };
 
 // What already stands at the chosen path: only a file that could be written
@@ -309,11 +291,11 @@ struct ExistingCase {
 // anything else is refused as a file that cannot be opened, and left alone.
 TEST(SaveToFile, WhatStandsAtThePath) {
   const ExistingCase cases[] = {
-      {"Folder", Existing::Folder, false},
-      {"Pipe", Existing::Pipe, false},
-      {"WriteProtected", Existing::WriteProtected, false},
-      {"LinkToFile", Existing::LinkToFile, true},
-      {"PrivateFile", Existing::PrivateFile, true},
+      {"Folder", Existing::Folder, false, "Is a directory"},
+      {"Pipe", Existing::Pipe, false, "it is not a regular file"},
+      {"WriteProtected", Existing::WriteProtected, false, "Permission denied"},
+      {"LinkToFile", Existing::LinkToFile, true, ""},
+      {"PrivateFile", Existing::PrivateFile, true, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -350,7 +332,8 @@ TEST(SaveToFile, WhatStandsAtThePath) {
     EXPECT_EQ(fs::symlink_status(path).type(), before);
     for (const auto& name : folder.Entries()) EXPECT_EQ(name.find(".pxsave"), std::string::npos) << name;
     if (!c.saves) {
-      EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\n"});
+      EXPECT_EQ(Texts(messages),
+                std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\n" + c.reason});
       if (c.kind == Existing::WriteProtected) {
         EXPECT_EQ(ReadFile(path), "old\n");
       }
@@ -372,7 +355,8 @@ TEST(SaveToFile, PathWithoutFileNameIsAnOpenError) {
   RecordingMessageSink messages;
   const std::string path = folder.Path().string() + "/";
   EXPECT_FALSE(SaveToFile({"x"}, path));
-  EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\n"});
+  EXPECT_EQ(Texts(messages),
+            std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\nIs a directory"});
   EXPECT_TRUE(folder.Entries().empty());
 }
 
@@ -418,7 +402,7 @@ TEST(SaveCode, InterruptedAtEachWriteLeavesEveryFileWhole) {
       TempFolder folder;
       RecordingMessageSink messages;
       save(folder, std::make_pair(f, k));
-      EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file."});
+      EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file.\nthe data could not be written"});
       EXPECT_EQ(folder.Entries(), kThree) << "no temporary file is left";
       for (std::size_t g = 0; g < names.size(); ++g) {
         // A failed code file stops the save; a failed companion does not.

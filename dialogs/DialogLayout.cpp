@@ -134,6 +134,9 @@ class LayoutBuilder {
         return height;
       }
       case LayoutKind::TabSheet:
+      case LayoutKind::Button:
+      case LayoutKind::Memo:
+      case LayoutKind::TreeView:
         return 0;
       case LayoutKind::Label: {
         auto* label = MakeLabel(e.name, e.caption, parent, x, y + 3);

@@ -4,11 +4,11 @@ namespace {
 
 using enum LayoutKind;
 
-const TabSheetEntry kCNPage[] = {
-    {Label, "", "Change Notification", 8, 16, 96, 13},
-    {Label, "", "CN Pullup", 8, 40, 96, 13},
-    {Combo, "changeNotificationCN{n}", "", 112, 12, 81, 21},
-    {Combo, "CNPullupCN{n}", "", 112, 36, 81, 21},
+const LayoutEntry kCNPage[] = {
+    Placed(Label, "", "Change Notification", 8, 16, 96, 13),
+    Placed(Label, "", "CN Pullup", 8, 40, 96, 13),
+    Placed(Combo, "changeNotificationCN{n}", "", 112, 12, 81, 21),
+    Placed(Combo, "CNPullupCN{n}", "", 112, 36, 81, 21),
 };
 
 const LayoutEntry kCNLayout[] = {

@@ -12,34 +12,34 @@ using enum LayoutKind;
 
 constexpr int kChannels = 16;
 
-const TabSheetEntry kCapturePage[] = {
-    {Label, "", "Timebase for input capture:", 8, 40, 129, 13},
-    {Label, "", "Capture Operating Mode:", 8, 64, 119, 13},
-    {Label, "", "Capture Events per Interrupt:", 8, 88, 136, 13},
-    {Label, "", "CPU Idle Operation", 8, 112, 91, 13},
-    {Label, "", "Interrupt Priority:", 8, 176, 76, 13},
-    {Combo, "timerSelection{n}", "", 152, 36, 73, 21},
-    {Combo, "captureMode{n}", "", 152, 60, 201, 21},
-    {Combo, "captureEvent{n}", "", 152, 84, 146, 21},
-    {Combo, "operateDuringIdle{n}", "", 152, 108, 97, 21},
-    {Check, "interruptEnable{n}", "Enable Interrupt on Startup", 8, 152, 153, 17},
-    {Combo, "interruptPriority{n}", "", 96, 172, 49, 21},
+const LayoutEntry kCapturePage[] = {
+    Placed(Label, "", "Timebase for input capture:", 8, 40, 129, 13),
+    Placed(Label, "", "Capture Operating Mode:", 8, 64, 119, 13),
+    Placed(Label, "", "Capture Events per Interrupt:", 8, 88, 136, 13),
+    Placed(Label, "", "CPU Idle Operation", 8, 112, 91, 13),
+    Placed(Label, "", "Interrupt Priority:", 8, 176, 76, 13),
+    Placed(Combo, "timerSelection{n}", "", 152, 36, 73, 21),
+    Placed(Combo, "captureMode{n}", "", 152, 60, 201, 21),
+    Placed(Combo, "captureEvent{n}", "", 152, 84, 146, 21),
+    Placed(Combo, "operateDuringIdle{n}", "", 152, 108, 97, 21),
+    Placed(Check, "interruptEnable{n}", "Enable Interrupt on Startup", 8, 152, 153, 17),
+    Placed(Combo, "interruptPriority{n}", "", 96, 172, 49, 21),
 };
 
-const TabSheetEntry kComparePage[] = {
-    {Label, "", "Timebase for input compare:", 8, 40, 135, 13},
-    {Label, "", "Compare Operating Mode:", 8, 64, 124, 13},
-    {Label, "", "CPU Idle Operation", 8, 88, 91, 13},
-    {Label, "", "OC{n}R (hex):", 8, 112, 119, 13},
-    {Label, "", "OC{n}RS (hex):", 8, 136, 119, 13},
-    {Label, "", "Interrupt Priority:", 8, 182, 76, 13},
-    {Combo, "timerSelection{n}", "", 152, 36, 73, 21},
-    {Combo, "compareMode{n}", "", 152, 60, 201, 21},
-    {Combo, "operateDuringIdle{n}", "", 152, 84, 97, 21},
-    {Edit, "setOCxR{n}", "", 152, 108, 49, 17},
-    {Edit, "setOCxRS{n}", "", 152, 132, 49, 21},
-    {Check, "interruptEnable{n}", "Enable Interrupt on Startup", 8, 160, 153, 17},
-    {Combo, "interruptPriority{n}", "", 96, 184, 49, 21},
+const LayoutEntry kComparePage[] = {
+    Placed(Label, "", "Timebase for input compare:", 8, 40, 135, 13),
+    Placed(Label, "", "Compare Operating Mode:", 8, 64, 124, 13),
+    Placed(Label, "", "CPU Idle Operation", 8, 88, 91, 13),
+    Placed(Label, "", "OC{n}R (hex):", 8, 112, 119, 13),
+    Placed(Label, "", "OC{n}RS (hex):", 8, 136, 119, 13),
+    Placed(Label, "", "Interrupt Priority:", 8, 182, 76, 13),
+    Placed(Combo, "timerSelection{n}", "", 152, 36, 73, 21),
+    Placed(Combo, "compareMode{n}", "", 152, 60, 201, 21),
+    Placed(Combo, "operateDuringIdle{n}", "", 152, 84, 97, 21),
+    Placed(Edit, "setOCxR{n}", "", 152, 108, 49, 17),
+    Placed(Edit, "setOCxRS{n}", "", 152, 132, 49, 21),
+    Placed(Check, "interruptEnable{n}", "Enable Interrupt on Startup", 8, 160, 153, 17),
+    Placed(Combo, "interruptPriority{n}", "", 96, 184, 49, 21),
 };
 
 // The pages are made at run time; the page control keeps room for the

@@ -11,7 +11,7 @@ struct ChannelDialogSpec {
   DialogSpec dialog;
   const char* prefix;       // of the pin functions and page captions: "IC", "OC"
   const char* pageControl;  // the page control's Name
-  std::span<const TabSheetEntry> page;  // the controls of a channel's page
+  std::span<const LayoutEntry> page;  // the controls of a channel's page
   const char* modeName;      // part of the name of a channel's mode setting
   const char* disabledText;  // part of the text of a mode that switches the channel off
 };

@@ -6,11 +6,11 @@ namespace {
 
 using enum LayoutKind;
 
-const TabSheetEntry kPortPage[] = {
-    {Label, "", "Data Direction", 8, 16, 96, 13},
-    {Label, "", "Initial Value", 8, 40, 96, 13},
-    {Combo, "dataDirection{n}", "", 112, 12, 81, 21},
-    {Combo, "initialValue{n}", "", 112, 36, 81, 21},
+const LayoutEntry kPortPage[] = {
+    Placed(Label, "", "Data Direction", 8, 16, 96, 13),
+    Placed(Label, "", "Initial Value", 8, 40, 96, 13),
+    Placed(Combo, "dataDirection{n}", "", 112, 12, 81, 21),
+    Placed(Combo, "initialValue{n}", "", 112, 36, 81, 21),
 };
 
 const LayoutEntry kPortLayout[] = {

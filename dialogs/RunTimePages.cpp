@@ -5,7 +5,7 @@
 namespace {
 
 template <typename T>
-T* Make(TTabSheet* sheet, const TabSheetEntry& e, const AnsiString& number) {
+T* Make(TTabSheet* sheet, const LayoutEntry& e, const AnsiString& number) {
   auto* control = new T(sheet);
   control->Name = ExpandPattern(e.name, number);
   control->SetParent(sheet);
@@ -14,12 +14,12 @@ T* Make(TTabSheet* sheet, const TabSheetEntry& e, const AnsiString& number) {
 }
 
 void MakePage(TPageControl* pages, const AnsiString& number, const AnsiString& caption,
-              std::span<const TabSheetEntry> table) {
+              std::span<const LayoutEntry> table) {
   auto* sheet = new TTabSheet(pages);
   sheet->Caption = caption;
   // The page control places the page, as it places all of its pages.
   sheet->SetPageControl(pages);
-  for (const TabSheetEntry& e : table) {
+  for (const LayoutEntry& e : table) {
     switch (e.kind) {
       case LayoutKind::Label: {
         auto* label = Make<TLabel>(sheet, e, number);
@@ -43,7 +43,7 @@ void MakePage(TPageControl* pages, const AnsiString& number, const AnsiString& c
 }  // namespace
 
 void TRunTimePagesForm::MakePinPages(TPageControl* pages, const AnsiString& prefix, int count,
-                                     std::span<const TabSheetEntry> page) {
+                                     std::span<const LayoutEntry> page) {
   Repository* repository = GetRepository();
   if (!repository) return;
   for (int n = 0; n < count; ++n) {

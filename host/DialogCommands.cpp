@@ -185,10 +185,10 @@ bool Row(Session& s, const Args& a, std::string& why) {
 bool Tab(Session& s, const Args& a, std::string& why) {
   TForm* dialog = OpenDialog(s, why);
   if (!dialog) return false;
-  std::vector<std::string> pages;
+  std::vector<std::string> sheets;
   for (TControl* c : Automation::AllControls(dialog)) {
     auto* sheet = dynamic_cast<TTabSheet*>(c);
-    if (sheet) pages.insert(pages.end(), {sheet->Name, sheet->Caption});
+    if (sheet) sheets.insert(sheets.end(), {sheet->Name, sheet->Caption});
     if (!sheet || (sheet->Name != a[0] && sheet->Caption != a[0])) continue;
     TPageControl* pages = sheet->PageControl();
     if (!pages) return Fail(why, "the page " + a[0] + " belongs to no page control");
@@ -196,7 +196,7 @@ bool Tab(Session& s, const Args& a, std::string& why) {
     for (int i = 0; i < pages->PageCount(); ++i)
       if (pages->Pages(i) == sheet) return pages->UserSelectPage(i) || Fail(why, "the page " + a[0] + " refused");
   }
-  return Fail(why, "the dialog has no page " + a[0] + NamesThereAre(a[0], pages, "dialog"));
+  return Fail(why, "the dialog has no page " + a[0] + NamesThereAre(a[0], sheets, "dialog"));
 }
 
 bool Press(Session& s, const Args& a, std::string& why) {

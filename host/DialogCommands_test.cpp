@@ -2,12 +2,16 @@
 // after the one that opens a dialog act on it until it closes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
+#include <streambuf>
 #include <tuple>
 #include <vector>
 
 #include "host/Commands.h"
 #include "host/Session.h"
+#include "platform/forms/Automation.h"
+#include "platform/forms/StdCtrls.h"
 
 namespace {
 
@@ -16,17 +20,48 @@ struct ScriptRun {
   std::string output;
 };
 
+// A script served a line at a time, as the session asks for it: a line
+// "look" is not served but runs the look, so a test sees what the lines
+// before it did while a dialog is still open.
+class LookingScript : public std::streambuf {
+ public:
+  LookingScript(const std::string& text, std::function<void()> look) : look_(std::move(look)) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) lines_.push_back(line);
+  }
+
+ protected:
+  int_type underflow() override {
+    while (next_ < lines_.size() && lines_[next_] == "look") {
+      ++next_;
+      look_();
+    }
+    if (next_ == lines_.size()) return traits_type::eof();
+    line_ = lines_[next_++] + "\n";
+    setg(line_.data(), line_.data(), line_.data() + line_.size());
+    return traits_type::to_int_type(line_[0]);
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t next_ = 0;
+  std::string line_;
+  std::function<void()> look_;
+};
+
 // Starts the plug-in on a bundled device (the DSP device by default) and
-// plays the script's lines.
-ScriptRun Play(const std::string& lines, const std::string& device = "sxTEQ41F7250") {
+// plays the script's lines; a line "look" runs the look on the session.
+ScriptRun Play(const std::string& lines, const std::string& device = "sxTEQ41F7250",
+               const std::function<void(Session&)>& look = {}) {
   std::ostringstream out;
   bool ok = false;
   {
     Session s(out);
     s.quiet = true;
-    std::istringstream in("install-dir " + DefaultInstallDir() +
-                          "\nregister\ncreate\ndevice " + device +
-                          "\nproject none\nsethost\nstart\ntick\n" + lines);
+    LookingScript script("install-dir " + DefaultInstallDir() + "\nregister\ncreate\ndevice " + device +
+                             "\nproject none\nsethost\nstart\ntick\n" + lines,
+                         [&] { look(s); });
+    std::istream in(&script);
     ok = RunScript(s, in, "script");
     std::string why;
     RunLine(s, "stop", why);
@@ -260,5 +295,71 @@ TEST(DialogSession, EveryPaletteEntryOfEveryBundledDeviceOpensItsDialog) {
     EXPECT_TRUE(run.succeeded) << run.output;
   }
 }
+
+// A row, item or tab a script line acts on, and the line before which the
+// test looks whether it is in view.
+struct InViewCase {
+  const char* name;
+  const char* lines;    // with "look" where the control is looked at
+  const char* control;  // the open dialog's list or page control
+  const char* row;      // the row's number, or the item's text
+};
+
+void PrintTo(const InViewCase& c, std::ostream* os) { *os << c.name; }
+
+class ScrolledIntoView : public ::testing::TestWithParam<InViewCase> {};
+
+TEST_P(ScrolledIntoView, TheRowActedOnIsShownWhole) {
+  const InViewCase& c = GetParam();
+  bool looked = false;
+  auto look = [&](Session& s) {
+    looked = true;
+    TForm* dialog = s.modal.Dialog();
+    ASSERT_NE(dialog, nullptr);
+    TComponent* control = Automation::FindByName(dialog, c.control);
+    // Shown whole between the list's edges, the list having scrolled to it.
+    auto shownWhole = [](const TControl* list, const TRect& row) {
+      return row.Top >= 2 && row.Bottom <= list->Height - 2;
+    };
+    if (auto* pages = dynamic_cast<TPageControl*>(control)) {
+      EXPECT_GT(pages->FirstTab(), 0);
+      EXPECT_TRUE(pages->TabShown(pages->ActivePageIndex()));
+      EXPECT_EQ(pages->ActivePage()->Caption, c.row);
+    } else if (auto* checks = dynamic_cast<TCheckListBox*>(control)) {
+      EXPECT_GT(checks->TopIndex, 0);
+      EXPECT_TRUE(shownWhole(checks, checks->ItemRect(std::stoi(c.row))));
+    } else if (auto* list = dynamic_cast<TListBox*>(control)) {
+      EXPECT_GT(list->TopIndex, 0);
+      EXPECT_TRUE(shownWhole(list, list->ItemRect(list->IndexOf(c.row))));
+    } else {
+      ADD_FAILURE() << "no list or page control " << c.control;
+    }
+  };
+  const ScriptRun run = Play(c.lines, "sxTEQ41F7250", look);
+  EXPECT_TRUE(run.succeeded) << run.output;
+  EXPECT_TRUE(looked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ScrolledIntoView,
+    ::testing::Values(
+        InViewCase{"tab", "drag CN\nconfigure CN\ntab CN18\nlook\npress Cancel\n", "PortPageControl", "CN18"},
+        InViewCase{"row", "drag \"12-Bit A to D\"\nconfigure \"12-Bit A to D\"\nrow InputScanned 13 on\nlook\npress Cancel\n",
+                   "InputScanned", "13"},
+        // A row already as asked is looked at all the same.
+        InViewCase{"row_unchanged",
+                   "drag DCI\nconfigure DCI\ntab \"Time Slots\"\nrow slotRX 15 off\nlook\npress Cancel\n", "slotRX",
+                   "15"},
+        // Configured peripherals bring their interrupts into the list.
+        InViewCase{"choose",
+                   "drag \"16-bit Timer 1\"\nconfigure \"16-bit Timer 1\"\npress OK\ndrag UART1\nconfigure UART1\n"
+                   "press OK\ndrag SPI1\nconfigure SPI1\npress OK\ndrag I2C\nconfigure I2C\npress OK\n"
+                   "configure \"Interrupts and Traps\"\nchoose availableInterruptsLB \"External Interrupt 4\"\nlook\n"
+                   "press Cancel\n",
+                   "availableInterruptsLB", "External Interrupt 4"},
+        // The instance view opened by the double-click is closed first.
+        InViewCase{"double_click", "menu-run 10\ndouble-click InstanceList WDT\npress Close\nlook\npress Close\n",
+                   "InstanceList", "WDT"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"wrong_arguments", "tick 1 2\n", 1, "failed: usage: tick [N]"},
         ScriptCase{"no_control", "start\n", 1, "failed: no control"},
         ScriptCase{"load_folder", "echo a\nload-file /\n", 1, ":2: load-file /\n  failed: cannot read /: Is a directory"},
-        ScriptCase{"save_full_disk", "load-file shell/testdata/reposload_corpus/teq27f_usart.pxcfg\nsave-file /dev/full\n", 1,
-                   ":2: save-file /dev/full\n  failed: cannot write /dev/full: No space left on device"}),
+        ScriptCase{"save_onto_device", "load-file shell/testdata/reposload_corpus/teq27f_usart.pxcfg\nsave-file /dev/full\n", 1,
+                   ":2: save-file /dev/full\n  failed: cannot write /dev/full: it is not a regular file"}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 TEST(HostProgram, UsageAndCheck) {
@@ -251,6 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "(dialog lists them)"},
         Mistake{"page_misspelt", "run", kLoaded + "drag UART1\nconfigure UART1\ntab Transmiter\n", 1,
                 "failed: the dialog has no page Transmiter; there are: Transmitter"},
+        Mistake{"no_pages_at_all", "run", kLoaded + "configure Oscillator\ntab Transmitter\n", 1,
+                "failed: the dialog has no page Transmitter (there are none)"},
         Mistake{"button_misspelt", "run", kLoaded + "configure Oscillator\npress Aply\n", 1,
                 "failed: the dialog has no button Aply; there are: Apply, "},
         Mistake{"menu_row_misspelt", "run", kLoaded + "menu-run \"Pins Report\"\n", 1,

@@ -69,7 +69,9 @@ struct Combination {
 // The windows, each as the lines that open and close it. "{placed}" is
 // replaced by the lines that open the dialog of every icon placed at the
 // load, "{palette}" by those that place every palette entry in turn and open
-// its dialog.
+// its dialog. "{icon pages}" places every palette entry and checks the main
+// form on each icon page; "{zoom views}" applies each palette entry and the
+// built-ins in turn and checks the main form with the entry's zoom view.
 struct Window {
   const char* name;
   const char* lines;
@@ -89,8 +91,8 @@ const Window kWindows[] = {
     {"code_window", "menu-run 2\npress CloseB\n"},
     {"print_preview", "menu-run 3\npress Close\n"},
     {"debug_views", "menu-run 10\ndouble-click InstanceList Oscillator\npress Close\npress Close\n"},
-    // The main form with every icon page and the zoom views: rows to come
-    // with the chip view's labels that keep clear of pins and name.
+    {"icon_pages", "{icon pages}"},
+    {"zoom_views", "{zoom views}"},
 };
 
 void PrintTo(const std::tuple<Combination, Window>& p, std::ostream* os) {
@@ -128,6 +130,47 @@ std::vector<std::string> Listed(const std::string& text, bool entries) {
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
+// Runs the lines as a script; false when one failed.
+bool Play(Session& s, const std::string& lines, const std::string& name) {
+  std::istringstream in(lines);
+  return RunScript(s, in, name);
+}
+
+// The main form on every icon page with every palette entry placed.
+bool CheckIconPages(Session& s, std::ostringstream& out, LayoutChecker& check) {
+  std::string placing;
+  for (const std::string& entry : Listed(Printed(s, out, "palette"), true)) placing += "drag " + Quoted(entry) + "\n";
+  const bool ok = Play(s, placing, "icon pages");
+  std::string why;
+  for (int page = 0; page < 20 && MainForm(); ++page) {
+    check.Check(*MainForm());
+    if (!RunLine(s, "page down", why)) break;
+    RunLine(s, "tick", why);
+  }
+  return ok;
+}
+
+// The main form with the zoom view of each built-in and of each palette
+// entry applied as its dialog comes (one with no claimed pin has none).
+bool CheckZoomViews(Session& s, std::ostringstream& out, LayoutChecker& check) {
+  bool ok = true;
+  std::vector<std::string> entries = Listed(Printed(s, out, "palette"), true);
+  entries.insert(entries.begin(), {"Oscillator", "Interrupts and Traps"});
+  std::string why;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::string name = Quoted(entries[i]);
+    const bool builtIn = i < 2;
+    ok = Play(s, (builtIn ? "" : "drag " + name + "\n") + "configure " + name + "\npress OK\nzoom " + name + "\n",
+              entries[i]) && ok;
+    if (MainForm() && Automation::FindByName(MainForm(), "ZoomBox")) {
+      check.Check(*MainForm());
+      ok = RunLine(s, "zoom close", why) && ok;
+    }
+    ok = Play(s, std::string("tick\n") + (builtIn ? "" : "drag-icon " + name + "\ntick\n"), entries[i]) && ok;
+  }
+  return ok;
+}
+
 class LayoutCheck : public ::testing::TestWithParam<std::tuple<Combination, Window>> {};
 
 TEST_P(LayoutCheck, NothingIsCutOverlappedOrOutside) {
@@ -138,9 +181,10 @@ TEST_P(LayoutCheck, NothingIsCutOverlappedOrOutside) {
     Session s(out);
     s.quiet = true;
     std::string why;
-    std::istringstream start("install-dir " + DefaultInstallDir() + "\nregister\ncreate\ndevice " +
-                             combination.device + "\nproject " + ::testing::TempDir() + "layout-project\nsethost\nstart\ntick\nsystem-parameters\n" +
-                             "choose PackageTypeCombo " + combination.package + "\npress OK\ntick 3\n");
+    std::istringstream start("install-dir " + DefaultInstallDir() + "\nregister\ncreate\ndevice " + combination.device +
+                             "\nproject " + ::testing::TempDir() +
+                             "layout-project\nsethost\nstart\ntick\nsystem-parameters\n" + "choose PackageTypeCombo " +
+                             combination.package + "\npress OK\ntick 3\n");
     ASSERT_TRUE(RunScript(s, start, "start")) << out.str();
     LayoutChecker check;
     std::string lines = window.lines;
@@ -153,8 +197,12 @@ TEST_P(LayoutCheck, NothingIsCutOverlappedOrOutside) {
         opened += "drag " + Quoted(entry) + "\nconfigure " + Quoted(entry) + "\npress Cancel\ndrag-icon " +
                   Quoted(entry) + "\ntick\n";
     if (!opened.empty()) lines = opened;
-    std::istringstream in(lines);
-    ok = RunScript(s, in, window.name);
+    if (lines == "{icon pages}")
+      ok = CheckIconPages(s, out, check);
+    else if (lines == "{zoom views}")
+      ok = CheckZoomViews(s, out, check);
+    else
+      ok = Play(s, lines, window.name);
     if (window.mainForm && MainForm()) check.Check(*MainForm());
     EXPECT_FALSE(check.checked.empty()) << "no window was checked";
     std::string faults;

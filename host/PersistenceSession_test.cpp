@@ -15,7 +15,7 @@ const char kDevice[] = "sxTEQ41F7250";
 
 // The project's bytes before the session: none, a configuration saved with
 // UART1 placed, or that configuration spoilt as a user's file may be.
-enum class Project { None, Saved, Truncated, OtherDevice, CorruptRecord };
+enum class Project { None, Saved, Truncated, OtherDevice, CorruptRecord, InUseMark, ValueName, NumberText };
 
 // Plays the lines; every one must succeed.
 void Play(Session& s, const std::vector<std::string>& lines) {
@@ -45,12 +45,33 @@ void Replace(std::vector<std::uint8_t>& bytes, const std::string& from, const st
   std::copy(to.begin(), to.end(), at);
 }
 
+// Rewrites the string that follows the first string equal to `after` (its
+// length included), or the one `skip` strings further on.
+void RewriteStringAfter(std::vector<std::uint8_t>& bytes, const std::string& after, int skip, const std::string& to) {
+  const std::string key = std::string(1, static_cast<char>(after.size())) + std::string(3, '\0') + after;
+  auto at = std::search(bytes.begin(), bytes.end(), key.begin(), key.end());
+  ASSERT_NE(at, bytes.end()) << after;
+  std::size_t pos = static_cast<std::size_t>(at - bytes.begin()) + key.size();
+  auto length = [&](std::size_t p) {
+    return static_cast<std::size_t>(bytes[p]) | static_cast<std::size_t>(bytes[p + 1]) << 8;
+  };
+  for (int i = 0; i < skip; ++i) pos += 4 + length(pos);
+  const std::size_t old = length(pos);
+  std::vector<std::uint8_t> string = {static_cast<std::uint8_t>(to.size()), 0, 0, 0};
+  string.insert(string.end(), to.begin(), to.end());
+  bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(pos), bytes.begin() + static_cast<std::ptrdiff_t>(pos + 4 + old));
+  bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(pos), string.begin(), string.end());
+}
+
 std::vector<std::uint8_t> ProjectBytes(Project p) {
   static const std::vector<std::uint8_t> saved = SavedConfiguration();
   std::vector<std::uint8_t> bytes = p == Project::None ? std::vector<std::uint8_t>() : saved;
   if (p == Project::Truncated) bytes.resize(bytes.size() - 10);
   if (p == Project::OtherDevice) Replace(bytes, kDevice, "sxTEQ41F7251");  // one byte changed
   if (p == Project::CorruptRecord) Replace(bytes, "UART1", "UART9");
+  if (p == Project::InUseMark) RewriteStringAfter(bytes, "UART1", 2, "t");  // after the palette group and item
+  if (p == Project::ValueName) RewriteStringAfter(bytes, "parity", 0, "nine");
+  if (p == Project::NumberText) RewriteStringAfter(bytes, "baudRate", 0, "96\x7f" "0");
   return bytes;
 }
 
@@ -122,6 +143,32 @@ INSTANTIATE_TEST_SUITE_P(
                     {"load", "tick", "save"},
                     {"load: E_FAIL", "save: E_FAIL"},
                     {"Warning: The configuration saved in the project could not be read: it is damaged." + kKept,
+                     kSaveRefused},
+                    false},
+        // A saved value that is not one of its setting's values is a damaged
+        // configuration, and the warning names what was wrong.
+        SessionCase{"damaged_in_use_mark",
+                    Project::InUseMark,
+                    {"load", "tick", "save"},
+                    {"load: E_FAIL", "save: E_FAIL"},
+                    {"Warning: The configuration saved in the project could not be read: the in-use mark of UART1 is "
+                     "neither T nor F." + kKept,
+                     kSaveRefused},
+                    false},
+        SessionCase{"unknown_value_name",
+                    Project::ValueName,
+                    {"load", "tick", "save"},
+                    {"load: E_FAIL", "save: E_FAIL"},
+                    {"Warning: The configuration saved in the project could not be read: the setting parity of UART1 "
+                     "has no value nine." + kKept,
+                     kSaveRefused},
+                    false},
+        SessionCase{"damaged_number_text",
+                    Project::NumberText,
+                    {"load", "tick", "save"},
+                    {"load: E_FAIL", "save: E_FAIL"},
+                    {"Warning: The configuration saved in the project could not be read: the setting baudRate of "
+                     "UART1 has no value 96?0." + kKept,
                      kSaveRefused},
                     false},
         SessionCase{"change_after_failed_load",

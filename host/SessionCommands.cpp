@@ -12,7 +12,9 @@
 #include "host/Session.h"
 #include "platform/core/Text.h"
 #include "platform/files/FileBytes.h"
+#include "platform/files/ReplaceFile.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Forms.h"
 
 namespace {
 
@@ -216,7 +218,7 @@ bool Load(Session& s, const Args&, std::string& why) {
 
 bool SaveFile(Session& s, const Args& a, std::string& why) {
   std::string reason;
-  if (WriteFileBytes(a[0], s.projectStream.data(), s.projectStream.size(), reason)) return true;
+  if (ReplaceFileBytes(a[0], s.projectStream.data(), s.projectStream.size(), reason)) return true;
   why = "cannot write " + a[0] + ": " + reason;
   return false;
 }
@@ -262,6 +264,11 @@ bool NoMenuRow(Session& s, const std::string& idOrText, bool byId, std::string& 
 }
 
 bool MenuRun(Session& s, const Args& a, std::string& why) {
+  // The IDE's menu cannot be reached behind a modal dialog.
+  if (Screen::ModalForm()) {
+    why = "the Tools menu cannot be reached while a dialog is open";
+    return false;
+  }
   HRESULT hr = S_OK;
   if (!s.ide.RunMenuItem(a[0], hr)) {
     // A command without a row still reaches the plug-in by its id; one the

@@ -83,6 +83,10 @@ bool associateControlWith(FeatureInstance* instance, TControl* control, const An
     return false;
   }
   setting->SetControl(control);
+  // An edit takes no more characters than a saved configuration keeps for
+  // one text.
+  if (auto* edit = dynamic_cast<TEdit*>(control); edit && setting->GetType() == UserControl::TypeEdit)
+    edit->MaxLength = kLongestEditText;
   control->Enabled = setting->IsEnabled();
   control->Visible = setting->IsVisible();
   if (setting->GetType() == UserControl::TypeComboBox) {
@@ -137,6 +141,29 @@ void setControlFromValue(TControl* control, UserControl* setting) {
   }
 }
 
+void refreshBoundControl(UserControl* setting) {
+  TControl* control = setting ? setting->GetControl() : nullptr;
+  if (!control) return;
+  const UserAction* value = setting->CurrentValue();
+  switch (setting->GetType()) {
+    case UserControl::TypeComboBox:
+      if (auto* combo = dynamic_cast<TComboBox*>(control)) {
+        auto* choice = dynamic_cast<UserControlEnumeration*>(setting);
+        if (choice && value) combo->SetItemIndex(choice->GetSelectedIndex());
+      }
+      break;
+    case UserControl::TypeCheckBox:
+      if (value && (value->GetName() == "enable" || value->GetName() == "disable"))
+        SetChecked(control, setting, value->GetName() == "enable");
+      break;
+    case UserControl::TypeEdit:
+      setControlFromValue(control, setting);
+      break;
+    default:
+      break;
+  }
+}
+
 void updateValueFromControl(UserControl* setting) {
   if (!setting) {
     showPlainBox("NULL control found", "ERROR");
@@ -155,7 +182,18 @@ void updateValueFromControl(UserControl* setting) {
       break;
     case UserControl::TypeEdit:
       if (auto* edit = dynamic_cast<TEdit*>(control)) {
-        if (auto* text = dynamic_cast<UserControlEdit*>(setting)) text->SetText(edit->Text);
+        if (auto* text = dynamic_cast<UserControlEdit*>(setting)) {
+          // A changed text that the setting's calculator or register field
+          // cannot use is refused: the setting keeps its last usable text,
+          // which the edit shows again.
+          if (edit->Text == text->GetText()) break;
+          if (const std::optional<AnsiString> refusal = text->Refusal(edit->Text)) {
+            showPlainBox(*refusal, "Error");
+            setControlFromValue(edit, text);
+          } else {
+            text->SetText(edit->Text);
+          }
+        }
       }
       break;
     default:

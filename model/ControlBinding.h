@@ -5,6 +5,8 @@
 // functions show a setting's value in its control, copy a control's state
 // back, select values by text, and report the icon state of the instance's
 // placed peripheral to the workspace.
+#include <cstddef>
+
 #include "platform/core/Text.h"
 #include "platform/forms/Controls.h"
 
@@ -26,6 +28,11 @@ class PlacedPeripheralHost {
 // Installs the host (null removes it); returns the previous one.
 PlacedPeripheralHost* SetPlacedPeripheralHost(PlacedPeripheralHost* host);
 PlacedPeripheralHost* GetPlacedPeripheralHost();
+
+// The most characters a user can type into an edit bound to a setting: with
+// every edit of a device full, its saved configuration stays well within
+// what the host reads back (1 MiB).
+constexpr std::size_t kLongestEditText = 255;
 
 constexpr int kIconConfigured = 0;
 constexpr int kIconInConflict = 1;
@@ -56,7 +63,12 @@ void updateValuesFromCheckList(FeatureInstance* instance, TCheckListBox* list);
 
 // Shows the setting's value in the control.
 void setControlFromValue(TControl* control, UserControl* setting);
-// Copies the bound control's state into an enabled setting.
+// Shows a changed value of the setting in its bound control, wherever it
+// stands; a value the control cannot show leaves it as it is, silently.
+void refreshBoundControl(UserControl* setting);
+// Copies the bound control's state into an enabled setting; an edit text
+// that the setting's rule refuses is reported and replaced in the edit by
+// the setting's text.
 void updateValueFromControl(UserControl* setting);
 // Selects the value shown as (combo box) or named (check box) text and
 // applies the setting.

@@ -339,3 +339,49 @@ TEST_F(CheckListRows, ARowWhoseSettingIsGoneIsReportedAndTheOthersWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value set through any path (another dialog, a calculator, a load) is
+// what the bound control shows, so a later write-back keeps it; an edit's
+// text is refused by its rule only when it changed.
+class RefusingRule : public TextRule {
+ public:
+  std::optional<AnsiString> Refusal(const UserControlEdit&, const AnsiString& text) const override {
+    return text == "bad" ? std::optional<AnsiString>("Baud Rate accepts a number, not \"bad\".") : std::nullopt;
+  }
+  bool Readable(const AnsiString& text) const override { return text != "bad"; }
+};
+
+TEST_F(BindingTest, ValuesSetElsewhereReachTheBoundControls) {
+  ASSERT_TRUE(associateControl(instance, combo));
+  ASSERT_TRUE(associateControl(instance, check));
+  ASSERT_TRUE(associateControl(instance, edit));
+  Choice("parity")->SetValue(Choice("parity")->FindValue("odd"));
+  Choice("enable")->SetValue(Choice("enable")->FindValue("enable"));
+  Text("baudRate")->SetText("19200");
+  EXPECT_EQ(combo->Text(), "Odd");
+  EXPECT_TRUE(check->Checked);
+  EXPECT_EQ(edit->Text, "19200");
+  updateValueFromControl(Choice("parity"));
+  EXPECT_EQ(Choice("parity")->CurrentValue()->GetName(), "odd");
+  EXPECT_TRUE(fixture.Messages().Messages().empty());
+}
+
+TEST_F(BindingTest, ARefusedEditTextKeepsTheLastUsableOne) {
+  Text("baudRate")->GetAction()->SetTextRule(std::make_shared<RefusingRule>());
+  ASSERT_TRUE(associateControl(instance, edit));
+  EXPECT_EQ(edit->MaxLength, kLongestEditText);
+  ASSERT_TRUE(edit->UserSetText("bad"));
+  updateValueFromControl(Text("baudRate"));
+  EXPECT_EQ(Text("baudRate")->GetText(), "9600");
+  EXPECT_EQ(edit->Text, "9600");
+  ASSERT_EQ(fixture.Messages().Messages().size(), 1u);
+  EXPECT_EQ(fixture.Messages().Messages()[0].text, "Baud Rate accepts a number, not \"bad\".");
+  // A saved text the rule cannot read is not one of the setting's values.
+  EXPECT_FALSE(Text("baudRate")->LoadValue("bad"));
+  EXPECT_TRUE(Text("baudRate")->LoadValue("300"));
+  EXPECT_EQ(edit->Text, "300");
+}
+
+}  // namespace

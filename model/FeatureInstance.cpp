@@ -1,5 +1,9 @@
 #include "model/FeatureInstance.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "model/ControlBinding.h"
 #include "model/Feature.h"
 #include "model/Resources.h"
@@ -18,6 +22,7 @@ FeatureInstance::FeatureInstance(const AnsiString& name, const AnsiString& group
 }
 
 FeatureInstance::~FeatureInstance() {
+  ConflictRefresh::Forget(this);
   // Each clone takes back its own claims as it goes; the pins, conflict
   // lists and the node are only listed here.
   placed_ = nullptr;
@@ -47,20 +52,25 @@ void FeatureInstance::SetAttached(bool flag) {
 
 void FeatureInstance::AddConflict(ConflictList* list) {
   conflicts_.Add(list);
-  UpdatePlacedIcon(this);
+  ConflictRefresh::Note(this);
 }
 
 void FeatureInstance::RemoveConflict(ConflictList* list) {
   conflicts_.Remove(list);
-  UpdatePlacedIcon(this);
+  ConflictRefresh::Note(this);
 }
 
 void FeatureInstance::Apply() {
-  for (UserControl* setting : settings_) setting->ApplyCurrent(true);
+  {
+    // Closed before the instance is in use, as each change saw it.
+    ConflictRefresh once;
+    for (UserControl* setting : settings_) setting->ApplyCurrent(true);
+  }
   if (IsAttached()) SetInUse(true);
 }
 
 void FeatureInstance::Reset() {
+  ConflictRefresh once;
   for (UserControl* setting : settings_) {
     setting->RemoveAll();
     setting->Reset();
@@ -80,20 +90,92 @@ HRESULT FeatureInstance::Save(Stream& stream, bool) {
 }
 
 HRESULT FeatureInstance::Load(Stream& stream) {
+  AnsiString problem;
+  return Load(stream, problem);
+}
+
+HRESULT FeatureInstance::Load(Stream& stream, AnsiString& problem) {
   AnsiString text;
   HRESULT hr = ReadString(stream, text);
   if (hr != S_OK) return hr;
+  if (text != "T" && text != "F") {
+    problem = "the in-use mark of " + name_ + " is neither T nor F";
+    return E_FAIL;
+  }
   SetInUse(text == "T");
   for (;;) {
     hr = ReadString(stream, text);
     if (hr != S_OK) return hr;
     if (text == "<<done>>") return S_OK;
     UserControl* setting = FindUserControl(text);
-    if (!setting) return E_FAIL;
-    hr = setting->Load(stream);
-    if (hr != S_OK) return hr;
-    if (setting->GetControl()) setControlFromValue(setting->GetControl(), setting);
+    if (!setting) {
+      problem = name_ + " has no setting " + ShownText(text);
+      return E_FAIL;
+    }
+    AnsiString saved;
+    if ((hr = ReadString(stream, saved)) != S_OK) return hr;
+    // The setting shows a new value in its bound control itself.
+    if (!setting->LoadValue(saved)) {
+      problem = "the setting " + setting->GetName() + " of " + name_ + " has no value " + ShownText(saved);
+      return E_FAIL;
+    }
   }
+}
+
+namespace {
+
+// The open refreshes: how deep, the instances noted in order of noting, the
+// one changed last, and the one the outermost refresh leaves out.
+struct PendingRefresh {
+  int depth = 0;
+  std::vector<FeatureInstance*> noted;
+  FeatureInstance* last = nullptr;
+  FeatureInstance* left = nullptr;
+};
+
+PendingRefresh& Pending() {
+  static PendingRefresh pending;
+  return pending;
+}
+
+}  // namespace
+
+ConflictRefresh::ConflictRefresh(FeatureInstance* refreshedByCaller) : outermost_(Pending().depth++ == 0) {
+  if (outermost_) Pending().left = refreshedByCaller;
+}
+
+ConflictRefresh::~ConflictRefresh() {
+  PendingRefresh& p = Pending();
+  if (--p.depth > 0) return;
+  // Taken out first: a refresh may open another.
+  std::vector<FeatureInstance*> noted;
+  noted.swap(p.noted);
+  FeatureInstance* last = std::exchange(p.last, nullptr);
+  FeatureInstance* left = std::exchange(p.left, nullptr);
+  for (FeatureInstance* instance : noted) instance->refreshPending_ = false;
+  for (FeatureInstance* instance : noted)
+    if (instance != last && instance != left) UpdatePlacedIcon(instance);
+  if (last && last != left) UpdatePlacedIcon(last);
+}
+
+void ConflictRefresh::Note(FeatureInstance* instance) {
+  PendingRefresh& p = Pending();
+  if (p.depth == 0) {
+    UpdatePlacedIcon(instance);
+    return;
+  }
+  if (!instance->refreshPending_) {
+    instance->refreshPending_ = true;
+    p.noted.push_back(instance);
+  }
+  p.last = instance;
+}
+
+void ConflictRefresh::Forget(FeatureInstance* instance) {
+  PendingRefresh& p = Pending();
+  if (instance->refreshPending_) p.noted.erase(std::find(p.noted.begin(), p.noted.end(), instance));
+  if (p.last == instance) p.last = nullptr;
+  if (p.left == instance) p.left = nullptr;
 }
 
 FeatureInstances::~FeatureInstances() {

@@ -55,7 +55,8 @@ class FeatureInstance {
   void SetInUse(bool flag) { inUse_ = flag ? 1 : 0; }
   void RemoveReleasedPin(PinResource* pin) { releasedPins_.Remove(pin); }
 
-  // Both refresh the placed peripheral's icon.
+  // Both refresh the placed peripheral's icon, at once or, while a
+  // ConflictRefresh is open, when it closes.
   void AddConflict(ConflictList* list);
   void RemoveConflict(ConflictList* list);
 
@@ -65,12 +66,16 @@ class FeatureInstance {
   void Reset();
   // "T"/"F", then each setting's name and value, then "<<done>>".
   HRESULT Save(Stream& stream, bool clearDirty = false);
-  // Reads what Save wrote; E_FAIL for a setting the instance lacks.
+  // Reads what Save wrote; E_FAIL for an in-use mark other than "T" or
+  // "F", a setting the instance lacks or a value that is not one of the
+  // setting's, with what was wrong in the problem text.
   HRESULT Load(Stream& stream);
+  HRESULT Load(Stream& stream, AnsiString& problem);
 
  private:
   // The copy of a Repository's device copies instances member by member.
   friend class Repository;
+  friend class ConflictRefresh;
 
   AnsiString name_;
   AnsiString groupName_;
@@ -83,6 +88,27 @@ class FeatureInstance {
   LinkedList<ConflictList> conflicts_;
   std::uint8_t attached_ = 0;
   std::uint8_t inUse_ = 0;
+  bool refreshPending_ = false;
+};
+
+// While one is open, an instance whose conflicts change is only noted; when
+// the outermost one closes, each noted instance's icon is refreshed once:
+// the one changed last comes last, so the output channel ends with the text
+// it would have shown had every change refreshed at once. The instance
+// given to the outermost one is left out: its caller refreshes it itself.
+class ConflictRefresh {
+ public:
+  explicit ConflictRefresh(FeatureInstance* refreshedByCaller = nullptr);
+  ~ConflictRefresh();
+  ConflictRefresh(const ConflictRefresh&) = delete;
+  ConflictRefresh& operator=(const ConflictRefresh&) = delete;
+
+ private:
+  friend class FeatureInstance;
+  static void Note(FeatureInstance* instance);
+  static void Forget(FeatureInstance* instance);
+
+  bool outermost_;
 };
 
 using UserConflictList = LinkedList<ConflictList>;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,52 @@ TEST(FeatureInstancesTest, GroupsCountTheirInstancesInOrderOfFirstUse) {
   EXPECT_EQ(instances.GetInstances()[2], t2);
   EXPECT_EQ(instances.Find("TMR1"), t1);
   EXPECT_EQ(instances.Find("TMR3"), nullptr);
+}
+
+// Inside a ConflictRefresh the icons wait; at the outermost close each
+// instance whose conflicts changed is shown once, the one changed last
+// last, and the one the caller refreshes itself not at all.
+TEST(ConflictRefreshTest, ShowsEachChangedInstanceOnceAtTheOutermostClose) {
+  RecordingPlacedPeripheralHost host;
+  int nodes[4] = {};
+  std::vector<std::unique_ptr<FeatureInstance>> owners;
+  for (int i = 0; i < 4; ++i) {
+    owners.push_back(std::make_unique<FeatureInstance>("I" + std::to_string(i), "G", "", nullptr));
+    owners.back()->SetPlacedPeripheral(reinterpret_cast<PlacedPeripheral*>(&nodes[i]));
+    owners.back()->SetInUse(true);
+  }
+  auto node = [&](int i) { return reinterpret_cast<PlacedPeripheral*>(&nodes[i]); };
+  using States = std::vector<std::pair<PlacedPeripheral*, int>>;
+  ConflictList first, second;
+  {
+    ConflictRefresh outer(owners[3].get());
+    owners[0]->AddConflict(&first);
+    owners[1]->AddConflict(&first);
+    owners[3]->AddConflict(&first);
+    {
+      ConflictRefresh inner;
+      owners[0]->AddConflict(&second);
+      owners[2]->AddConflict(&second);
+    }
+    owners[2]->RemoveConflict(&second);
+    owners[0]->RemoveConflict(&first);  // changed last
+    EXPECT_TRUE(host.states.empty());
+  }
+  EXPECT_EQ(host.states, (States{{node(1), kIconInConflict}, {node(2), kIconConfigured}, {node(0), kIconInConflict}}));
+
+  // Outside a refresh every change shows at once; an instance deleted while
+  // noted is not shown.
+  host.states.clear();
+  owners[1]->RemoveConflict(&first);
+  EXPECT_EQ(host.states, (States{{node(1), kIconConfigured}}));
+  host.states.clear();
+  {
+    ConflictRefresh refresh;
+    owners[2]->AddConflict(&first);
+    owners[1]->AddConflict(&first);
+    owners[1].reset();
+  }
+  EXPECT_EQ(host.states, (States{{node(2), kIconInConflict}}));
 }
 
 }  // namespace

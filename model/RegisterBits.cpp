@@ -100,7 +100,11 @@ void RegisterBits::SetRange(std::uint32_t from, std::uint32_t to, std::uint8_t v
 }
 
 void RegisterBits::ClearAll() {
-  if (size_) SetRange(0, size_ - 1, 0);
+  // What clearing each bit in turn leaves: no bit set, lowest and highest
+  // at the size.
+  if (!size_) return;
+  std::fill(words_, words_ + WordsFor(size_), 0);
+  lowest_ = highest_ = size_;
 }
 
 void RegisterBits::Resize(std::uint32_t n) { Allocate(n, 0); }
@@ -135,6 +139,17 @@ bool RegisterBits::EqualUnderMask(const RegisterBits& a, const RegisterBits& b, 
   const std::uint32_t words = WordsFor(std::min(a.size_, mask.size_));
   for (std::uint32_t w = 0; w < words; ++w)
     if ((a.words_[w] ^ b.words_[w]) & mask.words_[w]) return false;
+  return true;
+}
+
+bool RegisterBits::EqualUnderMasks(const RegisterBits& a, const RegisterBits& b, const RegisterBits& maskA,
+                                   const RegisterBits& maskB) {
+  if (a.size_ != b.size_) return false;
+  // Above its size a vector's bits are 0, so the words below the smallest
+  // size hold every bit that counts.
+  const std::uint32_t words = WordsFor(std::min({a.size_, maskA.size_, maskB.size_}));
+  for (std::uint32_t w = 0; w < words; ++w)
+    if ((a.words_[w] ^ b.words_[w]) & maskA.words_[w] & maskB.words_[w]) return false;
   return true;
 }
 

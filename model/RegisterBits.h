@@ -33,6 +33,9 @@ class RegisterBits {
   // result = this AND b, for every bit below all three sizes.
   void And(RegisterBits& result, const RegisterBits& b) const;
   static bool EqualUnderMask(const RegisterBits& a, const RegisterBits& b, const RegisterBits& mask);
+  // EqualUnderMask under maskA AND maskB, taken a word at a time.
+  static bool EqualUnderMasks(const RegisterBits& a, const RegisterBits& b, const RegisterBits& maskA,
+                              const RegisterBits& maskB);
   bool operator==(const RegisterBits& other) const;
 
   // Bits from..min(to, from + 31, size - 1), bit `from` as bit 0; 0 when

@@ -33,6 +33,14 @@ TEST(RegisterBitsTest, AllOnesAndRecompute) {
   ones.ClearAll();
   EXPECT_EQ(ones.GetField(0, 7), 0u);
   EXPECT_EQ(ones.GetLowestSet(), 8u);
+  EXPECT_EQ(ones.GetHighestSet(), 8u);
+  RegisterBits wide(150);  // bits on the heap
+  wide.Set(3, 1);
+  wide.Set(140, 1);
+  wide.ClearAll();
+  EXPECT_EQ(wide.Get(140), 0);
+  EXPECT_EQ(wide.GetLowestSet(), 150u);
+  EXPECT_EQ(wide.GetHighestSet(), 150u);
   RegisterBits zero(12);
   zero.Recompute();
   EXPECT_EQ(zero.GetLowestSet(), 0u);
@@ -103,6 +111,39 @@ TEST(RegisterBitsTest, OrAndAndCompare) {
   EXPECT_TRUE(copy == x);
   EXPECT_EQ(copy.GetLowestSet(), 0u);
   EXPECT_EQ(copy.GetHighestSet(), 7u);
+}
+
+// EqualUnderMasks gives what EqualUnderMask gives under the AND of the two
+// masks made as a bit set of the first vector's size.
+TEST(RegisterBitsTest, EqualUnderTwoMasksAsUnderTheirAnd) {
+  struct Case {
+    const char* what;
+    std::uint32_t sizeA, sizeB, sizeMaskA, sizeMaskB;
+    std::uint32_t differing;  // the one bit where a and b differ
+    std::uint32_t maskBits;   // set in both masks, besides the differing bit in maskA
+    bool inMaskB;             // maskB covers the differing bit too
+    bool equal;
+  };
+  const Case cases[] = {
+      {"bit in both masks", 16, 16, 16, 16, 3, 0x00F0, true, false},
+      {"bit in one mask only", 16, 16, 16, 16, 3, 0x00F0, false, true},
+      {"values of different sizes", 8, 16, 16, 16, 20, 0x0001, false, false},
+      {"bit above the narrower mask", 16, 16, 16, 8, 12, 0x0001, true, true},
+      {"bit above the values", 8, 8, 16, 16, 12, 0x0001, true, true},
+      {"wide vectors, bit in the third word", 150, 150, 150, 150, 140, 0x0003, true, false},
+      {"wide values, narrow masks", 150, 150, 16, 16, 140, 0x0003, true, true},
+  };
+  for (const Case& c : cases) {
+    RegisterBits a(c.sizeA), b(c.sizeB), maskA(c.sizeMaskA), maskB(c.sizeMaskB);
+    a.Set(c.differing, 1);
+    for (RegisterBits* mask : {&maskA, &maskB}) mask->setFromInteger(c.maskBits);
+    maskA.Set(c.differing, 1);
+    if (c.inMaskB) maskB.Set(c.differing, 1);
+    RegisterBits common(a.GetSize());
+    maskA.And(common, maskB);
+    EXPECT_EQ(RegisterBits::EqualUnderMasks(a, b, maskA, maskB), c.equal) << c.what;
+    EXPECT_EQ(RegisterBits::EqualUnderMask(a, b, common), c.equal) << c.what;
+  }
 }
 
 TEST(RegisterBitsTest, ResizeDropsTheBits) {

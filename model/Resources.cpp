@@ -32,9 +32,7 @@ RegisterClaimant::RegisterClaimant(FeatureInstance* owner, FeatureConstraint* co
     : Claimant(owner, constraint), value_(value), mask_(mask) {}
 
 bool RegisterClaimant::ConflictsWith(const RegisterClaimant& other) const {
-  RegisterBits common(value_.GetSize());
-  mask_.And(common, other.mask_);
-  return !RegisterBits::EqualUnderMask(other.value_, value_, common);
+  return !RegisterBits::EqualUnderMasks(other.value_, value_, mask_, other.mask_);
 }
 
 InterruptClaimant::InterruptClaimant(FeatureInstance* owner, FeatureConstraint* constraint, std::uint8_t priority,
@@ -113,13 +111,13 @@ bool RegisterResource::CheckConflicts() {
   totalMask_.ClearAll();
   bool conflict = false;
   for (auto a = claims_.begin(); a != claims_.end(); ++a) {
+    // Each claim ORed in once: OR again changes neither the bits nor the
+    // lowest and highest set bit.
     value.OrWith((*a)->GetValue());
     totalMask_.OrWith((*a)->GetMask());
     bool aConflicts = false;
     auto b = a;
     for (++b; b != claims_.end(); ++b) {
-      value.OrWith((*b)->GetValue());
-      totalMask_.OrWith((*b)->GetMask());
       if ((*a)->ConflictsWith(**b)) {
         aConflicts = true;
         conflicts_.Add(*b);
@@ -128,9 +126,10 @@ bool RegisterResource::CheckConflicts() {
     if (aConflicts) {
       conflict = true;
       conflicts_.Add(*a);
-      TellConflictOwners();
     }
   }
+  // Told once the list is complete; each owner holds the list once anyway.
+  if (conflict) TellConflictOwners();
   return conflict;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/Constraints.h"
+#include "model/ControlBinding.h"
 #include "model/Repository.h"
 #include "model/Resources.h"
 #include "model/StreamText.h"
@@ -73,6 +74,15 @@ void UserControl::ComponentFreed(TComponent* component) {
   if (component == control_) control_ = nullptr;
 }
 
+void UserControl::ShowInControl() { refreshBoundControl(this); }
+
+HRESULT UserControl::Load(Stream& stream) {
+  AnsiString saved;
+  HRESULT hr = ReadString(stream, saved);
+  if (hr == S_OK && !LoadValue(saved)) hr = E_FAIL;
+  return hr;
+}
+
 Claimant* UserControl::FindClaimant(const FeatureConstraint* constraint) const {
   for (Claimant* claimant : claimants_)
     if (claimant->GetConstraint() == constraint) return claimant;
@@ -104,11 +114,11 @@ void UserControlEnumeration::RemoveAll() {
 
 void UserControlEnumeration::Reset() { SetByIndex(0); }
 
-HRESULT UserControlEnumeration::Load(Stream& stream) {
-  AnsiString name;
-  HRESULT hr = ReadString(stream, name);
-  if (hr == S_OK) SetValue(FindValue(name));
-  return hr;
+bool UserControlEnumeration::LoadValue(const AnsiString& saved) {
+  UserAction* value = FindValue(saved);
+  if (!value) return false;
+  SetValue(value);
+  return true;
 }
 
 HRESULT UserControlEnumeration::Save(Stream& stream) {
@@ -131,6 +141,7 @@ void UserControlEnumeration::SetValue(UserAction* value) {
       current_ = value;
       currentIndex_ = index;
       MarkRepositoryModified();
+      ShowInControl();
       return;
     }
     ++index;
@@ -172,11 +183,16 @@ void UserControlEdit::RemoveAll() {
 
 void UserControlEdit::Reset() { SetText(defaultText_); }
 
-HRESULT UserControlEdit::Load(Stream& stream) {
-  AnsiString text;
-  HRESULT hr = ReadString(stream, text);
-  if (hr == S_OK) SetText(text);
-  return hr;
+bool UserControlEdit::LoadValue(const AnsiString& saved) {
+  const TextRule* rule = action_ ? action_->GetTextRule() : nullptr;
+  if (rule && !rule->Readable(saved)) return false;
+  SetText(saved);
+  return true;
+}
+
+std::optional<AnsiString> UserControlEdit::Refusal(const AnsiString& text) const {
+  const TextRule* rule = action_ ? action_->GetTextRule() : nullptr;
+  return rule ? rule->Refusal(*this, text) : std::nullopt;
 }
 
 HRESULT UserControlEdit::Save(Stream& stream) { return WriteString(stream, text_); }
@@ -186,6 +202,7 @@ void UserControlEdit::SetText(const AnsiString& text) {
   text_ = text;
   if (defaultText_.empty() && !text.empty()) defaultText_ = text;
   MarkRepositoryModified();
+  ShowInControl();
 }
 
 void UserControlEdit::SetAction(UserAction* action) {

@@ -4,6 +4,8 @@
 // constraints applied while it is selected. Instances work on clones that
 // share the feature's values and constraints.
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "model/LinkedList.h"
 #include "platform/core/Result.h"
@@ -15,6 +17,22 @@ class Claimant;
 class FeatureConstraint;
 class FeatureInstance;
 class UserControl;
+class UserControlEdit;
+
+// What the text of an edit setting must be for the calculator or the
+// register field that reads it. The installers of the calculators give one
+// to the setting's value; a setting without one takes any text.
+class TextRule {
+ public:
+  virtual ~TextRule() = default;
+  // The message for a typed text that cannot be used, naming the field and
+  // what it accepts; none when the text is usable.
+  virtual std::optional<AnsiString> Refusal(const UserControlEdit& setting, const AnsiString& text) const = 0;
+  // Whether a saved text is one of the setting's values at all (a number,
+  // hexadecimal digits); limits that the clock or other settings decide are
+  // left to the calculation.
+  virtual bool Readable(const AnsiString& text) const = 0;
+};
 
 // One value of a setting with the constraints it applies. The constraints
 // are listed, not owned: the feature owns them.
@@ -38,10 +56,17 @@ class UserAction {
   // Releases every constraint's claims made through the setting.
   void Release(UserControl* control);
 
+  // The rule of the edit texts of the settings whose value this is; shared
+  // by every clone, as the constraints are.
+  const TextRule* GetTextRule() const { return rule_.get(); }
+  const std::shared_ptr<const TextRule>& GetSharedTextRule() const { return rule_; }
+  void SetTextRule(std::shared_ptr<const TextRule> rule) { rule_ = std::move(rule); }
+
  private:
   AnsiString name_;
   LinkedList<FeatureConstraint> constraints_;
   AnsiString text_;
+  std::shared_ptr<const TextRule> rule_;
 };
 
 class UserControl : private TFreeNotifiable {
@@ -66,8 +91,14 @@ class UserControl : private TFreeNotifiable {
   virtual void RemoveAll() = 0;
   virtual void Reset() = 0;
   virtual UserAction* CurrentValue() const { return nullptr; }
-  virtual HRESULT Load(Stream& stream) = 0;
+  // Reads the saved value: E_FAIL when it is not one of the setting's
+  // values (a value name it lacks, a text its rule cannot read), which then
+  // stays as it was.
+  HRESULT Load(Stream& stream);
   virtual HRESULT Save(Stream& stream) = 0;
+  // Takes a saved value; false (and nothing changed) when it is not one of
+  // the setting's values.
+  virtual bool LoadValue(const AnsiString& saved) = 0;
 
   const AnsiString& GetName() const { return name_; }
   const AnsiString& GetGroupName() const { return groupName_; }
@@ -104,6 +135,12 @@ class UserControl : private TFreeNotifiable {
  private:
   void ComponentFreed(TComponent* component) override;
 
+ protected:
+  // A changed value reaches the bound control, in whichever dialog it
+  // stands, so that no dialog later writes back a value it no longer holds.
+  void ShowInControl();
+
+ private:
   AnsiString name_;
   AnsiString groupName_;
   std::uint8_t type_;
@@ -129,8 +166,8 @@ class UserControlEnumeration : public UserControl {
   void RemoveAll() override;
   void Reset() override;
   UserAction* CurrentValue() const override { return current_; }
-  HRESULT Load(Stream& stream) override;
   HRESULT Save(Stream& stream) override;
+  bool LoadValue(const AnsiString& saved) override;
 
   // Adds the value at index 0 (a value already listed is refused); the
   // first value added becomes the current value.
@@ -165,11 +202,14 @@ class UserControlEdit : public UserControl {
   void RemoveAll() override;
   void Reset() override;
   UserAction* CurrentValue() const override { return action_; }
-  HRESULT Load(Stream& stream) override;
   HRESULT Save(Stream& stream) override;
+  bool LoadValue(const AnsiString& saved) override;
 
   // Stores the text; the first non-empty text becomes the default text.
   void SetText(const AnsiString& text);
+  // The message for a typed text that the calculator or register field
+  // reading this setting cannot use; none when it can (or no rule is set).
+  std::optional<AnsiString> Refusal(const AnsiString& text) const;
   const AnsiString& GetText() const { return text_; }
   const AnsiString& GetDefaultText() const { return defaultText_; }
   UserAction* GetAction() const { return action_; }

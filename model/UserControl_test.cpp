@@ -209,7 +209,7 @@ TEST_F(SettingsTest, SaveAndLoadGoByValueName) {
   clone->SetValue(clone->FindValue("out"));
   EXPECT_EQ(clone->Load(stream), S_OK);
   EXPECT_EQ(clone->CurrentValue()->GetName(), "off");
-  EXPECT_EQ(clone->Load(stream), S_OK);  // no value of that name: unchanged
+  EXPECT_EQ(clone->Load(stream), E_FAIL);  // no value of that name: refused, unchanged
   EXPECT_EQ(clone->CurrentValue()->GetName(), "off");
   EXPECT_EQ(clone->GetSelectedIndex(), 0);
   EXPECT_EQ(clone->Load(stream), S_FALSE);  // the stream has ended

@@ -42,15 +42,16 @@ TFeatureDebugForm::TFeatureDebugForm(TComponent* owner)
   CloseB->Caption = "Close";
   CloseB->OnClick = [this](TObject* sender) { CloseBClick(sender); };
 
-  PlaceControls(this, {{InstanceNameE, "InstanceNameE", nullptr, 8, 24, 200, 21},
-                       {ParentFeatureE, "ParentFeatureE", nullptr, 216, 24, 200, 21},
-                       {InUseCB, "InUseCB", nullptr, 432, 26, 97, 17},
-                       {ControlsTree, "ControlsTree", "Controls and Constraints", 8, 72, 300, 400},
-                       {ConflictListL, "ConflictListL", "Conflicts", 316, 72, 396, 89},
-                       {ClaimListL, "ClaimListL", "Claims", 316, 184, 396, 129},
-                       {PinsClaimedLB, "PinsClaimedLB", "Pins Claimed", 316, 336, 194, 136},
-                       {PinsReleasedLB, "PinsReleasedLB", "Pins Released", 518, 336, 194, 136},
-                       {CloseB, "CloseB", nullptr, 632, 484, 80, 25}});
+  PlaceControls(
+      this, {{InstanceNameE, Placed(LayoutKind::ReadOnlyEdit, "InstanceNameE", "", 8, 24, 200, 21)},
+             {ParentFeatureE, Placed(LayoutKind::ReadOnlyEdit, "ParentFeatureE", "", 216, 24, 200, 21)},
+             {InUseCB, Placed(LayoutKind::Check, "InUseCB", "", 432, 26, 97, 17)},
+             {ControlsTree, Placed(LayoutKind::TreeView, "ControlsTree", "Controls and Constraints", 8, 72, 300, 400)},
+             {ConflictListL, Placed(LayoutKind::Memo, "ConflictListL", "Conflicts", 316, 72, 396, 89)},
+             {ClaimListL, Placed(LayoutKind::Memo, "ClaimListL", "Claims", 316, 184, 396, 129)},
+             {PinsClaimedLB, Placed(LayoutKind::ListBox, "PinsClaimedLB", "Pins Claimed", 316, 336, 194, 136)},
+             {PinsReleasedLB, Placed(LayoutKind::ListBox, "PinsReleasedLB", "Pins Released", 518, 336, 194, 136)},
+             {CloseB, Placed(LayoutKind::Button, "CloseB", "", 632, 484, 80, 25)}});
   OnShow = [this](TObject* sender) { FormShow(sender); };
 }
 

@@ -29,19 +29,19 @@ TRepositoryDebugForm::TRepositoryDebugForm(TComponent* owner)
   Position = TPosition::ScreenCenter;
   SetBounds(0, 0, 776, 560);
 
-  PlaceControls(this, {{FeatureList, "FeatureList", "Features", 8, 24, 180, 160},
-                       {InstanceList, "InstanceList", "Feature Instances", 196, 24, 180, 160},
-                       {GroupList, "GroupList", "Groups", 384, 24, 180, 160},
-                       {IntList, "IntList", "Interrupts", 572, 24, 188, 160},
-                       {PinList, "PinList", "Pins", 8, 208, 244, 216},
-                       {RegList, "RegList", "Registers", 260, 208, 244, 216},
-                       {DeviceInfoView, "DeviceInfoView", "Device Information", 512, 208, 248, 216},
-                       {Label7, "Label7", nullptr, 8, 440, 0, 0},
-                       {Label8, "Label8", nullptr, 8, 456, 0, 0},
-                       {Button1, "Button1", nullptr, 680, 440, 80, 25}});
+  PlaceControls(
+      this, {{FeatureList, Placed(LayoutKind::ListBox, "FeatureList", "Features", 8, 24, 180, 160)},
+             {InstanceList, Placed(LayoutKind::ListBox, "InstanceList", "Feature Instances", 196, 24, 180, 160)},
+             {GroupList, Placed(LayoutKind::ListBox, "GroupList", "Groups", 384, 24, 180, 160)},
+             {IntList, Placed(LayoutKind::ListBox, "IntList", "Interrupts", 572, 24, 188, 160)},
+             {PinList, Placed(LayoutKind::ListBox, "PinList", "Pins", 8, 208, 244, 216)},
+             {RegList, Placed(LayoutKind::ListBox, "RegList", "Registers", 260, 208, 244, 216)},
+             {DeviceInfoView, Placed(LayoutKind::TreeView, "DeviceInfoView", "Device Information", 512, 208, 248, 216)},
+             {Label7, Placed(LayoutKind::Label, "Label7", "", 8, 440, 0, 0)},
+             {Label8, Placed(LayoutKind::Label, "Label8", "", 8, 456, 0, 0)},
+             {Button1, Placed(LayoutKind::Button, "Button1", "", 680, 440, 80, 25)}});
   for (TListBox* list : {GroupList, IntList, PinList, RegList}) list->ScrollWidth = 400;
   InstanceList->OnDblClick = [this](TObject* sender) { InstanceListDblClick(sender); };
-  for (TListBox* list : {GroupList, IntList, PinList, RegList}) list->ScrollWidth = 400;
 
   Label7->SetCaption("This screen is not intended to appear");
   Label8->SetCaption("in the final release of Pelorin.");

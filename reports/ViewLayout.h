@@ -1,31 +1,31 @@
 #pragma once
-// Laying out the debug views: each control at its place, named, with the
-// label that names it above it when it has one.
+// Laying out the debug views: each control at its place in pixels, named,
+// with the label that names it above it when its table row has a caption.
 #include <initializer_list>
 #include <string>
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/LayoutTable.h"
 #include "platform/forms/StdCtrls.h"
 
+// A control the view made, and its row of the view's table.
 struct ViewPlace {
   TControl* control;
-  const char* name;
-  const char* label;  // null: none
-  int left, top, width, height;
+  LayoutEntry entry;
 };
 
 // Each label is named after its control: "FeatureList" has "FeatureListLabel".
 inline void PlaceControls(TForm* form, std::initializer_list<ViewPlace> places) {
-  for (const ViewPlace& p : places) {
-    p.control->Name = p.name;
-    p.control->SetParent(form);
-    p.control->SetBounds(p.left, p.top, p.width, p.height);
-    if (!p.label) continue;
+  for (const auto& [control, e] : places) {
+    control->Name = e.name;
+    control->SetParent(form);
+    control->SetBounds(e.left, e.top, e.width, e.height);
+    if (!*e.caption) continue;
     auto* label = new TLabel(form);
-    label->Name = std::string(p.name) + "Label";
+    label->Name = std::string(e.name) + "Label";
     label->SetParent(form);
-    label->Left = p.left;
-    label->Top = p.top - 16;
-    label->SetCaption(p.label);
+    label->Left = e.left;
+    label->Top = e.top - 16;
+    label->SetCaption(e.caption);
   }
 }

@@ -10,11 +10,22 @@
 #include "shell/Statproc.h"
 #include "shell/Workspace.h"
 
+namespace {
+
+// Applies the instance; the other instances whose conflicts it changed are
+// refreshed once each afterwards, and the caller refreshes this one.
+void ApplyRefreshingOthers(FeatureInstance& instance) {
+  ConflictRefresh others(&instance);
+  instance.Apply();
+}
+
+}  // namespace
+
 bool PXWorkspace::ApplyFeature(PlacedPeripheral* node, bool readControls) {
   if (!node || !node->fi) return false;
   if (readControls)
     for (UserControl* setting : node->fi->GetUserControls()) updateValueFromControl(setting);
-  node->fi->Apply();
+  ApplyRefreshingOthers(*node->fi);
   UpdateErrorState(node);
   return RedrawPins(node);
 }
@@ -54,7 +65,7 @@ void PXWorkspace::SetIconState(int state, PlacedPeripheral* node) {
 
 void PXWorkspace::ReapplyInstance(PlacedPeripheral* node) {
   if (!node || !node->fi || !node->fi->IsInUse()) return;
-  node->fi->Apply();
+  ApplyRefreshingOthers(*node->fi);
   UpdateErrorState(node);
   RedrawPins(node);
 }

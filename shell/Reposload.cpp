@@ -44,16 +44,6 @@ AnsiString Unreadable(const AnsiString& why) {
   return "The configuration saved in the project could not be read: " + why + ".";
 }
 
-// A name read from the stream as it may be shown: control characters become
-// "?" and a long one is cut.
-AnsiString Shown(const AnsiString& name) {
-  constexpr std::size_t kLongest = 64;
-  AnsiString shown = name.substr(0, kLongest);
-  for (char& c : shown)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  return name.size() > kLongest ? shown + "..." : shown;
-}
-
 // A load that ends early is a failed load: S_FALSE never leaves as success.
 HRESULT AsFailure(HRESULT hr) { return hr == S_FALSE || hr == S_OK ? E_FAIL : hr; }
 
@@ -144,7 +134,7 @@ HRESULT reloadDevice(Repository* repository, const AnsiString& device, const Ans
   return LoadDeviceWithBuiltIns(repository, device) ? S_OK : E_FAIL;
 }
 
-HRESULT loadInstances(Stream& stream, Repository* repository, TPXForm& form) {
+HRESULT loadInstances(Stream& stream, Repository* repository, TPXForm& form, AnsiString& problem) {
   if (!form.restoreList) form.restoreList = new Vector<PaletteReference>();
   std::set<FeatureInstance*> seen;
   for (;;) {
@@ -158,7 +148,11 @@ HRESULT loadInstances(Stream& stream, Repository* repository, TPXForm& form) {
     if ((hr = readPaletteIds(stream, group, item)) != S_OK) return hr;
     if (!PaletteIdsName(repository->GetFeatureInstances(), group, item, name)) return E_FAIL;
     if (!instance->IsAttached()) form.restoreList->Add(PaletteReference{group, item, "", instance});
-    if ((hr = instance->Load(stream)) != S_OK) return hr;
+    AnsiString wrong;
+    if ((hr = instance->Load(stream, wrong)) != S_OK) {
+      if (!wrong.empty()) problem = Unreadable(wrong);
+      return hr;
+    }
   }
 }
 
@@ -172,15 +166,15 @@ HRESULT loadConfiguration(Stream& stream, TPXForm& form, AnsiString& problem) {
   if (hr != S_OK) return hr;
   if (form.HostDeviceName(host) && host != device) {
     form.requestCode = remembered;  // saved for another device: not used
-    problem = "The configuration saved in the project is for the device " + Shown(device) +
-              ", not for the selected device " + Shown(host) + ".";
+    problem = "The configuration saved in the project is for the device " + ShownText(device) +
+              ", not for the selected device " + ShownText(host) + ".";
     return S_OK;
   }
   if ((hr = ReadString(stream, package)) != S_OK) return hr;
   // Both names become parts of file paths under the data folder.
   if (!DeviceDescriptionPath(device) || !IsSafeFileName(package)) return E_FAIL;
   if (reloadDevice(repository, device, package) != S_OK) {
-    problem = Unreadable("the device " + Shown(device) + " with the package " + Shown(package) +
+    problem = Unreadable("the device " + ShownText(device) + " with the package " + ShownText(package) +
                          " could not be loaded");
     return E_FAIL;
   }
@@ -189,7 +183,7 @@ HRESULT loadConfiguration(Stream& stream, TPXForm& form, AnsiString& problem) {
   if ((hr = ReadRangeNames(stream, rangeNames)) != S_OK) return hr;
   hr = repository->GetDeviceInfo().LoadRangeSelection(rangeNames);
   if (hr != S_OK && hr != S_FALSE) return hr;
-  if ((hr = loadInstances(stream, repository, form)) != S_OK) return hr;
+  if ((hr = loadInstances(stream, repository, form, problem)) != S_OK) return hr;
   form.requestCode = kRequestRebuild;
   return S_OK;
 }

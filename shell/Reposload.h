@@ -36,6 +36,6 @@ HRESULT writePaletteIds(Stream& stream, FeatureInstance* instance);
 // read (another device's) or whose device could not be loaded.
 HRESULT loadConfiguration(Stream& stream, TPXForm& form, AnsiString& problem);
 HRESULT reloadDevice(Repository* repository, const AnsiString& device, const AnsiString& package);
-HRESULT loadInstances(Stream& stream, Repository* repository, TPXForm& form);
+HRESULT loadInstances(Stream& stream, Repository* repository, TPXForm& form, AnsiString& problem);
 // Both numbers must be plain signed decimal text.
 HRESULT readPaletteIds(Stream& stream, std::int32_t& group, std::int32_t& item);

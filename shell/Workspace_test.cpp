@@ -434,12 +434,12 @@ TEST_F(WorkspaceFixture, ZoomRoutesRunOnLanesTowardsTheirPins) {
   const TBitmap& chip = ws->SimChipImage->Picture;
   // The claimed pins come newest first: the bottom pin has row 1, then the
   // two right-side outputs rows 2 and 3. Their routes end beside the pin
-  // numbers, 16 pixels short of the pins at 378; their vertical lanes lie
-  // three quarters of that gap from the box's right edge (x 262 to 362)
-  // less 12 pixels per row: x 325, and 12 pixels nearer the box, 313.
-  EXPECT_EQ(chip.Pixel(325, 130), clYellow);
-  EXPECT_EQ(chip.Pixel(313, 130), clYellow);
-  EXPECT_EQ(chip.Pixel(319, 130), clWhite);
+  // numbers, 18 pixels short of the pins at 378; their vertical lanes lie
+  // three quarters of that gap from the box's right edge (x 262 to 360)
+  // less 12 pixels per row: x 323, and 12 pixels nearer the box, 311.
+  EXPECT_EQ(chip.Pixel(323, 130), clYellow);
+  EXPECT_EQ(chip.Pixel(311, 130), clYellow);
+  EXPECT_EQ(chip.Pixel(317, 130), clWhite);
   // A bottom input far left of the box: one line down to the pin, in blue.
   EXPECT_EQ(chip.Pixel(87, 300), clBlue);
 }

@@ -10,9 +10,10 @@
 #include "shell/Workspace.h"
 
 namespace {
-// The chip pictures write each pin's number within this many pixels of the
-// pin's inner end; a route ends beyond them, and its lanes keep off them.
-constexpr int kPinNumberRoom = 16;
+// The chip pictures write each pin's number within 16 pixels of the pin's
+// inner end; a route, drawn 4 pixels wide, ends beyond them, and its lanes
+// keep off them.
+constexpr int kPinNumberRoom = 16 + 2;
 // The box's title keeps this margin on each side; a title that needs more
 // room than the box gives is written on the two lines of the icon's caption.
 constexpr int kTitleMargin = 4;
@@ -188,18 +189,24 @@ void PXWorkspace::DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int dire
       int& toggle = bottom ? (toRight ? g.TBR : g.TBL) : (toRight ? g.TTR : g.TTL);
       int& vertical = bottom ? (toRight ? g.VBR : g.VBL) : (toRight ? g.VTR : g.VTL);
       int& shift = bottom ? (toRight ? g.UBR : g.UBL) : (toRight ? g.UTR : g.UTL);
-      const int d = (r - base) * 12 + toggle * 6;
-      const int edge = mh + kPinNumberRoom;  // the side pins' numbers
+      // A lane that would reach the pins' numbers starts its set again,
+      // for this pin already.
+      const int edge = mh + kPinNumberRoom;
+      auto distance = [&] { return (r - base) * 12 + toggle * 6; };
+      int d = distance();
       if (toRight ? W - edge <= R + d : edge >= L - d) {
         base = r;
         toggle ^= 1;
+        d = distance();
       }
-      const int yl = bottom ? T + h + vertical * 12 + shift * 6 + 12 : T - 12 - vertical * 12 - shift * 6;
-      ++vertical;
+      auto level = [&] { return bottom ? T + h + vertical * 12 + shift * 6 + 12 : T - 12 - vertical * 12 - shift * 6; };
+      int yl = level();
       if (bottom ? H - edge <= yl : edge >= yl) {
         vertical = 0;
         shift ^= 1;
+        yl = level();
       }
+      ++vertical;
       const int xl = toRight ? R + d : L - d;
       line(toRight ? R : L, yr, xl, yr);
       line(xl, yr, xl, yl);

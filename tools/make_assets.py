@@ -179,6 +179,11 @@ def check_markers(name, pkg, pic):
             todo += [(x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)]
 
 
+# The pin numbers stand within this many pixels of their pins' inner ends:
+# the chip view's zoom routes end beyond them.
+NUMBER_ROOM = 16
+
+
 def chip_picture(name, pkg):
     W, H, ph = pkg["W"], pkg["H"], pkg["pinHeight"]
     pic = Picture(W, H, BACKGROUND)
@@ -198,6 +203,8 @@ def chip_picture(name, pkg):
         pic.box(x0, y0, x1, y1, BLACK, FREE)
         label = str(shown_number(pkg, i + 1))
         tw = text_width(label)
+        if max(3 + tw, 11) > NUMBER_ROOM:
+            raise SystemExit(f"{name}: the number of pin {i + 1} needs more than {NUMBER_ROOM} pixels")
         if side == 0:
             pic.text(ph + 3, (y0 + y1) // 2 - 3, label, LABEL)
         elif side == 2:

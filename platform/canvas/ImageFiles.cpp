@@ -10,7 +10,7 @@
 #include <new>
 
 #include "platform/canvas/Canvas.h"
-#include "platform/files/FileBytes.h"
+#include "platform/files/ReplaceFile.h"
 #include "platform/files/Paths.h"
 
 // The libraries' own code is compiled here, once, without our warnings.
@@ -76,7 +76,7 @@ bool TBitmap::SaveToPngFile(const std::string& path, std::string* why) const {
     std::unique_ptr<std::uint8_t[]> png(new (std::nothrow) std::uint8_t[size]);
     reason = "the picture cannot be encoded";
     ok = png && png_image_write_to_memory(&image, png.get(), &size, 0, rgb_.data(), width_ * 3, nullptr) &&
-         WriteFileBytes(path, png.get(), size, reason);
+         ReplaceFileBytes(path, png.get(), size, reason);
     png_image_free(&image);
   }
   if (!ok && why) *why = reason;

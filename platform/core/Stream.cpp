@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 HRESULT MemoryStream::Read(void* buffer, std::uint32_t count, std::uint32_t* done) {
@@ -24,6 +25,12 @@ HRESULT MemoryStream::Write(const void* buffer, std::uint32_t count, std::uint32
 
 FileStream::FileStream(const std::string& path, Mode mode) : mode_(mode) {
   file_ = std::fopen(path.c_str(), mode == Mode::Read ? "rb" : "wb");
+  if (!file_) why_ = std::strerror(errno);
+}
+
+void FileStream::Fail() {
+  if (!failed_ && errno != 0) why_ = std::strerror(errno);
+  failed_ = true;
 }
 
 FileStream::~FileStream() {
@@ -42,10 +49,11 @@ HRESULT FileStream::Read(void* buffer, std::uint32_t count, std::uint32_t* done)
 HRESULT FileStream::Write(const void* buffer, std::uint32_t count, std::uint32_t* done) {
   if (done) *done = 0;
   if (!file_ || mode_ != Mode::Write) return STG_E_WRITEFAULT;
+  errno = 0;
   std::size_t n = std::fwrite(buffer, 1, count, file_);
   if (done) *done = static_cast<std::uint32_t>(n);
   if (n != count) {
-    failed_ = true;
+    Fail();
     return STG_E_WRITEFAULT;
   }
   return S_OK;
@@ -63,16 +71,19 @@ std::optional<std::uint64_t> FileStream::Remaining() const {
 
 HRESULT FileStream::Commit() {
   if (!file_ || mode_ != Mode::Write) return STG_E_WRITEFAULT;
-  if (std::fflush(file_) != 0 || std::ferror(file_) || ::fsync(::fileno(file_)) != 0) failed_ = true;
+  errno = 0;
+  if (std::fflush(file_) != 0 || std::ferror(file_) || ::fsync(::fileno(file_)) != 0) Fail();
   return failed_ ? STG_E_WRITEFAULT : S_OK;
 }
 
 HRESULT FileStream::Close() {
   if (!file_) return failed_ ? STG_E_WRITEFAULT : S_OK;
+  errno = 0;
   bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
+  if (!ok) Fail();
   ok = (std::fclose(file_) == 0) && ok;
   file_ = nullptr;
-  if (!ok) failed_ = true;
+  if (!ok) Fail();
   return failed_ ? STG_E_WRITEFAULT : S_OK;
 }
 

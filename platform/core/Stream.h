@@ -62,11 +62,18 @@ class FileStream : public Stream {
   HRESULT Commit() override;
   // Flushes and closes; S_OK only when every byte reached the file.
   HRESULT Close();
+  // The system's reason for the first failure to open or write ("No space
+  // left on device"); empty while nothing failed.
+  const std::string& Why() const { return why_; }
 
  private:
+  // Records the failure and the reason errno gives for it.
+  void Fail();
+
   std::FILE* file_ = nullptr;
   Mode mode_;
   bool failed_ = false;
+  std::string why_;
 };
 
 // Wraps another stream and misbehaves at a chosen byte: reads see the data

@@ -66,6 +66,14 @@ std::string_view TrimView(std::string_view t) {
 
 AnsiString Trim(std::string_view text) { return AnsiString(TrimView(text)); }
 
+AnsiString ShownText(std::string_view text) {
+  constexpr std::size_t kLongest = 64;
+  AnsiString shown(text.substr(0, kLongest));
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return text.size() > kLongest ? shown + "..." : shown;
+}
+
 AnsiString UpperCase(std::string_view text) {
   AnsiString r(text);
   for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -24,6 +24,10 @@ int StrToIntDef(std::string_view text, int fallback);
 
 // Text without leading and trailing blanks (space, tab, CR, LF).
 AnsiString Trim(std::string_view text);
+// A text from outside (a saved name, a typed value) as a message may show
+// it: control characters become "?" and a long one is cut after 64
+// characters, marked by "...".
+AnsiString ShownText(std::string_view text);
 // The same, as a view of the text itself.
 std::string_view TrimView(std::string_view text);
 AnsiString UpperCase(std::string_view text);

@@ -53,25 +53,6 @@ bool ReadFileBytes(const std::string& path, std::size_t limit, std::vector<std::
   return ok;
 }
 
-bool WriteFileBytes(const std::string& path, const void* data, std::size_t size, std::string& why) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) return Failed(why);
-  const auto* p = static_cast<const std::uint8_t*>(data);
-  bool ok = true;
-  while (ok && size > 0) {
-    const ssize_t n = ::write(fd, p, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      ok = Failed(why);
-    } else {
-      p += n;
-      size -= static_cast<std::size_t>(n);
-    }
-  }
-  return CloseChecked(fd, ok, why);
-}
-
 bool SyncFolder(const std::string& folder, std::string& why) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return Failed(why);

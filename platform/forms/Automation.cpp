@@ -63,6 +63,9 @@ void CheckLayout(const TControl& parent, std::vector<std::string>& faults) {
     const TControl* c = parent.Controls(i);
     if (c->ShownInParent() && c->Width > 0 && c->Height > 0) shown.push_back(c);
   }
+  // A first child that fills its parent is the backdrop the others stand
+  // on (a picture with controls over it): they cover it by design.
+  const TControl* backdrop = !shown.empty() && shown.front()->Align == TAlign::Client ? shown.front() : nullptr;
   for (size_t i = 0; i < shown.size(); ++i) {
     const TControl& c = *shown[i];
     const TControlDescription d = c.Describe();
@@ -71,8 +74,9 @@ void CheckLayout(const TControl& parent, std::vector<std::string>& faults) {
                        std::to_string(c.Width));
     if (c.Left < 0 || c.Top < 0 || c.Left + c.Width > parent.Width || c.Top + c.Height > parent.Height)
       faults.push_back(Called(c) + ": reaches out of " + Called(parent));
-    for (size_t j = i + 1; j < shown.size(); ++j)
-      if (Overlap(c, *shown[j])) faults.push_back(Called(c) + ": overlaps " + Called(*shown[j]));
+    for (size_t j = i + 1; j < shown.size() && !d.invisible && &c != backdrop; ++j)
+      if (Overlap(c, *shown[j]) && !shown[j]->Describe().invisible)
+        faults.push_back(Called(c) + ": overlaps " + Called(*shown[j]));
     CheckLayout(c, faults);
   }
 }

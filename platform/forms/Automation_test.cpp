@@ -120,6 +120,8 @@ TEST(Automation, LayoutFaultsNameTheControlAndBothWidths) {
   invisible->Caption = "A caption far too long for it";
   add(invisible, &form, "Invisible", {8, 100, 40, 25});
   invisible->Visible = false;
+  auto* hotSpot = new TPaintBox(&form);
+  add(hotSpot, &form, "HotSpot", {8, 8, 20, 20});  // over the check box, drawing nothing
   const std::vector<std::string> expected = {
       "cut: its text needs " + std::to_string(FontFaces::TextWidth(TFont{}, "Enable Interrupt on Startup") + 17) +
           " pixels, it has 60",

@@ -176,3 +176,9 @@ TControlDescription TLabeledEdit::Describe() const {
 }
 
 TControlDescription TImage::Describe() const { return Described(TControlKind::Image); }
+
+TControlDescription TPaintBox::Describe() const {
+  TControlDescription d;
+  d.invisible = true;
+  return d;
+}

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "platform/canvas/FontFaces.h"
 #include "platform/forms/Automation.h"
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/Forms.h"
@@ -215,4 +219,179 @@ TEST(ControlPaint, TreeViewsStatusBarsAndLabelledEditsShowTheirTexts) {
   EXPECT_GE(inkFrom(0, 182, 60, 200), 0);
   EXPECT_GE(inkFrom(60, 182, 300, 200), 60);
   EXPECT_EQ(shot.Pixel(0, 183), clGray);  // the sunken edge of the first panel
+}
+
+namespace {
+
+// Whether some pixel of the rectangle is dark, as text and arrows are.
+bool AnyInk(const TBitmap& shot, const TRect& r) {
+  for (int y = r.Top; y < r.Bottom; ++y)
+    for (int x = r.Left; x < r.Right; ++x)
+      if (RedOf(shot.Pixel(x, y)) < 100) return true;
+  return false;
+}
+
+// The colour at the base of a 16-pixel scroll button's arrow: black when
+// the button scrolls, grey when there is nothing to scroll its way.
+TColor ArrowBase(const TBitmap& shot, const TRect& button, ControlPaint::Arrow arrow) {
+  const int cx = button.Left + button.Width() / 2, cy = button.Top + button.Height() / 2;
+  const int left = button.Left + (button.Width() - 4) / 2, top = button.Top + (button.Height() - 4) / 2;
+  switch (arrow) {
+    case ControlPaint::Arrow::Left: return shot.Pixel(left + 3, cy);
+    case ControlPaint::Arrow::Right: return shot.Pixel(left, cy);
+    case ControlPaint::Arrow::Up: return shot.Pixel(cx, top + 3);
+    case ControlPaint::Arrow::Down: return shot.Pixel(cx, top);
+  }
+  return clNone;
+}
+
+TForm* PlainForm(int width, int height) {
+  auto* form = new TForm(nullptr);
+  form->BorderStyle = TFormBorderStyle::None;
+  form->SetBounds(0, 0, width, height);
+  form->Visible = true;
+  return form;
+}
+
+}  // namespace
+
+TEST(ControlPaint, ATabRowWiderThanItsControlScrollsToTheActiveTab) {
+  std::unique_ptr<TForm> form(PlainForm(240, 120));
+  auto* pages = Add<TPageControl>(*form, form.get(), 0, 0, 240, 120);
+  for (int n = 0; n < 22; ++n) {
+    auto* sheet = new TTabSheet(form.get());
+    sheet->Caption = "CN" + std::to_string(n);
+    sheet->SetPageControl(pages);
+  }
+  // The two buttons stand at the right end of the row of tabs.
+  const TRect buttons = pages->ScrollButtons();
+  ASSERT_EQ(buttons.Width(), 2 * ControlPaint::kScrollBarSize);
+  EXPECT_EQ(buttons.Right, 238);
+  const TRect back{buttons.Left, buttons.Top, buttons.Left + ControlPaint::kScrollBarSize, buttons.Bottom};
+  const TRect on{back.Right, buttons.Top, buttons.Right, buttons.Bottom};
+
+  struct Step {
+    int active;
+    int first;  // the first tab in view
+    bool back, on;  // which buttons scroll
+  } steps[] = {
+      {0, 0, false, true},
+      {18, 14, true, true},  // scrolled on until tab 18 ends within the row
+      {16, 14, true, true},  // already in view: the row stays
+      {21, 17, true, false},
+      {2, 2, true, true},  // scrolled back to it, no further
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.active);
+    ASSERT_TRUE(pages->UserSelectPage(step.active));
+    const TBitmap shot = Automation::Render(*form);
+    EXPECT_EQ(pages->FirstTab(), step.first);
+    EXPECT_TRUE(pages->TabShown(step.active));
+    const TRect tab = pages->TabRect(step.active);
+    EXPECT_LE(tab.Right, buttons.Left);
+    // The active tab stands out above the others, so the row shows which
+    // page is chosen.
+    EXPECT_EQ(shot.Pixel(tab.Left + 4, 0), clWhite);
+    // The row begins with the first tab in view; one scrolled out before it
+    // is not drawn.
+    EXPECT_EQ(shot.Pixel(pages->TabRect(step.first).Left + 1, step.first == step.active ? 0 : 2), clWhite);
+    EXPECT_LE(pages->TabRect(step.first - 1).Right, 2);
+    EXPECT_EQ(shot.Pixel(back.Left, back.Top), clWhite);  // the buttons' raised edge
+    EXPECT_EQ(ArrowBase(shot, back, ControlPaint::Arrow::Left), step.back ? clBlack : ControlPaint::clGrayText);
+    EXPECT_EQ(ArrowBase(shot, on, ControlPaint::Arrow::Right), step.on ? clBlack : ControlPaint::clGrayText);
+  }
+
+  // A control wide enough for every tab shows no buttons.
+  pages->SetBounds(0, 0, 2000, 120);
+  EXPECT_EQ(pages->ScrollButtons().Width(), 0);
+  EXPECT_EQ(pages->FirstTab(), 0);
+}
+
+TEST(ControlPaint, ACheckListWithMoreRowsThanFitShowsAScrollBar) {
+  std::unique_ptr<TForm> form(PlainForm(200, 120));
+  auto* list = Add<TCheckListBox>(*form, form.get(), 10, 10, 150, 100);
+  list->Color = clWhite;
+  for (int n = 0; n < 16; ++n) list->AddItem("Pin " + std::to_string(n));
+  const TRect bar{160 - 2 - ControlPaint::kScrollBarSize, 12, 158, 108};
+  const TRect up{bar.Left, bar.Top, bar.Right, bar.Top + ControlPaint::kScrollBarSize};
+  const TRect down{bar.Left, bar.Bottom - ControlPaint::kScrollBarSize, bar.Right, bar.Bottom};
+  const int trackTop = up.Bottom, trackBottom = down.Top, middle = bar.Left + bar.Width() / 2;
+
+  TBitmap shot = Automation::Render(*form);
+  EXPECT_EQ(shot.Pixel(up.Left, up.Top), clWhite);  // the raised edge of the up button
+  EXPECT_EQ(ArrowBase(shot, up, ControlPaint::Arrow::Up), ControlPaint::clGrayText);  // at the top already
+  EXPECT_EQ(ArrowBase(shot, down, ControlPaint::Arrow::Down), clBlack);
+  // The thumb stands at the top of the track, the track shows below it.
+  EXPECT_EQ(shot.Pixel(middle, trackTop + 3), clBtnFace);
+  EXPECT_EQ(shot.Pixel(middle, trackBottom - 2), ControlPaint::clScrollTrack);
+  // The rows' text stops short of the bar.
+  EXPECT_LE(list->ItemRect(0).Right, bar.Left - 10);
+
+  // A person checks row 12: the list scrolls it into view first.
+  ASSERT_TRUE(list->UserToggle(12));
+  const TRect row = list->ItemRect(12);
+  EXPECT_GE(row.Top, 2);
+  EXPECT_LE(row.Bottom, list->Height - 2);
+  EXPECT_GT(list->TopIndex, 0);
+  shot = Automation::Render(*form);
+  const TPoint glyph{10 + row.Left + 1, 10 + row.Top + (row.Height() - ControlPaint::kGlyphSize) / 2};
+  EXPECT_EQ(At(shot, glyph, 5, 8), clBlack);  // its tick
+  EXPECT_EQ(shot.Pixel(middle, trackTop + 3), ControlPaint::clScrollTrack);  // the thumb moved down
+  EXPECT_EQ(ArrowBase(shot, up, ControlPaint::Arrow::Up), clBlack);
+
+  // Rows that all fit leave no bar.
+  list->Clear();
+  list->AddItem("Pin 0");
+  shot = Automation::Render(*form);
+  EXPECT_EQ(shot.Pixel(middle, (bar.Top + bar.Bottom) / 2), clWhite);
+}
+
+TEST(ControlPaint, TheCodeViewDrawsATabAsBlanksToTheNextStopWithBothBars) {
+  std::unique_ptr<TForm> form(PlainForm(420, 220));
+  auto* code = Add<TRichEdit>(*form, form.get(), 0, 0, 400, 200);
+  code->Font.Name = "System";
+  code->ScrollBars = TScrollStyle::Both;
+  code->Lines.Add("\tMOV #0x0300, W0");
+  code->Lines.Add("ab\tMOV W0, OSCCON");
+  for (int i = 0; i < 40; ++i) code->Lines.Add("\tconfig __FWDT, 0x0017                  ; Watchdog prescalers and enable");
+  const TBitmap shot = Automation::Render(*form);
+  // The view's face is fixed-pitch: a tab stop is eight of its columns.
+  ASSERT_EQ(FontFaces::TextWidth(code->Font, "iiii"), FontFaces::TextWidth(code->Font, "MMMM"));
+  const int column = FontFaces::TextWidth(code->Font, "M"), line = FontFaces::LineHeight(code->Font);
+  const int left = 2, stop = left + 8 * column;
+  for (int row : {0, 1}) {
+    SCOPED_TRACE(row);
+    const int top = 2 + row * line;
+    // Nothing stands where the tab is, the text goes on at the stop.
+    EXPECT_FALSE(AnyInk(shot, {row == 0 ? left : left + 2 * column, top, stop, top + line}));
+    EXPECT_TRUE(AnyInk(shot, {stop, top, stop + column, top + line}));
+  }
+  EXPECT_TRUE(AnyInk(shot, {left, 2 + line, left + 2 * column, 2 + 2 * line}));  // "ab"
+  // Both bars, and the face-coloured square where they meet.
+  const int bar = ControlPaint::kScrollBarSize;
+  const TRect down{400 - 2 - bar, 200 - 2 - 2 * bar, 398, 200 - 2 - bar};
+  const TRect right{400 - 2 - 2 * bar, 200 - 2 - bar, 400 - 2 - bar, 198};
+  EXPECT_EQ(ArrowBase(shot, down, ControlPaint::Arrow::Down), clBlack);
+  EXPECT_EQ(ArrowBase(shot, right, ControlPaint::Arrow::Right), clBlack);
+  EXPECT_EQ(shot.Pixel(400 - 2 - bar / 2, 200 - 2 - bar / 2), clBtnFace);
+  // The long lines stop short of the vertical bar.
+  EXPECT_FALSE(AnyInk(shot, {400 - 2 - bar - 1, 2, 400 - 2 - bar, 200 - 2 - bar}));
+}
+
+TEST(ControlPaint, AListBoxShowsTheItemChosenFromCodeAndItsScrollWidthAsABar) {
+  std::unique_ptr<TForm> form(PlainForm(200, 120));
+  auto* list = Add<TListBox>(*form, form.get(), 0, 0, 120, 100);
+  for (int n = 0; n < 20; ++n) list->Items.push_back("Pin " + std::to_string(n));
+  list->ScrollWidth = 400;
+  list->SetItemIndex(15);
+  const TRect item = list->ItemRect(15);
+  EXPECT_GE(item.Top, 2);
+  // Shown whole above the horizontal bar, which the scroll width asks for.
+  EXPECT_LE(item.Bottom, 100 - 2 - ControlPaint::kScrollBarSize);
+  const TBitmap shot = Automation::Render(*form);
+  EXPECT_EQ(shot.Pixel(60, item.Top + 2), ControlPaint::clHighlight);
+  const int bar = ControlPaint::kScrollBarSize;
+  const TRect back{2, 100 - 2 - bar, 2 + bar, 98}, on{120 - 2 - 2 * bar, 100 - 2 - bar, 120 - 2 - bar, 98};
+  EXPECT_EQ(ArrowBase(shot, back, ControlPaint::Arrow::Left), ControlPaint::clGrayText);
+  EXPECT_EQ(ArrowBase(shot, on, ControlPaint::Arrow::Right), clBlack);
 }

@@ -5,6 +5,7 @@
 #include "platform/canvas/FontFaces.h"
 #include "platform/forms/ControlPaint.h"
 #include "platform/forms/DragDrop.h"
+#include "platform/forms/Forms.h"
 
 TComponent::TComponent(TComponent* owner) : owner_(owner) {
   if (owner_) owner_->components_.push_back(this);
@@ -146,9 +147,14 @@ bool TControl::Showing() const {
 }
 
 bool TControl::UserReachable() const {
-  for (const TControl* c = this; c; c = c->parent_)
+  const TControl* top = this;
+  for (const TControl* c = this; c; c = c->parent_) {
     if (!c->ShownInParent() || !c->Enabled) return false;
-  return true;
+    top = c;
+  }
+  // While a form is shown modally only that form answers a person.
+  const TForm* modal = Screen::ModalForm();
+  return !modal || top == modal;
 }
 
 int TComboBox::ItemIndex() const { return itemIndex_ < static_cast<int>(Items.size()) ? itemIndex_ : -1; }
@@ -238,6 +244,7 @@ bool TEdit::UserType(const std::string& text) {
     char key = c;
     if (OnKeyPress) OnKeyPress(this, key);
     if (key == 0) continue;
+    if (MaxLength != 0 && Text.size() >= MaxLength) break;
     Text.push_back(key);
     if (OnChange) OnChange(this);
   }

@@ -53,6 +53,8 @@ struct TControlDescription {
   int needs = 0;
   // Its text may be wider than its view, which scrolls to show the rest.
   bool scrolls = false;
+  // It draws nothing of its own (a hot spot), so it covers nothing it lies on.
+  bool invisible = false;
 };
 
 // Told when a component it watches is destroyed, so that it drops its
@@ -155,7 +157,8 @@ class TControl : public TComponent {
   virtual TControlDescription Describe() const { return {}; }
   bool Showing() const;  // shown, and so are all its parents
   // Whether a person can act on the control: it and every parent up to its
-  // form are shown and enabled. Every User* operation asks this first.
+  // form are shown and enabled, and no other form is shown modally. Every
+  // User* operation asks this first.
   bool UserReachable() const;
   // Whether the control is shown inside its parent: Visible, and for a page
   // of a page control also the active page.
@@ -242,12 +245,16 @@ class TEdit : public TControl {
 
   std::string Text;
   bool ReadOnly = false;
+  // The most characters a user can type into the edit; 0 sets no limit.
+  // Text set from code is not cut.
+  std::size_t MaxLength = 0;
   TNotifyEvent OnChange;
   TKeyPressEvent OnKeyPress;
 
   // A user types text: each character passes OnKeyPress (which may set it
-  // to 0 to swallow it) and is appended; OnChange follows each change. A
-  // read-only edit refuses, changing nothing.
+  // to 0 to swallow it) and is appended; OnChange follows each change.
+  // Characters past MaxLength are not taken. A read-only edit refuses,
+  // changing nothing.
   bool UserType(const std::string& text);
   // A user replaces the whole text (select all, type): clears, then types.
   bool UserSetText(const std::string& text);

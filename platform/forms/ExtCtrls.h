@@ -33,6 +33,7 @@ class TPaintBox : public TControl {
   explicit TPaintBox(TComponent* owner) : TControl(owner) {}
   TNotifyEvent OnPaint;
   void Paint(TCanvas&, const TRect&) const override {}
+  TControlDescription Describe() const override;
 };
 
 // Pictures of one size, by index.

@@ -21,8 +21,9 @@ bool Print(const TQRPreparedReport& report) {
     ShowMessageBox(MessageKind::Error, "There is no printer installed.", "Print");
     return false;
   }
-  if (report.SavePdf(Output())) return true;
-  ShowMessageBox(MessageKind::Error, "The printer could not print to " + Output() + ".", "Print");
+  std::string why;
+  if (report.SavePdf(Output(), &why)) return true;
+  ShowMessageBox(MessageKind::Error, "The printer could not print to " + Output() + ".\n" + why, "Print");
   return false;
 }
 

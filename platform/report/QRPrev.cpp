@@ -73,8 +73,10 @@ void TQRPreviewForm::PageListClick(TObject*) { ShowPage(PageList->ItemIndex()); 
 void TQRPreviewForm::SaveBClick(TObject*) {
   SaveDialog->FileName = report_.Title + ".pdf";
   if (!SaveDialog->Execute()) return;
-  if (!report_.SaveToFile(SaveDialog->FileName))
-    ShowMessageBox(MessageKind::Error, "The report could not be saved to " + SaveDialog->FileName + ".", "Error");
+  std::string why;
+  if (!report_.SaveToFile(SaveDialog->FileName, &why))
+    ShowMessageBox(MessageKind::Error, "The report could not be saved to " + SaveDialog->FileName + ".\n" + why,
+                   "Error");
 }
 
 void TQRPreviewForm::PrintBClick(TObject*) { Printer::Print(report_); }

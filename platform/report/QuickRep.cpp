@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fstream>
 
+#include "platform/files/ReplaceFile.h"
 #include "platform/report/Printer.h"
 #include "platform/report/QRPrev.h"
 #include "platform/report/Typesetter.h"
@@ -36,11 +36,11 @@ bool EndsWithText(const std::string& path) {
   return ext == ".txt";
 }
 
-bool WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+bool WriteFile(const std::string& path, const std::string& bytes, std::string* why) {
+  std::string reason;
+  if (ReplaceFileBytes(path, bytes.data(), bytes.size(), reason)) return true;
+  if (why) *why = reason;
+  return false;
 }
 
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
@@ -250,13 +250,13 @@ void TQuickRep::Preview() { ShowReportPreview(Prepare()); }
 
 bool TQuickRep::Print() { return Printer::Print(Prepare()); }
 
-bool TQRPreparedReport::SaveText(const std::string& path) const {
+bool TQRPreparedReport::SaveText(const std::string& path, std::string* why) const {
   std::string text;
   for (const std::string& line : PlainLines) text += line + "\n";
-  return WriteFile(path, text);
+  return WriteFile(path, text, why);
 }
 
-bool TQRPreparedReport::SavePdf(const std::string& path) const {
+bool TQRPreparedReport::SavePdf(const std::string& path, std::string* why) const {
   std::string bytes;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendToString, &bytes, PageWidth, PageHeight);
   const std::string date = IsoDateTimeText(Printed);
@@ -273,11 +273,12 @@ bool TQRPreparedReport::SavePdf(const std::string& path) const {
   cairo_surface_finish(surface);
   const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  return drawn && WriteFile(path, bytes);
+  if (!drawn && why) *why = "the pages could not be drawn";
+  return drawn && WriteFile(path, bytes, why);
 }
 
-bool TQRPreparedReport::SaveToFile(const std::string& path) const {
-  return EndsWithText(path) ? SaveText(path) : SavePdf(path);
+bool TQRPreparedReport::SaveToFile(const std::string& path, std::string* why) const {
+  return EndsWithText(path) ? SaveText(path, why) : SavePdf(path, why);
 }
 
 TBitmap TQRPreparedReport::RenderPage(int index) const {

@@ -1,0 +1,146 @@
+#include "builtins/TextRules.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "builtins/CalculatorSupport.h"
+#include "builtins/DspFamily.h"
+#include "builtins/SimpleCalculators.h"
+#include "model/Feature.h"
+#include "model/Repository.h"
+
+std::optional<double> NumberInRange(const AnsiString& text, const NumberRange& range) {
+  const std::optional<double> v = TryStrToFloat(text);
+  if (!v) return std::nullopt;
+  const bool aboveLowest = range.lowestIncluded ? *v >= range.lowest : *v > range.lowest;
+  const bool belowHighest = range.highestIncluded ? *v <= range.highest : *v < range.highest;
+  if (!aboveLowest || !belowHighest) return std::nullopt;
+  return v;
+}
+
+AnsiString AcceptedNumbers(const NumberRange& range) {
+  const bool low = std::isfinite(range.lowest);
+  const bool high = std::isfinite(range.highest);
+  const AnsiString lowest = pxcalc::General(range.lowest);
+  const AnsiString highest = pxcalc::General(range.highest);
+  if (low && high) return "a number from " + lowest + " to " + highest;
+  if (low) return range.lowestIncluded ? "a number of at least " + lowest : "a number greater than " + lowest;
+  if (high) return range.highestIncluded ? "a number of at most " + highest : "a number less than " + highest;
+  return "a number";
+}
+
+AnsiString RefusalMessage(const AnsiString& field, const AnsiString& accepted, const AnsiString& typed) {
+  return field + " accepts " + accepted + ", not \"" + ShownText(typed) + "\".";
+}
+
+NumberRule::NumberRule(AnsiString field, NumberRange range, bool integer)
+    : field_(std::move(field)), range_(range), integer_(integer) {}
+
+std::optional<AnsiString> NumberRule::Refusal(const UserControlEdit&, const AnsiString& text) const {
+  if (Readable(text) && NumberInRange(text, range_)) return std::nullopt;
+  AnsiString accepted = AcceptedNumbers(range_);
+  if (integer_) accepted.replace(0, 8, "a whole number");
+  return RefusalMessage(field_, accepted, text);
+}
+
+bool NumberRule::Readable(const AnsiString& text) const {
+  return integer_ ? TryStrToInt64(text).has_value() : TryStrToFloat(text).has_value();
+}
+
+HexRule::HexRule(AnsiString field, std::uint32_t bits, bool prefixAllowed)
+    : field_(std::move(field)), bits_(bits), prefixAllowed_(prefixAllowed) {}
+
+std::optional<std::uint64_t> HexRule::Value(const AnsiString& text) const {
+  std::string_view digits = text;
+  if (prefixAllowed_ && digits.size() >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
+    digits.remove_prefix(2);
+  const std::uint64_t cap = std::uint64_t{1} << bits_;
+  std::uint64_t value = 0;
+  for (char c : digits) {
+    const int digit = HexDigitValue(c);
+    if (digit < 0) return std::nullopt;
+    value = value * 16 + static_cast<std::uint64_t>(digit);
+    if (value > cap) value = cap;  // beyond the field whatever follows
+  }
+  return value;
+}
+
+std::optional<AnsiString> HexRule::Refusal(const UserControlEdit&, const AnsiString& text) const {
+  const std::optional<std::uint64_t> value = Value(text);
+  if (value && *value < (std::uint64_t{1} << bits_)) return std::nullopt;
+  const AnsiString highest = Format("%llX", static_cast<unsigned long long>((std::uint64_t{1} << bits_) - 1));
+  return RefusalMessage(field_, "hexadecimal digits of a value from 0 to " + highest, text);
+}
+
+bool HexRule::Readable(const AnsiString& text) const { return Value(text).has_value(); }
+
+namespace {
+
+void SetRule(Feature* feature, const AnsiString& settingName, std::shared_ptr<const TextRule> rule) {
+  UserControl* setting = feature ? feature->FindUserControl(settingName) : nullptr;
+  if (!setting || setting->GetType() != UserControl::TypeEdit) return;
+  if (UserAction* value = setting->CurrentValue()) value->SetTextRule(std::move(rule));
+}
+
+std::shared_ptr<const TextRule> Number(const char* field, NumberRange range = {}) {
+  return std::make_shared<NumberRule>(field, range);
+}
+
+constexpr NumberRange kPositive{0.0, false};
+constexpr NumberRange kNotNegative{0.0, true};
+
+}  // namespace
+
+void InstallTextRules() {
+  Repository* repository = GetRepository();
+  if (!repository) return;
+  auto feature = [&](const char* name) { return repository->FindFeature(name); };
+
+  for (const char* name : {"UART", "USART", "I2C"}) SetRule(feature(name), "baudRate", Number("Baud Rate", kPositive));
+  const double addressLimit = IsDspFamily() ? 1023.0 : 255.0;
+  SetRule(feature("I2C"), "nodeAddr",
+          std::make_shared<NumberRule>("Node Address", NumberRange{0.0, true, addressLimit, true}, true));
+  for (const char* name : {"A2D10bit", "A2D12bit"})
+    SetRule(feature(name), "samplePeriod", Number("Sample Period", kNotNegative));
+  SetRule(feature("DCI"), "clockRate", Number("Clock Rate", kPositive));
+  for (Feature* any : repository->GetFeatures()) SetRule(any, "externalFrequency", Number("Ext. Source Frequency"));
+
+  Feature* pwm = feature("PWM");
+  SetRule(pwm, "motorPwmDesiredPeriod", Number("Desired Period"));
+  SetRule(pwm, "desiredDeadTimeA", Number("Desired Dead Time A"));
+  SetRule(pwm, "desiredDeadTimeB", Number("Desired Dead Time B"));
+  SetRule(pwm, "specialEventTriggerPoint", Number("Trigger Count"));
+  for (int n = 1; n <= 4; ++n)
+    SetRule(pwm, "motorPwm" + IntToAnsiString(n) + "DesiredDuty", Number("Desired Duty"));
+
+  Feature* compare = feature("OC");
+  for (int n = 0; n <= 8; ++n) {
+    const AnsiString k = IntToAnsiString(n);
+    SetRule(compare, "setOCxR" + k, std::make_shared<HexRule>("OC" + k + "R", 16, true));
+    SetRule(compare, "setOCxRS" + k, std::make_shared<HexRule>("OC" + k + "RS", 16, true));
+  }
+  SetRule(feature("CCPPWM"), "desiredDuty", Number("Desired Duty"));
+  SetRule(feature("CCPOC"), "compareValue",
+          std::make_shared<NumberRule>("Compare Value", NumberRange{0.0, true, 65535.0, true}, true));
+
+  // The identifiers of CAN: standard ones of 11 bits, extended ones of 18.
+  Feature* can = feature("CAN");
+  const struct {
+    const char* setting;
+    const char* field;  // {n} stands for the buffer, filter or mask number
+    int count;
+    std::uint32_t bits;
+  } identifiers[] = {
+      {"TXSID", "Transmit Buffer {n} SID", 3, 11}, {"TXEID", "Transmit Buffer {n} EID", 3, 18},
+      {"sid", "Filter {n} SID", 6, 11},            {"eid", "Filter {n} EID", 6, 18},
+      {"sidMask", "Mask {n} SID", 2, 11},          {"eidMask", "Mask {n} EID", 2, 18},
+  };
+  for (const auto& id : identifiers) {
+    for (int n = 0; n < id.count; ++n) {
+      AnsiString field = id.field;
+      field.replace(field.find("{n}"), 3, IntToAnsiString(n));
+      SetRule(can, id.setting + IntToAnsiString(n), std::make_shared<HexRule>(field, id.bits));
+    }
+  }
+}

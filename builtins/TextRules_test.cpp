@@ -1,0 +1,65 @@
+#include "builtins/TextRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RuleCase {
+  const char* text;
+  bool usable;    // at the edit
+  bool readable;  // in a saved configuration
+};
+
+void Check(const TextRule& rule, const std::vector<RuleCase>& cases) {
+  UserControlEdit setting("s", "g", UserControl::TypeEdit);
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(!rule.Refusal(setting, c.text).has_value(), c.usable);
+    EXPECT_EQ(rule.Readable(c.text), c.readable);
+  }
+}
+
+TEST(TextRules, NumbersInARange) {
+  Check(NumberRule("Baud Rate", {0.0, false}), {{"9600", true, true},
+                                                {" 1.5e3 ", true, true},
+                                                {"0", false, true},
+                                                {"-1", false, true},
+                                                {"", false, false},
+                                                {"abc", false, false},
+                                                {"nan", false, false},
+                                                {"inf", false, false},
+                                                {"1e400", false, false},
+                                                {"0x10", false, false},
+                                                {"%s%n", false, false}});
+  Check(NumberRule("Node Address", {0.0, true, 1023.0, true}, true),
+        {{"0", true, true}, {"1023", true, true}, {"1024", false, true}, {"1.5", false, false}, {"-1", false, true}});
+}
+
+TEST(TextRules, HexadecimalDigitsThatFitTheBits) {
+  Check(HexRule("Filter 0 SID", 11), {{"", true, true},
+                                      {"7FF", true, true},
+                                      {"7ff", true, true},
+                                      {"800", false, true},
+                                      {"FFFFF", false, true},
+                                      {"00000000000000000000007FF", true, true},
+                                      {"100000000000000000000", false, true},
+                                      {"0x1", false, false},
+                                      {"G", false, false}});
+  Check(HexRule("OC1R", 16, true), {{"0xFFFF", true, true}, {"FFFF", true, true}, {"0x10000", false, true}});
+}
+
+TEST(TextRules, MessagesNameTheFieldAndWhatItAccepts) {
+  UserControlEdit setting("s", "g", UserControl::TypeEdit);
+  EXPECT_EQ(*NumberRule("Baud Rate", {0.0, false}).Refusal(setting, "abc"),
+            "Baud Rate accepts a number greater than 0, not \"abc\".");
+  EXPECT_EQ(*NumberRule("Sample Period", {0.0, true}).Refusal(setting, "\x01x"),
+            "Sample Period accepts a number of at least 0, not \"?x\".");
+  EXPECT_EQ(*NumberRule("Timer Period", {}).Refusal(setting, std::string(100, '9') + "x"),
+            "Timer Period accepts a number, not \"" + std::string(64, '9') + "...\".");
+  EXPECT_EQ(*NumberRule("Node Address", {0.0, true, 255.0, true}, true).Refusal(setting, "256"),
+            "Node Address accepts a whole number from 0 to 255, not \"256\".");
+  EXPECT_EQ(*HexRule("Filter 0 EID", 18).Refusal(setting, "40000"),
+            "Filter 0 EID accepts hexadecimal digits of a value from 0 to 3FFFF, not \"40000\".");
+}
+
+}  // namespace
