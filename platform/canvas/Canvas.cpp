@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/canvas/FontFaces.h"
 
@@ -152,14 +153,16 @@ void TCanvas::FloodFill(int x, int y, TColor border) {
   const std::uint8_t stop[3] = {static_cast<std::uint8_t>(RedOf(stopColour)),
                                 static_cast<std::uint8_t>(GreenOf(stopColour)),
                                 static_cast<std::uint8_t>(BlueOf(stopColour))};
+  // A border beyond the colours of a pixel stops nothing.
+  const bool stops = stopColour <= 0xFFFFFF;
   // A pixel is filled once, when first reached; whether it stops the fill is
   // judged by its colour before the fill, so a brush of the border colour
   // fills the same pixels.
-  // A border beyond the colours of a pixel stops nothing.
-  const bool stops = stopColour <= 0xFFFFFF;
-  std::vector<bool> seen(static_cast<size_t>(w) * static_cast<size_t>(h), false);
+  const size_t area = static_cast<size_t>(w) * static_cast<size_t>(h);
+  if (seen_.size() != area) seen_.assign(area, false);
+  std::vector<std::pair<size_t, size_t>> runs;  // the filled runs, as ranges of seen_
   auto open = [&](int px, int py) {
-    return !seen[static_cast<size_t>(py) * static_cast<size_t>(w) + static_cast<size_t>(px)] &&
+    return !seen_[static_cast<size_t>(py) * static_cast<size_t>(w) + static_cast<size_t>(px)] &&
            !(stops && SameColour(bitmap_.ScanLine(py) + static_cast<size_t>(px) * 3, stop));
   };
   // Runs of a row: each seed is widened to the whole run it lies in, the
@@ -173,8 +176,9 @@ void TCanvas::FloodFill(int x, int y, TColor border) {
     while (left > 0 && open(left - 1, p.y)) --left;
     while (right < w && open(right, p.y)) ++right;
     const size_t rowStart = static_cast<size_t>(p.y) * static_cast<size_t>(w);
-    std::fill(seen.begin() + static_cast<std::ptrdiff_t>(rowStart + static_cast<size_t>(left)),
-              seen.begin() + static_cast<std::ptrdiff_t>(rowStart + static_cast<size_t>(right)), true);
+    runs.emplace_back(rowStart + static_cast<size_t>(left), rowStart + static_cast<size_t>(right));
+    std::fill(seen_.begin() + static_cast<std::ptrdiff_t>(runs.back().first),
+              seen_.begin() + static_cast<std::ptrdiff_t>(runs.back().second), true);
     FillPixels(bitmap_.ScanLine(p.y) + static_cast<size_t>(left) * 3, static_cast<size_t>(right - left), Brush.Color);
     for (int ny : {p.y - 1, p.y + 1}) {
       if (ny < 0 || ny >= h) continue;
@@ -182,6 +186,9 @@ void TCanvas::FloodFill(int x, int y, TColor border) {
         if (open(nx, ny) && (nx == left || !open(nx - 1, ny))) todo.push_back({nx, ny});
     }
   }
+  for (const auto& [from, to] : runs)
+    std::fill(seen_.begin() + static_cast<std::ptrdiff_t>(from), seen_.begin() + static_cast<std::ptrdiff_t>(to),
+              false);
 }
 
 int TCanvas::TextWidth(const std::string& text) const { return FontFaces::TextWidth(Font, text); }

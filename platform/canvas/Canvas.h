@@ -105,6 +105,9 @@ class TCanvas {
 
   TBitmap& bitmap_;
   TPoint pen_;
+  // The pixels a flood fill has reached, all false between fills (a fill
+  // clears the runs it set), so that a small fill costs its area only.
+  std::vector<bool> seen_;
 };
 
 // An RGB picture, 8 bits per channel, top row first. Owns its canvas.

@@ -349,6 +349,18 @@ TEST(Canvas, FloodFillsMatchThePixelByPixelFill) {
     ReferenceFlood(want, k.x, k.y, clBlack, k.brush);
     EXPECT_TRUE(SamePixels(got, want));
   }
+  // One fill after another on the same canvas, and after a change of size.
+  TBitmap got = picture(), want = picture();
+  for (const Case& k : cases) {
+    got.Canvas().Brush.Color = k.brush;
+    got.Canvas().FloodFill(k.x, k.y, clBlack);
+    ReferenceFlood(want, k.x, k.y, clBlack, k.brush);
+  }
+  EXPECT_TRUE(SamePixels(got, want));
+  got.SetSize(5, 7, clWhite);
+  got.Canvas().Brush.Color = clRed;
+  got.Canvas().FloodFill(4, 6, clBlack);
+  EXPECT_EQ(got.Pixel(0, 0), clRed);
 }
 
 TEST(Canvas, TextCutByTheEdgesDrawsWhatALargerPictureShowsThere) {
