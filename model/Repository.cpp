@@ -36,6 +36,7 @@ Repository::~Repository() {
   delete instances_;
   instances_ = nullptr;
   DeleteBitFields(registers_);
+  bitFieldIndex_ = {};
   delete interrupts_;
   delete pins_;
   delete registers_;
@@ -88,6 +89,7 @@ ResourceList<PinResource>* Repository::CreatePins(std::uint32_t n) {
 ResourceList<RegisterResource>* Repository::CreateRegisters(std::uint32_t n) {
   ReleaseAllClaims();
   DeleteBitFields(registers_);
+  bitFieldIndex_ = {};
   delete registers_;
   registers_ = new ResourceList<RegisterResource>(n);
   return registers_;
@@ -114,12 +116,26 @@ RegisterResource* Repository::FindRegister(const AnsiString& name) const {
   return nullptr;
 }
 
-BitField* Repository::FindBitField(const AnsiString& name) const {
+std::uint32_t Repository::CountBitFields() const {
+  std::uint32_t count = 0;
   if (registers_)
+    for (RegisterResource* resource : *registers_) count += resource->GetRegisterInfo().GetBitFields().Count();
+  return count;
+}
+
+BitField* Repository::FindBitField(const AnsiString& name) const {
+  if (!registers_) return nullptr;
+  BitFieldIndex& index = bitFieldIndex_;
+  std::uint32_t count = CountBitFields();
+  if (index.registers != registers_ || index.count != count) {
+    index.byName.clear();
     for (RegisterResource* resource : *registers_)
-      for (BitField* field : resource->GetRegisterInfo().GetBitFields())
-        if (field->GetName() == name) return field;
-  return nullptr;
+      for (BitField* field : resource->GetRegisterInfo().GetBitFields()) index.byName.emplace(field->GetName(), field);
+    index.registers = registers_;
+    index.count = count;
+  }
+  auto found = index.byName.find(std::string_view(name));
+  return found == index.byName.end() ? nullptr : found->second;
 }
 
 Feature* Repository::FindFeature(const AnsiString& name) const { return features_.Find(name); }

@@ -5,6 +5,8 @@
 // a modified flag. Reached through GetRepository.
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "model/DeviceInfo.h"
 #include "model/Feature.h"
@@ -76,11 +78,25 @@ class Repository {
 
   // Takes back every claim of every instance (before resources go away).
   void ReleaseAllClaims();
+  // The number of bit fields the registers list now.
+  std::uint32_t CountBitFields() const;
+
+  // The bit fields by name, first in visiting order, for FindBitField. The
+  // load adds fields straight into the registers' lists, so the index is
+  // built on a look-up and built again when the register list or the
+  // number of fields it was built for has changed; fields are only deleted
+  // with their register list.
+  struct BitFieldIndex {
+    const ResourceList<RegisterResource>* registers = nullptr;
+    std::uint32_t count = 0;
+    std::unordered_map<std::string_view, BitField*> byName;
+  };
 
   ResourceList<InterruptResource>* interrupts_ = nullptr;
   ResourceList<PinResource>* pins_ = nullptr;
   ResourceList<RegisterResource>* registers_ = nullptr;
   FeatureInstances* instances_ = nullptr;
+  mutable BitFieldIndex bitFieldIndex_;
   FeatureList features_;
   std::shared_ptr<SharedFeatures> sharedFeatures_;  // null: the features are this Repository's own
   DeviceInfo device_;

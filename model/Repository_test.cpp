@@ -59,6 +59,25 @@ TEST(RepositoryTest, ReplacingResourcesTakesBackTheClaimsOnTheOldOnes) {
   EXPECT_EQ(fixture.Repo().GetRegisters()->At(0)->GetClaimants().Count(), 1u);
 }
 
+// The bit-field look-up answers from an index: fields added straight into a
+// register's list after a look-up, and a new register list, must be found.
+TEST(RepositoryTest, BitFieldLookUpFollowsTheRegisters) {
+  ModelFixture fixture;
+  Repository& repo = fixture.Repo();
+  fixture.SetRegisters({{"T1CON", "", {{"i1_ON", 1}}}, {"T2CON", "", {{"i2_ON", 1}}}});
+  EXPECT_EQ(repo.FindBitField("i3_ON"), nullptr);
+  auto* late = new BitField("i3_ON", 16);
+  late->SetRegister(repo.GetRegisters()->At(1));
+  repo.GetRegisters()->At(1)->GetRegisterInfo().GetBitFields().Add(late);
+  EXPECT_EQ(repo.FindBitField("i3_ON"), late);
+  EXPECT_EQ(repo.FindBitField("i1_ON")->GetRegister(), repo.GetRegisters()->At(0));
+
+  fixture.SetRegisters({{"T3CON", "", {{"i3_ON", 1}}}});
+  ASSERT_NE(repo.FindBitField("i3_ON"), nullptr);
+  EXPECT_EQ(repo.FindBitField("i3_ON")->GetRegister(), repo.GetRegisters()->At(0));
+  EXPECT_EQ(repo.FindBitField("i1_ON"), nullptr);
+}
+
 TEST(RepositoryTest, LookUpsMatchExactlyAndTheFirstWins) {
   ModelFixture fixture;
   fixture.SetPins({{"RB0", {"AN0", "SHARED"}}, {"RB1", {"AN1", "SHARED"}}, {"RB2", {"RB2"}}});
