@@ -49,7 +49,14 @@ struct Glyph {
   int left = 0, top = 0, width = 0, rows = 0, advance = 0;
   std::vector<std::uint8_t> coverage;
 };
-using GlyphSet = std::array<Glyph, 256>;
+
+// A font at one size as text is measured and drawn in it.
+struct SizedFont {
+  std::array<Glyph, 256> glyphs;
+  int ascent = 0;
+  int lineHeight = 0;
+  bool embolden = false;
+};
 
 // The coverage of a glyph's pixel, 0 to 255, in a grey or a one-bit bitmap.
 int Coverage(const FT_Bitmap& bm, unsigned row, unsigned col) {
@@ -81,7 +88,7 @@ class Faces {
 
   // The face for the font at its pixel height; a face of fixed strikes takes
   // the strike whose ascent is nearest the height. Null face when missing.
-  Sized For(const TFont& font) {
+  Sized Select(const TFont& font) {
     const int family = FamilyOf(font);
     const bool ownBold = font.Bold && kFaces[family].bold;
     FT_Face face = faces_[family][ownBold ? 1 : 0];
@@ -101,36 +108,25 @@ class Faces {
     return true;
   }
 
-  // The advance of each 8-bit character in the font, in whole pixels (0 for
-  // one the face cannot load), measured once per face and size: text is
-  // measured far more often than drawn.
-  const std::array<int, 256>* Advances(const TFont& font) {
+  // The glyphs of the 8-bit characters in the font and its line metrics,
+  // made once per face and size: text is measured and drawn far more often
+  // than a face changes size. Null when the face is missing.
+  const SizedFont* For(const TFont& font) {
     const auto key = std::make_tuple(FamilyOf(font), font.Bold, std::max(1, font.PixelHeight()));
-    auto found = advances_.find(key);
-    if (found != advances_.end()) return &found->second;
-    const Sized sized = For(font);
-    if (!sized.face) return nullptr;
-    std::array<int, 256> advances{};
-    for (int c = 0; c < 256; ++c)
-      if (FT_Load_Char(sized.face, static_cast<FT_ULong>(c), FT_LOAD_DEFAULT) == 0)
-        advances[static_cast<std::size_t>(c)] =
-            static_cast<int>((sized.face->glyph->advance.x + 32) >> 6) + (sized.embolden ? 1 : 0);
-    return &advances_.emplace(key, advances).first->second;
-  }
-
-  // The glyphs of the 8-bit characters in the font, rendered once per face
-  // and size.
-  const GlyphSet* Glyphs(const TFont& font) {
-    const auto key = std::make_tuple(FamilyOf(font), font.Bold, std::max(1, font.PixelHeight()));
-    auto found = glyphs_.find(key);
-    if (found != glyphs_.end()) return found->second.get();
-    const Sized sized = For(font);
-    if (!sized.face) return nullptr;
-    auto glyphs = std::make_unique<GlyphSet>();
-    for (int c = 0; c < 256; ++c)
-      if (FT_Load_Char(sized.face, static_cast<FT_ULong>(c), FT_LOAD_RENDER) == 0)
-        (*glyphs)[static_cast<std::size_t>(c)] = Rendered(sized);
-    return glyphs_.emplace(key, std::move(glyphs)).first->second.get();
+    auto found = fonts_.find(key);
+    if (found != fonts_.end()) return found->second.get();
+    const Sized sized = Select(font);
+    std::unique_ptr<SizedFont> made;
+    if (sized.face) {
+      made = std::make_unique<SizedFont>();
+      made->embolden = sized.embolden;
+      made->ascent = static_cast<int>((sized.face->size->metrics.ascender + 63) >> 6);
+      made->lineHeight = made->ascent + static_cast<int>((-sized.face->size->metrics.descender + 63) >> 6);
+      for (int c = 0; c < 256; ++c)
+        if (FT_Load_Char(sized.face, static_cast<FT_ULong>(c), FT_LOAD_RENDER) == 0)
+          made->glyphs[static_cast<std::size_t>(c)] = Rendered(sized);
+    }
+    return fonts_.emplace(key, std::move(made)).first->second.get();
   }
 
  private:
@@ -173,14 +169,11 @@ class Faces {
 
   FT_Library library_ = nullptr;
   std::array<std::array<FT_Face, 2>, kFaceCount> faces_{};  // regular and bold of each family
-  std::map<std::tuple<int, bool, int>, std::array<int, 256>> advances_;  // by family, boldness and height
-  std::map<std::tuple<int, bool, int>, std::unique_ptr<GlyphSet>> glyphs_;  // the same
+  std::map<std::tuple<int, bool, int>, std::unique_ptr<SizedFont>> fonts_;  // by family, boldness and height
 };
 
 // 8-bit text is read as Latin-1.
 FT_ULong CodeOf(char c) { return static_cast<FT_ULong>(static_cast<unsigned char>(c)); }
-
-int Ascent(FT_Face face) { return static_cast<int>((face->size->metrics.ascender + 63) >> 6); }
 
 // The pixel at x of a row, when the row has it, mixed with the colour by
 // the coverage.
@@ -197,28 +190,26 @@ namespace FontFaces {
 bool Available() { return Faces::Instance().Available(); }
 
 int TextWidth(const TFont& font, const std::string& text) {
-  const std::array<int, 256>* advances = Faces::Instance().Advances(font);
-  if (!advances) return 0;
+  const SizedFont* sized = Faces::Instance().For(font);
+  if (!sized) return 0;
   int width = 0;
-  for (char c : text) width += (*advances)[CodeOf(c)];
+  for (char c : text) width += sized->glyphs[CodeOf(c)].advance;
   return width;
 }
 
 int LineHeight(const TFont& font) {
-  const Sized sized = Faces::Instance().For(font);
-  if (!sized.face) return font.PixelHeight();
-  return Ascent(sized.face) + static_cast<int>((-sized.face->size->metrics.descender + 63) >> 6);
+  const SizedFont* sized = Faces::Instance().For(font);
+  return sized ? sized->lineHeight : font.PixelHeight();
 }
 
 void Draw(TBitmap& bitmap, const TFont& font, int x, int y, const std::string& text) {
-  const Sized sized = Faces::Instance().For(font);
-  const GlyphSet* glyphs = sized.face ? Faces::Instance().Glyphs(font) : nullptr;
-  if (!glyphs) return;
-  const int baseline = y + Ascent(sized.face);
+  const SizedFont* sized = Faces::Instance().For(font);
+  if (!sized) return;
+  const int baseline = y + sized->ascent;
   const int colour[3] = {RedOf(font.Color), GreenOf(font.Color), BlueOf(font.Color)};
   int penX = x;
   for (char c : text) {
-    const Glyph& g = (*glyphs)[CodeOf(c)];
+    const Glyph& g = sized->glyphs[CodeOf(c)];
     if (!g.loaded) continue;
     // Row by row into the bitmap's rows; an emboldened glyph's pixel is
     // drawn twice, the second a pixel further right.
@@ -233,7 +224,7 @@ void Draw(TBitmap& bitmap, const TFont& font, int x, int y, const std::string& t
         const int alpha = coverage[col];
         if (alpha == 0) continue;
         Blend(line, bitmap.Width(), left + col, alpha, colour);
-        if (sized.embolden) Blend(line, bitmap.Width(), left + col + 1, alpha, colour);
+        if (sized->embolden) Blend(line, bitmap.Width(), left + col + 1, alpha, colour);
       }
     }
     penX += g.advance;
