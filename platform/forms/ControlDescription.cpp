@@ -15,9 +15,9 @@ namespace {
 // The width of a text in the forms' font.
 int TextWidthOf(const std::string& text) { return FontFaces::TextWidth(TFont{}, text); }
 
-int Widest(const std::vector<std::string>& texts, int (*width)(const std::string&) = TextWidthOf) {
+int Widest(const std::vector<std::string>& texts) {
   int widest = 0;
-  for (const std::string& text : texts) widest = std::max(widest, width(text));
+  for (const std::string& text : texts) widest = std::max(widest, TextWidthOf(text));
   return widest;
 }
 
@@ -31,7 +31,6 @@ constexpr int kGroupRoom = 16;                               // the caption's in
 // width less its rows' width).
 constexpr int kListRowRoom = 4;                                // the text's indent on either side
 constexpr int kCheckListRowRoom = ControlPaint::kGlyphSize + 5;  // the row's check box and its gap
-constexpr int kTabRoom = 12;                                 // a tab's margins
 constexpr int kTabRowRoom = 4;                               // the row's indent, the active tab's growth
 constexpr int kPanelRoom = 8;                                // a status panel's edge and indent
 
@@ -145,8 +144,7 @@ TControlDescription TPageControl::Describe() const {
   TControlDescription d = Described(TControlKind::PageControl, "", ActivePage() ? ActivePage()->Caption : "");
   for (const TTabSheet* page : pages_) d.items.push_back(page->Caption);
   // A row longer than the control scrolls; each tab is shown whole.
-  if (!pages_.empty())
-    d.needs = Widest(d.items, [](const std::string& c) { return TextWidthOf(ControlPaint::Shown(c)); }) + kTabRoom + kTabRowRoom;
+  for (int i = 0; i < PageCount(); ++i) d.needs = std::max(d.needs, TabWidth(i) + kTabRowRoom);
   return d;
 }
 
