@@ -31,7 +31,9 @@ AnsiString BoundText(double v) {
 }  // namespace
 
 std::optional<double> ParseAcceptedNumber(const AnsiString& text, const AcceptedNumbers& range) {
-  const std::optional<double> value = TryStrToFloat(text);
+  std::optional<double> value;
+  if (!range.whole) value = TryStrToFloat(text);
+  else if (const std::optional<long long> whole = TryStrToInt64(text)) value = static_cast<double>(*whole);
   if (!value) return std::nullopt;
   if (range.aboveMin ? !(*value > range.min) : !(*value >= range.min)) return std::nullopt;
   if (!(*value <= range.max)) return std::nullopt;
@@ -45,8 +47,8 @@ AnsiString UnusableNumberMessage(const AnsiString& field, const AnsiString& text
                       (range.aboveMin ? " up to " : " to ") + BoundText(range.max);
   if (!std::isfinite(range.max))
     bounds = std::isfinite(range.min) ? (range.aboveMin ? "above " : "of at least ") + BoundText(range.min) : "";
-  return field + ": " + QuotedText(text) + " cannot be used.\nEnter a number" + (bounds.empty() ? "" : " ") +
-         bounds + ".";
+  return field + ": " + QuotedText(text) + " cannot be used.\nEnter a " + (range.whole ? "whole " : "") + "number" +
+         (bounds.empty() ? "" : " ") + bounds + ".";
 }
 
 std::optional<double> AcceptNumber(const AnsiString& field, const AnsiString& text, const AcceptedNumbers& range) {

@@ -11,10 +11,12 @@ struct AcceptedNumbers {
   double min;
   double max;
   bool aboveMin = false;  // min itself is not accepted ("above 0")
+  bool whole = false;     // only a whole number ("Enter a whole number")
 };
 
-// The number of a finite decimal text within the range; none otherwise
-// (not a number, "nan", "inf", out of range, bytes that are no text).
+// The number of a finite decimal text within the range (of a whole-number
+// text when the range asks for one); none otherwise (not a number, "nan",
+// "inf", out of range, bytes that are no text).
 std::optional<double> ParseAcceptedNumber(const AnsiString& text, const AcceptedNumbers& range);
 
 // "<field>: "<text>" cannot be used.\nEnter a number from <min> to <max>."

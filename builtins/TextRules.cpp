@@ -10,18 +10,15 @@
 #include "model/Feature.h"
 #include "model/Repository.h"
 
-NumberRule::NumberRule(AnsiString field, AcceptedNumbers range, bool integer)
-    : field_(std::move(field)), range_(range), integer_(integer) {}
+NumberRule::NumberRule(AnsiString field, AcceptedNumbers range) : field_(std::move(field)), range_(range) {}
 
 std::optional<AnsiString> NumberRule::Refusal(const UserControlEdit&, const AnsiString& text) const {
-  if (Readable(text) && ParseAcceptedNumber(text, range_)) return std::nullopt;
-  AnsiString message = UnusableNumberMessage(field_, text, range_);
-  if (integer_) message.replace(message.rfind("Enter a number"), 14, "Enter a whole number");
-  return message;
+  if (ParseAcceptedNumber(text, range_)) return std::nullopt;
+  return UnusableNumberMessage(field_, text, range_);
 }
 
 bool NumberRule::Readable(const AnsiString& text) const {
-  return integer_ ? TryStrToInt64(text).has_value() : TryStrToFloat(text).has_value();
+  return range_.whole ? TryStrToInt64(text).has_value() : TryStrToFloat(text).has_value();
 }
 
 HexRule::HexRule(AnsiString field, std::uint32_t bits, bool prefixAllowed)
@@ -78,7 +75,7 @@ void InstallTextRules() {
   for (const char* name : {"UART", "USART", "I2C"}) SetRule(feature(name), "baudRate", Number("Baud Rate", kPositive));
   const double addressLimit = IsDspFamily() ? 1023.0 : 255.0;
   SetRule(feature("I2C"), "nodeAddr",
-          std::make_shared<NumberRule>("Node Address", AcceptedNumbers{0.0, addressLimit}, true));
+          std::make_shared<NumberRule>("Node Address", AcceptedNumbers{0.0, addressLimit, false, true}));
   for (const char* name : {"A2D10bit", "A2D12bit"})
     SetRule(feature(name), "samplePeriod", Number("Sample Period", kNotNegative));
   SetRule(feature("DCI"), "clockRate", Number("Clock Rate", kPositive));
@@ -100,7 +97,7 @@ void InstallTextRules() {
   }
   SetRule(feature("CCPPWM"), "desiredDuty", Number("Desired Duty"));
   SetRule(feature("CCPOC"), "compareValue",
-          std::make_shared<NumberRule>("Compare Value", AcceptedNumbers{0.0, 65535.0}, true));
+          std::make_shared<NumberRule>("Compare Value", AcceptedNumbers{0.0, 65535.0, false, true}));
 
   // The identifiers of CAN: standard ones of 11 bits, extended ones of 18.
   Feature* can = feature("CAN");

@@ -11,17 +11,16 @@
 #include "model/UserControl.h"
 #include "platform/core/Text.h"
 
-// A decimal number in a range; an integer one when asked.
+// A decimal number in a range; a whole one when the range asks for it.
 class NumberRule : public TextRule {
  public:
-  NumberRule(AnsiString field, AcceptedNumbers range, bool integer = false);
+  NumberRule(AnsiString field, AcceptedNumbers range);
   std::optional<AnsiString> Refusal(const UserControlEdit& setting, const AnsiString& text) const override;
   bool Readable(const AnsiString& text) const override;
 
  private:
   AnsiString field_;
   AcceptedNumbers range_;
-  bool integer_;
 };
 
 // Hexadecimal digits (the empty text is 0) of a value that fits the bits;

@@ -33,7 +33,7 @@ TEST(TextRules, NumbersInARange) {
                                                 {"1e400", false, false},
                                                 {"0x10", false, false},
                                                 {"%s%n", false, false}});
-  Check(NumberRule("Node Address", {0.0, 1023.0}, true),
+  Check(NumberRule("Node Address", {0.0, 1023.0, false, true}),
         {{"0", true, true}, {"1023", true, true}, {"1024", false, true}, {"1.5", false, false}, {"-1", false, true}});
 }
 
@@ -58,7 +58,7 @@ TEST(TextRules, MessagesNameTheFieldAndWhatItAccepts) {
             "Sample Period: \"?x\" cannot be used.\nEnter a number of at least 0.");
   EXPECT_EQ(*NumberRule("Timer Period", {-HUGE_VAL, HUGE_VAL}).Refusal(setting, "x"),
             "Timer Period: \"x\" cannot be used.\nEnter a number.");
-  EXPECT_EQ(*NumberRule("Node Address", {0.0, 255.0}, true).Refusal(setting, "256"),
+  EXPECT_EQ(*NumberRule("Node Address", {0.0, 255.0, false, true}).Refusal(setting, "256"),
             "Node Address: \"256\" cannot be used.\nEnter a whole number from 0 to 255.");
   EXPECT_EQ(*HexRule("Filter 0 EID", 18).Refusal(setting, "40000"),
             "Filter 0 EID: \"40000\" cannot be used.\nEnter hexadecimal digits of a value from 0 to 3FFFF.");
