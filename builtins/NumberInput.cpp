@@ -4,11 +4,8 @@
 
 #include "model/MessageBoxes.h"
 
-namespace {
-
-constexpr std::size_t kQuotedLength = 40;
-
-AnsiString QuotedText(const AnsiString& text) {
+AnsiString QuotedInput(const AnsiString& text) {
+  constexpr std::size_t kQuotedLength = 40;
   AnsiString shown;
   for (std::size_t i = 0; i < text.size() && i < kQuotedLength; ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -17,6 +14,8 @@ AnsiString QuotedText(const AnsiString& text) {
   if (text.size() > kQuotedLength) shown += "...";
   return "\"" + shown + "\"";
 }
+
+namespace {
 
 // A bound as a person writes it: "0.000001" rather than "1e-06".
 AnsiString BoundText(double v) {
@@ -40,14 +39,12 @@ std::optional<double> ParseAcceptedNumber(const AnsiString& text, const Accepted
   return value;
 }
 
-AnsiString QuotedInput(const AnsiString& text) { return QuotedText(text); }
-
 AnsiString UnusableNumberMessage(const AnsiString& field, const AnsiString& text, const AcceptedNumbers& range) {
   AnsiString bounds = (range.aboveMin ? "above " : "from ") + BoundText(range.min) +
                       (range.aboveMin ? " up to " : " to ") + BoundText(range.max);
   if (!std::isfinite(range.max))
     bounds = std::isfinite(range.min) ? (range.aboveMin ? "above " : "of at least ") + BoundText(range.min) : "";
-  return field + ": " + QuotedText(text) + " cannot be used.\nEnter a " + (range.whole ? "whole " : "") + "number" +
+  return field + ": " + QuotedInput(text) + " cannot be used.\nEnter a " + (range.whole ? "whole " : "") + "number" +
          (bounds.empty() ? "" : " ") + bounds + ".";
 }
 

@@ -104,8 +104,7 @@ FcyResult ComputeFcy(const ClockTexts& texts) {
     result.why = "The clock divider \"" + texts.clockDivide + "\" divides by 0.";
     return result;
   }
-  const double frequency = f.value_or(0.0);
-  result.fcy = frequency * multiplier * (result.unitFactor / 1.0e6) / (divider * 4.0);
+  result.fcy = *f * multiplier * (result.unitFactor / 1.0e6) / (divider * 4.0);
   if (std::isfinite(result.fcy) && result.fcy > 0.0) result.ok = true;
   else result.why = "The clock settings give no finite instruction clock.";
   return result;
