@@ -182,6 +182,11 @@ int RowBox::FirstShowing(int index, int topIndex) const {
   return first;
 }
 
+TRect RowBox::Row(int index, int topIndex) const {
+  const int top = inner.Top + (index - First(topIndex)) * rowHeight;
+  return {inner.Left, top, inner.Right, top + rowHeight};
+}
+
 void RowBox::PaintBars(TCanvas& canvas, int first, bool enabled) const {
   if (vertical)
     ScrollBar(canvas, {inner.Right, inner.Top, inner.Right + kScrollBarSize, inner.Bottom}, first, fit, rows, enabled);

@@ -85,6 +85,8 @@ struct RowBox {
   // The first row that shows the row, moving from topIndex as little as
   // scrolling it into view needs.
   int FirstShowing(int index, int topIndex) const;
+  // Where the row stands when the wanted first row is topIndex.
+  TRect Row(int index, int topIndex) const;
   // The bars, the vertical one's thumb at the first row shown.
   void PaintBars(TCanvas& canvas, int first, bool enabled) const;
 };

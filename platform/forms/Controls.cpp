@@ -288,9 +288,7 @@ void TCheckListBox::ScrollIntoView(int index) {
 bool TCheckListBox::ScrollBarShown() const { return CheckListRows({0, 0, Width, Height}, Count()).vertical; }
 
 TRect TCheckListBox::ItemRect(int index) const {
-  const ControlPaint::RowBox box = CheckListRows({0, 0, Width, Height}, Count());
-  const int top = box.inner.Top + (index - box.First(TopIndex)) * box.rowHeight;
-  return {box.inner.Left, top, box.inner.Right, top + box.rowHeight};
+  return CheckListRows({0, 0, Width, Height}, Count()).Row(index, TopIndex);
 }
 
 bool TCheckListBox::UserToggle(int index) {

@@ -97,11 +97,7 @@ void TListBox::ScrollIntoView(int index) {
 
 bool TListBox::ScrollBarShown() const { return ListRows(*this, {0, 0, Width, Height}).vertical; }
 
-TRect TListBox::ItemRect(int index) const {
-  const ControlPaint::RowBox box = ListRows(*this, {0, 0, Width, Height});
-  const int top = box.inner.Top + (index - box.First(TopIndex)) * box.rowHeight;
-  return {box.inner.Left, top, box.inner.Right, top + box.rowHeight};
-}
+TRect TListBox::ItemRect(int index) const { return ListRows(*this, {0, 0, Width, Height}).Row(index, TopIndex); }
 
 std::string TListBox::Text() const {
   const int index = ItemIndex();
