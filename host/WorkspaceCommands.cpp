@@ -45,28 +45,20 @@ std::vector<TButton*> PaletteHeaders() {
 }
 
 // Opens the panel that lists the entry and selects it; the list view then
-// shows it.
-TListView* SelectEntry(const std::string& caption) {
+// shows it. The captions of the panels looked through are added to
+// `passed`, so when none lists the entry it holds every entry there is.
+TListView* SelectEntry(const std::string& caption, std::vector<std::string>& passed) {
   for (TButton* header : PaletteHeaders()) {
     header->UserClick();
     TListView* items = PaletteItems();
-    if (items && items->IndexOf(caption) >= 0) {
+    if (!items) continue;
+    if (items->IndexOf(caption) >= 0) {
       items->UserSelect(items->IndexOf(caption));
       return items;
     }
+    for (const auto& item : items->Items) passed.push_back(item.Caption);
   }
   return nullptr;
-}
-
-// The captions of every palette entry, panel by panel.
-std::vector<std::string> PaletteEntries() {
-  std::vector<std::string> entries;
-  for (TButton* header : PaletteHeaders()) {
-    header->UserClick();
-    if (TListView* items = PaletteItems())
-      for (const auto& item : items->Items) entries.push_back(item.Caption);
-  }
-  return entries;
 }
 
 // The state an icon shows by the colour of its status region, and whether
@@ -126,8 +118,9 @@ bool ListPalette(Session& s, const Args&, std::string& why) {
 bool DragEntry(Session& s, const Args& args, std::string& why) {
   if (args.empty()) return Fail(why, "usage: drag ENTRY [chip|pin N|outside]");
   if (!DeviceShown(why)) return false;
-  TListView* items = SelectEntry(args[0]);
-  if (!items) return Fail(why, "no palette entry " + args[0] + NamesThereAre(args[0], PaletteEntries(), "palette"));
+  std::vector<std::string> entries;
+  TListView* items = SelectEntry(args[0], entries);
+  if (!items) return Fail(why, "no palette entry " + args[0] + NamesThereAre(args[0], entries, "palette"));
   TControl* target = nullptr;
   int x = 0, y = 0;
   if (!DropTarget(args, 1, target, x, y, why)) return false;
