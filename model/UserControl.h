@@ -2,7 +2,7 @@
 // Settings of a feature: a choice among named values (UserControlEnumeration)
 // or a free text (UserControlEdit). Each value is a UserAction holding the
 // constraints applied while it is selected. Instances work on clones that
-// share the feature's values and constraints.
+// share the feature's values and constraints, and the setting's definition.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,6 +69,18 @@ class UserAction {
   std::shared_ptr<const TextRule> rule_;
 };
 
+// The parts of a setting that its clones share and that no instance
+// changes: the names, the type, the caption and a choice's values in
+// visiting order. A setting that changes one of them while a clone shares
+// its definition takes a copy of its own first.
+struct SettingDefinition {
+  AnsiString name;
+  AnsiString groupName;
+  AnsiString caption;
+  LinkedList<UserAction> values;
+  std::uint8_t type = 0;
+};
+
 class UserControl : private TFreeNotifiable {
  public:
   // Setting types: the dialog control that shows the setting.
@@ -79,8 +91,8 @@ class UserControl : private TFreeNotifiable {
   static constexpr std::uint8_t TypeNoControl = 5;
 
   UserControl(AnsiString name, const AnsiString& groupName, std::uint8_t type);
-  // Copies name, group, type, caption, the flags and the owner; no claimants
-  // and no bound control.
+  // Shares the definition; copies the flags and the owner; no claimants and
+  // no bound control.
   UserControl(const UserControl& other);
   UserControl& operator=(const UserControl&) = delete;
   // Takes back the claims still made through this setting.
@@ -100,10 +112,10 @@ class UserControl : private TFreeNotifiable {
   // the setting's values.
   virtual bool LoadValue(const AnsiString& saved) = 0;
 
-  const AnsiString& GetName() const { return name_; }
-  const AnsiString& GetGroupName() const { return groupName_; }
-  std::uint8_t GetType() const { return type_; }
-  const AnsiString& GetCaption() const { return caption_; }
+  const AnsiString& GetName() const { return definition_->name; }
+  const AnsiString& GetGroupName() const { return definition_->groupName; }
+  std::uint8_t GetType() const { return definition_->type; }
+  const AnsiString& GetCaption() const { return definition_->caption; }
   bool IsEditable() const { return editable_ != 0; }
   bool IsEnabled() const { return enabled_ != 0; }
   bool IsVisible() const { return visible_ != 0; }
@@ -113,7 +125,7 @@ class UserControl : private TFreeNotifiable {
   LinkedList<Claimant>& GetClaimants() { return claimants_; }
   const LinkedList<Claimant>& GetClaimants() const { return claimants_; }
 
-  void SetCaption(const AnsiString& caption) { caption_ = caption; }
+  void SetCaption(const AnsiString& caption) { OwnDefinition().caption = caption; }
   void SetEditable(bool flag) { editable_ = flag ? 1 : 0; }
   void SetEnabled(bool flag) { enabled_ = flag ? 1 : 0; }
   void SetVisible(bool flag) { visible_ = flag ? 1 : 0; }
@@ -139,12 +151,13 @@ class UserControl : private TFreeNotifiable {
   // A changed value reaches the bound control, in whichever dialog it
   // stands, so that no dialog later writes back a value it no longer holds.
   void ShowInControl();
+  const SettingDefinition& Definition() const { return *definition_; }
+  // The definition to change: this setting's own, copied first when a
+  // clone shares it.
+  SettingDefinition& OwnDefinition();
 
  private:
-  AnsiString name_;
-  AnsiString groupName_;
-  std::uint8_t type_;
-  AnsiString caption_;
+  std::shared_ptr<SettingDefinition> definition_;
   LinkedList<Claimant> claimants_;
   std::uint8_t editable_ = 1;
   std::uint8_t enabled_ = 1;
@@ -180,11 +193,9 @@ class UserControlEnumeration : public UserControl {
   // The value at an index of the visiting order, or null.
   UserAction* GetValueAt(std::int32_t index) const;
   std::int32_t GetSelectedIndex() const { return currentIndex_; }
-  LinkedList<UserAction>& GetOptions() { return values_; }
-  const LinkedList<UserAction>& GetOptions() const { return values_; }
+  const LinkedList<UserAction>& GetOptions() const { return Definition().values; }
 
  private:
-  LinkedList<UserAction> values_;
   UserAction* current_ = nullptr;
   std::int32_t currentIndex_ = -1;
 };
