@@ -164,7 +164,7 @@ bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<Cl
 
 // Adds the value's claims for copy index k and value index v.
 bool MakeClaims(DocumentReader& reader, std::span<const ClaimRule> rules, UserAction* value, std::int32_t k,
-                std::int32_t v, Scratch& scratch) {
+                std::int32_t v, Scratch& scratch, ObjectPool& pool) {
   LinkedList<FeatureConstraint>& constraints = value->GetConstraints();
   // Each name is built in the scratch text, then copied into its claim: a
   // register field's prefix, then the name with its placeholders replaced.
@@ -184,7 +184,7 @@ bool MakeClaims(DocumentReader& reader, std::span<const ClaimRule> rules, UserAc
       name += rule.name;
     }
     if (rule.pin) {
-      constraints.Add(MakePinClaim(name, rule.direction));
+      constraints.Add(MakePinClaim(name, rule.direction, &pool));
       continue;
     }
     std::int64_t number = rule.constant;
@@ -195,7 +195,7 @@ bool MakeClaims(DocumentReader& reader, std::span<const ClaimRule> rules, UserAc
     } else if (rule.valueFromIndex) {
       number = v;
     }
-    constraints.Add(MakeRegisterClaim(name, static_cast<std::uint32_t>(number)));
+    constraints.Add(MakeRegisterClaim(name, static_cast<std::uint32_t>(number), &pool));
   }
   return true;
 }
@@ -268,9 +268,10 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
     UserControlEnumeration* choice = nullptr;
     UserControlEdit* edit = nullptr;
     if (type.kind == SettingKind::Enumeration)
-      setting = choice = new UserControlEnumeration(CopyText(baseName, copied, k), settingGroup, type.code);
+      setting = choice =
+          new (feature.GetPool()) UserControlEnumeration(CopyText(baseName, copied, k), settingGroup, type.code);
     else
-      setting = edit = new UserControlEdit(CopyText(baseName, copied, k), settingGroup, type.code);
+      setting = edit = new (feature.GetPool()) UserControlEdit(CopyText(baseName, copied, k), settingGroup, type.code);
     setting->SetEditable(type.editable);
     setting->SetVisible(type.visible);
     setting->SetCaption(settingCaption);
@@ -300,7 +301,7 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
         text.name.clear();
         if (children.Get(generated ? first : first + t).GetAttributeView("name", raw)) text.name = TrimView(raw);
       }
-      UserAction* value = new UserAction(text.name);
+      UserAction* value = new (feature.GetPool()) UserAction(text.name);
       value->SetText(fromOptions ? text.shown : settingCaption);
       if (choice) {
         choice->AddValue(value);
@@ -311,7 +312,7 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
       const std::size_t e = generated ? 0 : static_cast<std::size_t>(t);
       const std::size_t from = e == 0 ? 0 : scratch.ends[e - 1];
       const std::span<const ClaimRule> rules(scratch.rules.data() + from, scratch.ends[e] - from);
-      if (!MakeClaims(reader, rules, value, k, v, scratch)) return false;
+      if (!MakeClaims(reader, rules, value, k, v, scratch, feature.GetPool())) return false;
       if (priority && v == defaultPriority) remembered = value;
     }
     // A priority setting starts at the family's default priority; one

@@ -16,7 +16,7 @@ void MarkRepositoryModified() {
 
 }  // namespace
 
-UserAction::UserAction(const AnsiString& name) : name_(name) {}
+UserAction::UserAction(std::string_view name) : name_(name) {}
 
 UserAction::~UserAction() = default;
 

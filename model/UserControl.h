@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model/LinkedList.h"
+#include "model/ObjectPool.h"
 #include "platform/core/Result.h"
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"
@@ -36,9 +37,9 @@ class TextRule {
 
 // One value of a setting with the constraints it applies. The constraints
 // are listed, not owned: the feature owns them.
-class UserAction {
+class UserAction : public Pooled {
  public:
-  explicit UserAction(const AnsiString& name);
+  explicit UserAction(std::string_view name);
   virtual ~UserAction();
   UserAction(const UserAction&) = delete;
   UserAction& operator=(const UserAction&) = delete;
@@ -81,7 +82,7 @@ struct SettingDefinition {
   std::uint8_t type = 0;
 };
 
-class UserControl : private TFreeNotifiable {
+class UserControl : public Pooled, private TFreeNotifiable {
  public:
   // Setting types: the dialog control that shows the setting.
   static constexpr std::uint8_t TypeComboBox = 1;
