@@ -97,7 +97,11 @@ class LinkedList {
     return *this;
   }
 
-  virtual ~LinkedList() { RemoveAll(); }
+  // The elements hold nothing to free: their room goes back at once.
+  virtual ~LinkedList() {
+    index_.reset();
+    room_.Clear();
+  }
 
   bool Contains(const T* item) const {
     if (index_) return index_->Contains(item);
