@@ -95,7 +95,7 @@ struct ClaimRule {
 // "userControl" to the next so that their room is taken once.
 struct Scratch {
   // The claims of every value element of a setting, each element's after
-  // those of the one before; ends[e] is where element e's end.
+  // those of the one before; ends[e] is where element e's claims end.
   std::vector<ClaimRule> rules;
   std::vector<std::size_t> ends;
   // The name and shown text of each value, read in the first copy (in the
