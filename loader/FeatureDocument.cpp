@@ -184,7 +184,7 @@ bool MakeClaims(DocumentReader& reader, std::span<const ClaimRule> rules, UserAc
       name += rule.name;
     }
     if (rule.pin) {
-      constraints.Add(MakePinClaim(name, rule.direction, &pool));
+      constraints.AddNew(MakePinClaim(name, rule.direction, &pool));
       continue;
     }
     std::int64_t number = rule.constant;
@@ -195,7 +195,7 @@ bool MakeClaims(DocumentReader& reader, std::span<const ClaimRule> rules, UserAc
     } else if (rule.valueFromIndex) {
       number = v;
     }
-    constraints.Add(MakeRegisterClaim(name, static_cast<std::uint32_t>(number), &pool));
+    constraints.AddNew(MakeRegisterClaim(name, static_cast<std::uint32_t>(number), &pool));
   }
   return true;
 }
@@ -275,7 +275,7 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
     setting->SetEditable(type.editable);
     setting->SetVisible(type.visible);
     setting->SetCaption(settingCaption);
-    feature.GetUserControls().Add(setting);
+    feature.GetUserControls().AddNew(setting);
 
     UserAction* remembered = nullptr;
     // Values are made from the highest value index down to 0, so that

@@ -15,9 +15,9 @@ FeatureInstance::FeatureInstance(const AnsiString& name, const AnsiString& group
     : name_(name), groupName_(groupName), instanceText_(instanceText), feature_(feature) {
   if (!feature_) return;
   for (UserControl* setting : feature_->GetUserControls()) {
-    UserControl* clone = setting->Clone();
+    UserControl* clone = setting->Clone(&pool_);
     clone->SetFeatureInstance(this);
-    settings_.Add(clone);
+    settings_.AddNew(clone);
   }
 }
 

@@ -110,8 +110,13 @@ class LinkedList {
     return false;
   }
 
-  virtual bool Add(T* item) {
-    if (Contains(item)) return false;
+  virtual bool Add(T* item) { return !Contains(item) && AddNew(item); }
+
+  // Adds an item that the list cannot hold yet (one just made) without
+  // looking for it first; false when there was no room. Not for a list
+  // whose class keeps more beside the items: FeatureList takes its
+  // features through Add.
+  bool AddNew(T* item) {
     ListElement* element = room_.Take();
     if (!element) return false;
     *element = {item, head_};

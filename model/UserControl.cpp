@@ -108,7 +108,9 @@ UserControlEnumeration::UserControlEnumeration(AnsiString name, const AnsiString
 
 UserControlEnumeration::~UserControlEnumeration() = default;
 
-UserControl* UserControlEnumeration::Clone() const { return new UserControlEnumeration(*this); }
+UserControl* UserControlEnumeration::Clone(ObjectPool* pool) const {
+  return pool ? new (*pool) UserControlEnumeration(*this) : new UserControlEnumeration(*this);
+}
 
 bool UserControlEnumeration::Apply(bool force, UserControl* control) {
   return current_ ? current_->Apply(force, control) : true;
@@ -177,7 +179,9 @@ UserControlEdit::UserControlEdit(const UserControlEdit& other)
 
 UserControlEdit::~UserControlEdit() = default;
 
-UserControl* UserControlEdit::Clone() const { return new UserControlEdit(*this); }
+UserControl* UserControlEdit::Clone(ObjectPool* pool) const {
+  return pool ? new (*pool) UserControlEdit(*this) : new UserControlEdit(*this);
+}
 
 bool UserControlEdit::Apply(bool force, UserControl* control) {
   return action_ ? action_->Apply(force, control) : true;

@@ -99,7 +99,8 @@ class UserControl : public Pooled, private TFreeNotifiable {
   // Takes back the claims still made through this setting.
   ~UserControl() override;
 
-  virtual UserControl* Clone() const = 0;
+  // The copy an instance works on, made in the pool when one is given.
+  virtual UserControl* Clone(ObjectPool* pool = nullptr) const = 0;
   virtual bool Apply(bool force, UserControl* control) = 0;
   virtual void RemoveAll() = 0;
   virtual void Reset() = 0;
@@ -175,7 +176,7 @@ class UserControlEnumeration : public UserControl {
   UserControlEnumeration(const UserControlEnumeration& other) = default;
   ~UserControlEnumeration() override;
 
-  UserControl* Clone() const override;
+  UserControl* Clone(ObjectPool* pool = nullptr) const override;
   bool Apply(bool force, UserControl* control) override;
   void RemoveAll() override;
   void Reset() override;
@@ -209,7 +210,7 @@ class UserControlEdit : public UserControl {
   UserControlEdit(const UserControlEdit& other);
   ~UserControlEdit() override;
 
-  UserControl* Clone() const override;
+  UserControl* Clone(ObjectPool* pool = nullptr) const override;
   bool Apply(bool force, UserControl* control) override;
   void RemoveAll() override;
   void Reset() override;
