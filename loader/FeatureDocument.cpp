@@ -263,7 +263,6 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
   const bool fromOptions = typeText == "CB";
 
   for (std::int32_t k = 0; k < copies; ++k) {
-    const AnsiString settingCaption = CopyText(baseCaption, copied, k);
     UserControl* setting = nullptr;
     UserControlEnumeration* choice = nullptr;
     UserControlEdit* edit = nullptr;
@@ -274,7 +273,8 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
       setting = edit = new (feature.GetPool()) UserControlEdit(CopyText(baseName, copied, k), settingGroup, type.code);
     setting->SetEditable(type.editable);
     setting->SetVisible(type.visible);
-    setting->SetCaption(settingCaption);
+    setting->SetCaption(CopyText(baseCaption, copied, k));
+    const AnsiString& settingCaption = setting->GetCaption();
     feature.GetUserControls().AddNew(setting);
 
     UserAction* remembered = nullptr;

@@ -152,6 +152,9 @@ class LinkedList {
     while (head_ != &sentinel_) Remove(head_->item_);
   }
 
+  // Room for n more items at least, taken at once.
+  void Reserve(std::uint32_t n) { room_.Reserve(n); }
+
   bool IsEmpty() const { return head_ == &sentinel_; }
   T* GetFirst() const { return head_->item_; }
   std::uint32_t Count() const { return count_; }

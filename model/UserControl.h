@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "model/LinkedList.h"
 #include "model/ObjectPool.h"
@@ -127,7 +129,7 @@ class UserControl : public Pooled, private TFreeNotifiable {
   LinkedList<Claimant>& GetClaimants() { return claimants_; }
   const LinkedList<Claimant>& GetClaimants() const { return claimants_; }
 
-  void SetCaption(const AnsiString& caption) { OwnDefinition().caption = caption; }
+  void SetCaption(AnsiString caption) { OwnDefinition().caption = std::move(caption); }
   void SetEditable(bool flag) { editable_ = flag ? 1 : 0; }
   void SetEnabled(bool flag) { enabled_ = flag ? 1 : 0; }
   void SetVisible(bool flag) { visible_ = flag ? 1 : 0; }
