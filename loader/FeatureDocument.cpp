@@ -266,11 +266,12 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
     UserControl* setting = nullptr;
     UserControlEnumeration* choice = nullptr;
     UserControlEdit* edit = nullptr;
+    ObjectPool& pool = feature.GetPool();
     if (type.kind == SettingKind::Enumeration)
       setting = choice =
-          new (feature.GetPool()) UserControlEnumeration(CopyText(baseName, copied, k), settingGroup, type.code);
+          new (pool) UserControlEnumeration(CopyText(baseName, copied, k), settingGroup, type.code, &pool);
     else
-      setting = edit = new (feature.GetPool()) UserControlEdit(CopyText(baseName, copied, k), settingGroup, type.code);
+      setting = edit = new (pool) UserControlEdit(CopyText(baseName, copied, k), settingGroup, type.code, &pool);
     setting->SetEditable(type.editable);
     setting->SetVisible(type.visible);
     setting->SetCaption(CopyText(baseCaption, copied, k));

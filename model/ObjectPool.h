@@ -33,6 +33,25 @@ class ObjectPool {
   std::size_t nextBlock_ = 2048;  // the size of the next block, doubled up to a limit
 };
 
+// An allocator of a pool's room, for what the standard library makes (the
+// shared parts of a setting).
+template <typename T>
+class PoolAllocator {
+ public:
+  using value_type = T;
+  explicit PoolAllocator(ObjectPool& pool) : pool_(&pool) {}
+  template <typename U>
+  PoolAllocator(const PoolAllocator<U>& other) : pool_(other.Pool()) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(pool_->Take(n * sizeof(T))); }
+  void deallocate(T* room, std::size_t n) { pool_->Give(room, n * sizeof(T)); }
+  ObjectPool* Pool() const { return pool_; }
+  template <typename U>
+  bool operator==(const PoolAllocator<U>& other) const { return pool_ == other.Pool(); }
+
+ private:
+  ObjectPool* pool_;
+};
+
 class Pooled {
  public:
   static void* operator new(std::size_t size) { return Allocate(size, nullptr); }

@@ -31,8 +31,9 @@ void UserAction::Release(UserControl* control) {
   for (FeatureConstraint* constraint : constraints_) constraint->Release(control);
 }
 
-UserControl::UserControl(AnsiString name, const AnsiString& groupName, std::uint8_t type)
-    : definition_(std::make_shared<SettingDefinition>()) {
+UserControl::UserControl(AnsiString name, const AnsiString& groupName, std::uint8_t type, ObjectPool* pool)
+    : definition_(pool ? std::allocate_shared<SettingDefinition>(PoolAllocator<SettingDefinition>(*pool))
+                       : std::make_shared<SettingDefinition>()) {
   definition_->name = std::move(name);
   definition_->groupName = groupName;
   definition_->type = type;
@@ -103,8 +104,9 @@ void UserControl::RemoveClaimant(Claimant* claimant) {
   if (claimants_.Remove(claimant)) claimant->SetUserControl(nullptr);
 }
 
-UserControlEnumeration::UserControlEnumeration(AnsiString name, const AnsiString& groupName, std::uint8_t type)
-    : UserControl(std::move(name), groupName, type) {}
+UserControlEnumeration::UserControlEnumeration(AnsiString name, const AnsiString& groupName, std::uint8_t type,
+                                               ObjectPool* pool)
+    : UserControl(std::move(name), groupName, type, pool) {}
 
 UserControlEnumeration::~UserControlEnumeration() = default;
 
@@ -171,8 +173,8 @@ UserAction* UserControlEnumeration::GetValueAt(std::int32_t index) const {
   return nullptr;
 }
 
-UserControlEdit::UserControlEdit(AnsiString name, const AnsiString& groupName, std::uint8_t type)
-    : UserControl(std::move(name), groupName, type) {}
+UserControlEdit::UserControlEdit(AnsiString name, const AnsiString& groupName, std::uint8_t type, ObjectPool* pool)
+    : UserControl(std::move(name), groupName, type, pool) {}
 
 UserControlEdit::UserControlEdit(const UserControlEdit& other)
     : UserControl(other), text_(other.text_), action_(other.action_), defaultText_(other.defaultText_) {}

@@ -93,7 +93,9 @@ class UserControl : public Pooled, private TFreeNotifiable {
   static constexpr std::uint8_t TypeChoice = 4;     // never made; treated as a choice
   static constexpr std::uint8_t TypeNoControl = 5;
 
-  UserControl(AnsiString name, const AnsiString& groupName, std::uint8_t type);
+  // The definition is made in the pool when one is given: the pool must
+  // outlive every clone of the setting.
+  UserControl(AnsiString name, const AnsiString& groupName, std::uint8_t type, ObjectPool* pool = nullptr);
   // Shares the definition; copies the flags and the owner; no claimants and
   // no bound control.
   UserControl(const UserControl& other);
@@ -174,7 +176,8 @@ using UserControlList = LinkedList<UserControl>;
 
 class UserControlEnumeration : public UserControl {
  public:
-  UserControlEnumeration(AnsiString name, const AnsiString& groupName, std::uint8_t type);
+  UserControlEnumeration(AnsiString name, const AnsiString& groupName, std::uint8_t type,
+                         ObjectPool* pool = nullptr);
   UserControlEnumeration(const UserControlEnumeration& other) = default;
   ~UserControlEnumeration() override;
 
@@ -206,7 +209,7 @@ class UserControlEnumeration : public UserControl {
 
 class UserControlEdit : public UserControl {
  public:
-  UserControlEdit(AnsiString name, const AnsiString& groupName, std::uint8_t type);
+  UserControlEdit(AnsiString name, const AnsiString& groupName, std::uint8_t type, ObjectPool* pool = nullptr);
   // Same text, action and default text (so that Reset of an instance's
   // clone returns to the feature's default).
   UserControlEdit(const UserControlEdit& other);
