@@ -1,8 +1,10 @@
 #include "platform/xml/XmlDocument.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include <sys/stat.h>
@@ -24,11 +26,14 @@ bool IsAscii(const char* text, std::size_t length) {
   }
   std::uint64_t any = 0, word;
   std::size_t i = 0;
-  // A whole document's text goes four words at a time.
-  for (std::uint64_t w[4]; i + sizeof w <= length; i += sizeof w) {
+  // A whole document's text goes 64 at a time, in vector registers.
+  using Block = std::uint64_t __attribute__((vector_size(16)));
+  Block blocks = {};
+  for (Block w[4]; i + sizeof w <= length; i += sizeof w) {
     std::memcpy(w, text + i, sizeof w);
-    any |= w[0] | w[1] | w[2] | w[3];
+    blocks |= (w[0] | w[1]) | (w[2] | w[3]);
   }
+  any = blocks[0] | blocks[1];
   for (; i + 8 <= length; i += 8) {
     std::memcpy(&word, text + i, sizeof word);
     any |= word;
@@ -85,10 +90,10 @@ std::size_t ConvertInPlace(const char* value) {
 
 // True when every text the parser makes of the buffer is ASCII: no byte
 // beyond ASCII and no character reference (the encodings that keep ASCII
-// as it is are checked after the parse).
-bool IsPlainText(std::string_view b) {
+// as it is are checked after the parse). `amp` is the first "&".
+bool IsPlainText(std::string_view b, std::size_t amp) {
   if (!IsAscii(b.data(), b.size())) return false;
-  for (std::size_t amp = b.find('&'); amp != std::string_view::npos; amp = b.find('&', amp + 1))
+  for (; amp != std::string_view::npos; amp = b.find('&', amp + 1))
     if (amp + 1 < b.size() && b[amp + 1] == '#') return false;
   return true;
 }
@@ -162,11 +167,10 @@ bool IsKnownReference(std::string_view name) {
 // pugixml keeps a reference to an entity it does not know as text, and a
 // lone "&" too; neither is well-formed. Comments, CDATA sections and
 // processing instructions may hold any "&". The offset of the first bad
-// "&", or npos; only a text that holds an "&" is walked (8-bit encodings
-// only, as above).
-std::size_t BadReference(std::string_view b) {
+// "&", or npos; only a text that holds an "&" (the first at `amp`) is
+// walked (8-bit encodings only, as above).
+std::size_t BadReference(std::string_view b, std::size_t amp) {
   constexpr std::size_t npos = std::string_view::npos;
-  std::size_t amp = b.find('&');
   if (amp == npos) return npos;
   if (b.size() >= 2 && ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF') || b[0] == 0 || b[1] == 0))
     return npos;
@@ -283,6 +287,27 @@ class TextBuffer {
   std::size_t capacity_ = 0;
 };
 
+// pugixml's handles hold the pointer to the parser's record and nothing
+// else: the walk tests them, and makes a node's handle from its record,
+// without a call into the library.
+static_assert(sizeof(pugi::xml_node) == sizeof(pugi::xml_node_struct*) &&
+              std::is_trivially_copyable_v<pugi::xml_node>);
+static_assert(sizeof(pugi::xml_attribute) == sizeof(pugi::xml_attribute_struct*) &&
+              std::is_trivially_copyable_v<pugi::xml_attribute>);
+
+pugi::xml_node_struct* RecordOf(pugi::xml_node n) { return std::bit_cast<pugi::xml_node_struct*>(n); }
+pugi::xml_node NodeOf(pugi::xml_node_struct* record) { return std::bit_cast<pugi::xml_node>(record); }
+bool Exists(pugi::xml_node n) { return RecordOf(n) != nullptr; }
+bool Exists(pugi::xml_attribute a) { return std::bit_cast<pugi::xml_attribute_struct*>(a) != nullptr; }
+
+// One of 64 classes of names, by the first two characters (a name is never
+// empty, so the second is at least its end): a name whose class an element
+// has not shown yet is not among its names so far.
+std::uint64_t NameClass(const char* name) {
+  const unsigned first = static_cast<unsigned char>(name[0]), second = static_cast<unsigned char>(name[1]);
+  return std::uint64_t{1} << ((first * 7u + second) & 63u);
+}
+
 }  // namespace
 
 struct XMLDocument::Impl {
@@ -291,6 +316,10 @@ struct XMLDocument::Impl {
   // second document element; a DOCTYPE is refused. Attribute texts become
   // 8-bit on the way, unless the whole text is plain ASCII.
   const char* Index(bool plain, pugi::xml_node& where);
+  // Adds an element, its name read once for both its forms.
+  void Add(pugi::xml_node n, const char* name, bool plain);
+  // Adds the element's attributes; true when a name is given twice.
+  bool AddAttributes(pugi::xml_node n, bool plain);
 
   TextBuffer buffer;
   pugi::xml_document doc;
@@ -301,60 +330,80 @@ struct XMLDocument::Impl {
   NameSet names;  // of an element with many attributes
 };
 
+void XMLDocument::Impl::Add(pugi::xml_node n, const char* name, bool plain) {
+  const char* colon = std::strrchr(name, ':');
+  const char* local = colon ? colon + 1 : name;
+  elements.push_back({RecordOf(n), name, local, nullptr, nullptr, 0, 0, plain || IsAscii(local, std::strlen(local))});
+}
+
+bool XMLDocument::Impl::AddAttributes(pugi::xml_node n, bool plain) {
+  const std::size_t first = attributes.size();
+  std::uint32_t k = 0;        // the attributes so far
+  std::uint64_t classes = 0;  // of their names
+  bool repeated = false;
+  for (pugi::xml_attribute a = n.first_attribute(); Exists(a); a = a.next_attribute(), ++k) {
+    const char* name = a.name();
+    const char* value = a.value();
+    attributes.push_back({name, value, plain ? std::strlen(value) : ConvertInPlace(value)});
+    if (repeated) continue;
+    // An element rarely has more than a few names: only one of a class
+    // seen before is compared with those before it. Past those, a set of
+    // the names keeps the test constant in time.
+    if (k < 32) {
+      const std::uint64_t c = NameClass(name);
+      if (classes & c) {
+        for (std::size_t j = first; j < first + k && !repeated; ++j)
+          repeated = attributes[j].name[0] == name[0] && pxxml::SameName(attributes[j].name, name);
+      }
+      classes |= c;
+    } else {
+      const pxxml::Attribute* listed = attributes.data() + first;
+      if (k == 32) {
+        names.Clear();
+        for (std::uint32_t j = 0; j < 32; ++j) names.Insert(listed, j);
+      }
+      repeated = !names.Insert(listed, k);
+    }
+  }
+  return repeated;
+}
+
 const char* XMLDocument::Impl::Index(bool plain, pugi::xml_node& where) {
   elements.clear();
   attributes.clear();
+  // Room from the text's length: a device description holds about one
+  // element in 70 characters and one attribute in 30; a denser text grows
+  // the arrays.
+  elements.reserve(buffer.size() / 48 + 1);
+  attributes.reserve(buffer.size() / 16 + 1);
   int count = 0;
-  for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
-    if (n.type() == pugi::node_element) ++count;
-    if (n.type() == pugi::node_doctype) {
+  pugi::xml_node root;
+  for (pugi::xml_node n = doc.first_child(); Exists(n); n = n.next_sibling()) {
+    const pugi::xml_node_type type = n.type();
+    if (type == pugi::node_element && count++ == 0) root = n;
+    if (type == pugi::node_doctype) {
       where = n;
       return "a DOCTYPE is not allowed";
     }
   }
   if (count > 1) return "more than one document element";
-  auto record = [&](pugi::xml_node n) {
-    const char* name = n.name();
-    const char* colon = std::strchr(name, ':');
-    const char* local = colon ? std::strrchr(colon, ':') + 1 : name;
-    elements.push_back({n.internal_object(), name, local, nullptr, nullptr, 0, 0,
-                        plain || IsAscii(local, std::strlen(local))});
-  };
-  if (pugi::xml_node root = doc.document_element()) record(root);
+  if (Exists(root)) Add(root, root.name(), plain);
   // An element with an attribute given twice: the first in document order.
   pugi::xml_node twice;
   for (std::size_t i = 0; i < elements.size(); ++i) {
-    const pugi::xml_node n(elements[i].node);
+    const pugi::xml_node n = NodeOf(elements[i].node);
     const std::size_t first = attributes.size();
-    bool repeated = false;
-    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-      const char* value = a.value();
-      const char* name = a.name();
-      const std::size_t k = attributes.size() - first;
-      attributes.push_back({name, value, plain ? std::strlen(value) : ConvertInPlace(value)});
-      // The name is compared with those before it; an element rarely has
-      // more than a few, and past those a set of the names keeps the test
-      // constant in time.
-      if (k < 32) {
-        for (std::size_t j = first; j < first + k && !repeated; ++j)
-          repeated = attributes[j].name[0] == name[0] && pxxml::SameName(attributes[j].name, name);
-      } else {
-        const pxxml::Attribute* listed = attributes.data() + first;
-        if (k == 32) {
-          names.Clear();
-          for (std::uint32_t j = 0; j < 32; ++j) names.Insert(listed, j);
-        }
-        repeated = !names.Insert(listed, static_cast<std::uint32_t>(k)) || repeated;
-      }
-    }
-    if (repeated && (!twice || n.offset_debug() < twice.offset_debug())) twice = n;
+    if (AddAttributes(n, plain) && (!Exists(twice) || n.offset_debug() < twice.offset_debug())) twice = n;
     elements[i].attributeCount = static_cast<std::uint32_t>(attributes.size() - first);
     const std::size_t before = elements.size();
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-      if (c.type() == pugi::node_element) record(c);
+    // Below the document element only elements have a name: the parse
+    // keeps no comments, instructions or declarations, and text and CDATA
+    // nodes have none.
+    for (pugi::xml_node c = n.first_child(); Exists(c); c = c.next_sibling())
+      if (const char* name = c.name(); *name) Add(c, name, plain);
     elements[i].childCount = static_cast<std::uint32_t>(elements.size() - before);
   }
-  if (twice) {
+  if (Exists(twice)) {
     where = twice;
     return "an attribute is given twice";
   }
@@ -448,11 +497,15 @@ bool XMLDocument::Parse(const std::string& name) {
   // Checked before the parse changes the text; reported after the parser's
   // own faults, which say more about a truncated file.
   const bool stray = HasStrayText(b.View());
-  bool plain = IsPlainText(b.View());
-  const std::size_t badReference = BadReference(b.View());
+  // A text without an "&" byte holds no reference in any encoding: it is
+  // parsed without looking for them.
+  const std::size_t amp = b.View().find('&');
+  bool plain = IsPlainText(b.View(), amp);
+  const std::size_t badReference = BadReference(b.View(), amp);
   const std::int32_t badReferenceLine = badReference == std::string_view::npos ? 0 : LineOf(static_cast<std::ptrdiff_t>(badReference));
-  pugi::xml_parse_result r =
-      impl_->doc.load_buffer_inplace(b.data(), b.size(), pugi::parse_default | pugi::parse_doctype);
+  const unsigned options = pugi::parse_default | pugi::parse_doctype;
+  pugi::xml_parse_result r = impl_->doc.load_buffer_inplace(
+      b.data(), b.size(), amp == std::string_view::npos ? options & ~pugi::parse_escapes : options);
   if (!r) {
     error_ = AnsiString(r.description()) + " at line " + IntToAnsiString(LineOf(r.offset));
     impl_->doc.reset();

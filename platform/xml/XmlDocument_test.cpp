@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -120,6 +122,39 @@ TEST(XmlDocument, RefusesTextThatIsNotWellFormed) {
     EXPECT_TRUE(doc.DocumentElement().IsNull()) << c.text;
     EXPECT_NE(doc.GetError().find(c.error), std::string::npos) << c.text << " -> " << doc.GetError();
     EXPECT_FALSE(doc.GetError().empty()) << c.text;
+  }
+}
+
+// Names that begin alike, or differ only at their end, are told apart; a
+// name given twice is caught wherever it stands among a few.
+TEST(XmlDocument, ShortAttributeListsAreCheckedForNamesGivenTwice) {
+  const struct {
+    std::vector<const char*> names;
+    bool twice;
+  } cases[] = {
+      {{"a", "ab"}, false},
+      {{"ab", "a"}, false},
+      {{"ab", "abc", "abd"}, false},
+      {{"a", "b9"}, false},  // "b9" falls in the class of "a"
+      {{"key", "kez", "key"}, true},
+      {{"x", "y", "x"}, true},
+      {{"a", "b9", "a"}, true},
+      {{"b9", "a", "b9"}, true},
+      {{"n", "m", "o", "p", "q", "r", "s", "n"}, true},
+      {{"p:a", "q:a"}, false},
+      {{"p:a", "p:a"}, true},
+  };
+  for (const auto& c : cases) {
+    std::string text = "<root>\n<e";
+    for (const char* name : c.names) text += std::string(" ") + name + "=\"v\"";
+    text += "/></root>";
+    XMLDocument doc;
+    EXPECT_EQ(doc.LoadFromText(text), !c.twice) << text;
+    if (c.twice) {
+      EXPECT_EQ(doc.GetError(), "an attribute is given twice at line 2") << text;
+    } else {
+      EXPECT_EQ(doc.DocumentElement().ChildNodes().Get(0).GetAttribute(c.names.back()).value(), "v") << text;
+    }
   }
 }
 
