@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <type_traits>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <pugixml.hpp>
 
@@ -258,6 +260,7 @@ class TextBuffer {
  public:
   char* data() { return data_.get(); }
   std::size_t size() const { return size_; }
+  std::size_t Room() const { return capacity_; }
   std::string_view View() const { return {data_.get(), size_}; }
   // Room for at least n characters, the text kept.
   void Reserve(std::size_t n) {
@@ -452,27 +455,31 @@ XMLDocument::~XMLDocument() = default;
 
 bool XMLDocument::LoadFromFile(const std::string& hostPath) {
   Close();
-  std::FILE* f = std::fopen(hostPath.c_str(), "rb");
-  if (!f) {
+  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     fileName_ = hostPath;
     error_ = "cannot open the file";
     return false;
   }
   // Read whole into the document's own buffer (its room is kept from one
-  // document to the next): sized from the file's length, then grown if the
-  // file was longer.
+  // document to the next), straight from the file: sized from the file's
+  // length and one more, so that the read that finds the end needs no more
+  // room, then grown if the file was longer.
   TextBuffer& buffer = impl_->buffer;
-  buffer.Reserve(0);
   struct stat st;
-  if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0) {
-    buffer.Reserve(static_cast<std::size_t>(st.st_size));
-    buffer.SetSize(std::fread(buffer.data(), 1, static_cast<std::size_t>(st.st_size), f));
+  buffer.Reserve(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
+  bool failed = false;
+  for (;;) {
+    if (buffer.size() == buffer.Room()) buffer.Reserve(buffer.size() + 1);
+    const ssize_t n = ::read(fd, buffer.data() + buffer.size(), buffer.Room() - buffer.size());
+    if (n > 0) {
+      buffer.SetSize(buffer.size() + static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      failed = n < 0;
+      break;
+    }
   }
-  char chunk[65536];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) buffer.Append(chunk, n);
-  bool failed = std::ferror(f) != 0;
-  std::fclose(f);
+  ::close(fd);
   if (failed) {
     fileName_ = hostPath;
     error_ = "cannot read the file";

@@ -240,6 +240,20 @@ TEST(XmlDocument, LoadsAndClosesFiles) {
   EXPECT_TRUE(doc.DocumentElement().IsNull());
   EXPECT_FALSE(doc.LoadFromFile((dir / "missing.xml").string()));
   EXPECT_EQ(doc.GetError(), "cannot open the file");
+  EXPECT_FALSE(doc.LoadFromFile(dir.string()));  // opens, but holds no text
+  EXPECT_EQ(doc.GetError(), "cannot read the file");
+  const std::string empty = (dir / "empty.xml").string();
+  { std::ofstream{empty}; }
+  EXPECT_FALSE(doc.LoadFromFile(empty));
+  EXPECT_NE(doc.GetError().find("No document element"), std::string::npos) << doc.GetError();
+  // A long text is read whole, into the room the document kept.
+  std::string longer = "<root>";
+  for (int i = 0; i < 5000; ++i) longer += "<c n=\"" + std::to_string(i) + "\"/>";
+  longer += "</root>";
+  { std::ofstream(path) << longer; }
+  ASSERT_TRUE(doc.LoadFromFile(path)) << doc.GetError();
+  EXPECT_EQ(doc.DocumentElement().ChildNodes().Count(), 5000);
+  EXPECT_EQ(doc.DocumentElement().ChildNodes().Get(4999).GetAttribute("n").value(), "4999");
   std::filesystem::remove_all(dir);
 }
 
