@@ -321,8 +321,10 @@ struct XMLDocument::Impl {
   const char* Index(bool plain, pugi::xml_node& where);
   // Adds an element, its name read once for both its forms.
   void Add(pugi::xml_node n, const char* name, bool plain);
-  // Adds the element's attributes; true when a name is given twice.
-  bool AddAttributes(pugi::xml_node n, bool plain);
+  // Adds the name of the element's attribute k (from 32 on) to the set of
+  // its names, made at the 32nd from the names before; true when the set
+  // held it already.
+  bool InSet(std::size_t first, std::uint32_t k);
 
   TextBuffer buffer;
   pugi::xml_document doc;
@@ -339,36 +341,13 @@ void XMLDocument::Impl::Add(pugi::xml_node n, const char* name, bool plain) {
   elements.push_back({RecordOf(n), name, local, nullptr, nullptr, 0, 0, plain || IsAscii(local, std::strlen(local))});
 }
 
-bool XMLDocument::Impl::AddAttributes(pugi::xml_node n, bool plain) {
-  const std::size_t first = attributes.size();
-  std::uint32_t k = 0;        // the attributes so far
-  std::uint64_t classes = 0;  // of their names
-  bool repeated = false;
-  for (pugi::xml_attribute a = n.first_attribute(); Exists(a); a = a.next_attribute(), ++k) {
-    const char* name = a.name();
-    const char* value = a.value();
-    attributes.push_back({name, value, plain ? std::strlen(value) : ConvertInPlace(value)});
-    if (repeated) continue;
-    // An element rarely has more than a few names: only one of a class
-    // seen before is compared with those before it. Past those, a set of
-    // the names keeps the test constant in time.
-    if (k < 32) {
-      const std::uint64_t c = NameClass(name);
-      if (classes & c) {
-        for (std::size_t j = first; j < first + k && !repeated; ++j)
-          repeated = attributes[j].name[0] == name[0] && pxxml::SameName(attributes[j].name, name);
-      }
-      classes |= c;
-    } else {
-      const pxxml::Attribute* listed = attributes.data() + first;
-      if (k == 32) {
-        names.Clear();
-        for (std::uint32_t j = 0; j < 32; ++j) names.Insert(listed, j);
-      }
-      repeated = !names.Insert(listed, k);
-    }
+bool XMLDocument::Impl::InSet(std::size_t first, std::uint32_t k) {
+  const pxxml::Attribute* listed = attributes.data() + first;
+  if (k == 32) {
+    names.Clear();
+    for (std::uint32_t j = 0; j < 32; ++j) names.Insert(listed, j);
   }
-  return repeated;
+  return !names.Insert(listed, k);
 }
 
 const char* XMLDocument::Impl::Index(bool plain, pugi::xml_node& where) {
@@ -396,8 +375,30 @@ const char* XMLDocument::Impl::Index(bool plain, pugi::xml_node& where) {
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const pugi::xml_node n = NodeOf(elements[i].node);
     const std::size_t first = attributes.size();
-    if (AddAttributes(n, plain) && (!Exists(twice) || n.offset_debug() < twice.offset_debug())) twice = n;
-    elements[i].attributeCount = static_cast<std::uint32_t>(attributes.size() - first);
+    std::uint32_t k = 0;        // the element's attributes so far
+    std::uint64_t classes = 0;  // of their names
+    bool repeated = false;
+    for (pugi::xml_attribute a = n.first_attribute(); Exists(a); a = a.next_attribute(), ++k) {
+      const char* name = a.name();
+      const char* value = a.value();
+      attributes.push_back({name, value, plain ? std::strlen(value) : ConvertInPlace(value)});
+      if (repeated) continue;
+      // An element rarely has more than a few names: only one of a class
+      // seen before is compared with those before it. Past those, a set of
+      // the names keeps the test constant in time.
+      if (k < 32) {
+        const std::uint64_t c = NameClass(name);
+        if (classes & c) {
+          for (std::size_t j = first; j < first + k && !repeated; ++j)
+            repeated = attributes[j].name[0] == name[0] && pxxml::SameName(attributes[j].name, name);
+        }
+        classes |= c;
+      } else {
+        repeated = InSet(first, k);
+      }
+    }
+    if (repeated && (!Exists(twice) || n.offset_debug() < twice.offset_debug())) twice = n;
+    elements[i].attributeCount = k;
     const std::size_t before = elements.size();
     // Below the document element only elements have a name: the parse
     // keeps no comments, instructions or declarations, and text and CDATA
