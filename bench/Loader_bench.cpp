@@ -190,7 +190,7 @@ const bool registered = [] {
     RegisterRatio("DOM parse / parse, " + name, "ParseDom/" + name, "Parse/" + name);
   }
   Register("Reload/bundled DSP", Reload, Bundled());
-  RegisterRatio("reload / parse, bundled DSP", "Reload/bundled DSP", "Parse/bundled DSP", 3.5);
+  RegisterRatio("reload / parse, bundled DSP", "Reload/bundled DSP", "Parse/bundled DSP", 3);
   RegisterRatio("load x10 / load x1 (generated)", "Load/generated x10", "Load/generated x1", 11);
   RegisterRatio("load x30 / load x1 (generated)", "Load/generated x30", "Load/generated x1", 33);
   RegisterRatio("load x100 / load x1 (generated)", "Load/generated x100", "Load/generated x1", 110);
