@@ -336,9 +336,12 @@ struct XMLDocument::Impl {
 };
 
 void XMLDocument::Impl::Add(pugi::xml_node n, const char* name, bool plain) {
-  const char* colon = std::strrchr(name, ':');
+  const std::size_t length = std::strlen(name);
+  const char* colon = std::memchr(name, ':', length) ? std::strrchr(name, ':') : nullptr;
   const char* local = colon ? colon + 1 : name;
-  elements.push_back({RecordOf(n), name, local, nullptr, nullptr, 0, 0, plain || IsAscii(local, std::strlen(local))});
+  const std::size_t localLength = length - static_cast<std::size_t>(local - name);
+  elements.push_back({RecordOf(n), name, local, nullptr, nullptr, 0, 0, static_cast<std::uint32_t>(length),
+                      static_cast<std::uint32_t>(localLength), plain || IsAscii(local, localLength)});
 }
 
 bool XMLDocument::Impl::InSet(std::size_t first, std::uint32_t k) {
@@ -446,7 +449,7 @@ std::ptrdiff_t XMLNode::Offset() const { return element_ ? pugi::xml_node(elemen
 
 std::int32_t XMLNodeList::IndexOf(std::string_view name) const {
   for (std::uint32_t i = 0; i < count_; ++i)
-    if (pxxml::SameName(name, first_[i].name)) return static_cast<std::int32_t>(i);
+    if (pxxml::SameName(name, first_[i].name, first_[i].nameLength)) return static_cast<std::int32_t>(i);
   return -1;
 }
 

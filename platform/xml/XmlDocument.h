@@ -8,6 +8,7 @@
 // ever fetched from outside the file.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -44,20 +45,20 @@ struct Element {
   const Element* children;
   std::uint32_t attributeCount;
   std::uint32_t childCount;
+  std::uint32_t nameLength;
+  std::uint32_t localNameLength;
   bool asciiLocalName;  // the local name is its own 8-bit text
 };
+
+// The text equals the name of that length.
+inline bool SameName(std::string_view text, const char* name, std::uint32_t length) {
+  return text.size() == length && std::memcmp(text.data(), name, length) == 0;
+}
 
 // Equal NUL-terminated names.
 inline bool SameName(const char* a, const char* b) {
   while (*a && *a == *b) ++a, ++b;
   return *a == *b;
-}
-
-// The text equals the NUL-terminated name.
-inline bool SameName(std::string_view text, const char* name) {
-  for (char c : text)
-    if (c == '\0' || *name++ != c) return false;
-  return *name == '\0';
 }
 
 }  // namespace pxxml
@@ -79,7 +80,7 @@ class XMLNode {
   // LocalName() == name, without making the name's text.
   bool LocalNameIs(std::string_view name) const {
     if (!element_) return name.empty();
-    if (element_->asciiLocalName) return pxxml::SameName(name, element_->localName);
+    if (element_->asciiLocalName) return pxxml::SameName(name, element_->localName, element_->localNameLength);
     return LocalName() == name;
   }
   bool HasAttribute(const char* name) const { return Find(name) != nullptr; }
