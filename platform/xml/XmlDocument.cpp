@@ -303,12 +303,10 @@ pugi::xml_node NodeOf(pugi::xml_node_struct* record) { return std::bit_cast<pugi
 bool Exists(pugi::xml_node n) { return RecordOf(n) != nullptr; }
 bool Exists(pugi::xml_attribute a) { return std::bit_cast<pugi::xml_attribute_struct*>(a) != nullptr; }
 
-// One of 64 classes of names, by the first two characters (a name is never
-// empty, so the second is at least its end): a name whose class an element
+// One of 64 classes of names, by their head: a name whose class an element
 // has not shown yet is not among its names so far.
-std::uint64_t NameClass(const char* name) {
-  const unsigned first = static_cast<unsigned char>(name[0]), second = static_cast<unsigned char>(name[1]);
-  return std::uint64_t{1} << ((first * 7u + second) & 63u);
+std::uint64_t NameClass(std::uint16_t head) {
+  return std::uint64_t{1} << (((head & 0xFFu) * 7u + (head >> 8)) & 63u);
 }
 
 }  // namespace
@@ -384,16 +382,17 @@ const char* XMLDocument::Impl::Index(bool plain, pugi::xml_node& where) {
     for (pugi::xml_attribute a = n.first_attribute(); Exists(a); a = a.next_attribute(), ++k) {
       const char* name = a.name();
       const char* value = a.value();
-      attributes.push_back({name, value, plain ? std::strlen(value) : ConvertInPlace(value)});
+      const std::uint16_t head = pxxml::Head(name);
+      attributes.push_back({name, value, plain ? std::strlen(value) : ConvertInPlace(value), head});
       if (repeated) continue;
       // An element rarely has more than a few names: only one of a class
       // seen before is compared with those before it. Past those, a set of
       // the names keeps the test constant in time.
       if (k < 32) {
-        const std::uint64_t c = NameClass(name);
+        const std::uint64_t c = NameClass(head);
         if (classes & c) {
           for (std::size_t j = first; j < first + k && !repeated; ++j)
-            repeated = attributes[j].name[0] == name[0] && pxxml::SameName(attributes[j].name, name);
+            repeated = attributes[j].head == head && pxxml::SameName(attributes[j].name, name);
         }
         classes |= c;
       } else {

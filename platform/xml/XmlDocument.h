@@ -35,7 +35,14 @@ struct Attribute {
   const char* name;
   const char* value;  // 8-bit text
   std::size_t valueLength;
+  std::uint16_t head;  // the name's first two characters (see Head)
 };
+
+// The first two characters of a name that is not empty, the second its end
+// when it has one character: names that differ here are not the same.
+inline std::uint16_t Head(const char* name) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(name[0]) | static_cast<unsigned char>(name[1]) << 8);
+}
 
 struct Element {
   pugi::xml_node_struct* node;  // the parser's node, for offsets
@@ -108,11 +115,14 @@ class XMLNode {
 
  private:
   // The first attribute of that name, or null.
+  // An attribute's name is never empty; the rest of a name past its head
+  // is compared only where the heads are the same.
   const pxxml::Attribute* Find(const char* name) const {
-    if (!element_) return nullptr;
+    if (!element_ || !name[0]) return nullptr;
+    const std::uint16_t head = pxxml::Head(name);
     const pxxml::Attribute* a = element_->attributes;
     for (const pxxml::Attribute* end = a + element_->attributeCount; a != end; ++a)
-      if (a->name[0] == name[0] && pxxml::SameName(a->name, name)) return a;
+      if (a->head == head && (!name[1] || pxxml::SameName(a->name + 2, name + 2))) return a;
     return nullptr;
   }
 

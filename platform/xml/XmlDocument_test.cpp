@@ -127,7 +127,7 @@ TEST(XmlDocument, RefusesTextThatIsNotWellFormed) {
 
 // Names that begin alike, or differ only at their end, are told apart; a
 // name given twice is caught wherever it stands among a few.
-TEST(XmlDocument, ShortAttributeListsAreCheckedForNamesGivenTwice) {
+TEST(XmlDocument, AttributeNamesThatBeginAlikeAreToldApart) {
   const struct {
     std::vector<const char*> names;
     bool twice;
@@ -146,15 +146,19 @@ TEST(XmlDocument, ShortAttributeListsAreCheckedForNamesGivenTwice) {
   };
   for (const auto& c : cases) {
     std::string text = "<root>\n<e";
-    for (const char* name : c.names) text += std::string(" ") + name + "=\"v\"";
+    for (std::size_t i = 0; i < c.names.size(); ++i) text += std::string(" ") + c.names[i] + "=\"" + std::to_string(i) + "\"";
     text += "/></root>";
     XMLDocument doc;
     EXPECT_EQ(doc.LoadFromText(text), !c.twice) << text;
     if (c.twice) {
       EXPECT_EQ(doc.GetError(), "an attribute is given twice at line 2") << text;
-    } else {
-      EXPECT_EQ(doc.DocumentElement().ChildNodes().Get(0).GetAttribute(c.names.back()).value(), "v") << text;
+      continue;
     }
+    // Each name finds its own text; names that begin alike find none.
+    const XMLNode e = doc.DocumentElement().ChildNodes().Get(0);
+    for (std::size_t i = 0; i < c.names.size(); ++i)
+      EXPECT_EQ(e.GetAttribute(c.names[i]).value_or("none"), std::to_string(i)) << text << " " << c.names[i];
+    for (const char* absent : {"", "b", "abe", "p:", "p:b", "b9x"}) EXPECT_FALSE(e.HasAttribute(absent)) << text << " " << absent;
   }
 }
 
