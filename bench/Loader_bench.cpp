@@ -33,6 +33,9 @@ struct DeviceSet {
 // The install folder of a generated device: one folder per device, written
 // on first use, kept for the run and removed at exit.
 std::string FolderOf(const std::string& device, const std::function<DeviceDocuments()>& documents) {
+  // The registry that the folders' fixtures restore when they go at exit
+  // is made before them, so that it goes after them.
+  Registry();
   static std::map<std::string, std::unique_ptr<DiskFixture>> folders;
   std::unique_ptr<DiskFixture>& disk = folders[device];
   if (!disk) {
