@@ -146,7 +146,8 @@ TEST(XmlDocument, AttributeNamesThatBeginAlikeAreToldApart) {
   };
   for (const auto& c : cases) {
     std::string text = "<root>\n<e";
-    for (std::size_t i = 0; i < c.names.size(); ++i) text += std::string(" ") + c.names[i] + "=\"" + std::to_string(i) + "\"";
+    for (std::size_t i = 0; i < c.names.size(); ++i)
+      text += std::string(" ") + c.names[i] + "=\"" + std::to_string(i) + "\"";
     text += "/></root>";
     XMLDocument doc;
     EXPECT_EQ(doc.LoadFromText(text), !c.twice) << text;
@@ -158,7 +159,8 @@ TEST(XmlDocument, AttributeNamesThatBeginAlikeAreToldApart) {
     const XMLNode e = doc.DocumentElement().ChildNodes().Get(0);
     for (std::size_t i = 0; i < c.names.size(); ++i)
       EXPECT_EQ(e.GetAttribute(c.names[i]).value_or("none"), std::to_string(i)) << text << " " << c.names[i];
-    for (const char* absent : {"", "b", "abe", "p:", "p:b", "b9x"}) EXPECT_FALSE(e.HasAttribute(absent)) << text << " " << absent;
+    for (const char* absent : {"", "b", "abe", "p:", "p:b", "b9x"})
+      EXPECT_FALSE(e.HasAttribute(absent)) << text << " " << absent;
   }
 }
 
@@ -244,7 +246,7 @@ TEST(XmlDocument, LoadsAndClosesFiles) {
   EXPECT_TRUE(doc.DocumentElement().IsNull());
   EXPECT_FALSE(doc.LoadFromFile((dir / "missing.xml").string()));
   EXPECT_EQ(doc.GetError(), "cannot open the file");
-  EXPECT_FALSE(doc.LoadFromFile(dir.string()));  // opens, but holds no text
+  EXPECT_FALSE(doc.LoadFromFile(dir.string()));  // a folder opens, but is not read
   EXPECT_EQ(doc.GetError(), "cannot read the file");
   const std::string empty = (dir / "empty.xml").string();
   { std::ofstream{empty}; }
