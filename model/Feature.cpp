@@ -5,9 +5,7 @@
 #include "model/Constraints.h"
 #include "model/DropRepeats.h"
 
-// A feature the loader reads holds tens of kilobytes of settings, values and
-// claims: its pool starts large enough for a small one.
-Feature::Feature(const AnsiString& name) : pool_(16384), name_(name) {}
+Feature::Feature(const AnsiString& name) : name_(name) {}
 
 Feature::~Feature() {
   // Values and constraints may be shared between settings of the feature:

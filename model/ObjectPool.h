@@ -14,9 +14,7 @@
 
 class ObjectPool {
  public:
-  // The first block holds firstBlock bytes; each next one twice as many,
-  // up to a limit.
-  explicit ObjectPool(std::size_t firstBlock = 2048) : nextBlock_(firstBlock) {}
+  ObjectPool() = default;
   ~ObjectPool();
   ObjectPool(const ObjectPool&) = delete;
   ObjectPool& operator=(const ObjectPool&) = delete;
@@ -32,7 +30,7 @@ class ObjectPool {
   Block* blocks_ = nullptr;
   char* next_ = nullptr;
   char* end_ = nullptr;
-  std::size_t nextBlock_;
+  std::size_t nextBlock_ = 2048;  // the size of the next block, doubled up to a limit
 };
 
 // An allocator of a pool's room, for what the standard library makes (the
