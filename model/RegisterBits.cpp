@@ -109,21 +109,22 @@ void RegisterBits::ClearAll() {
 
 void RegisterBits::Resize(std::uint32_t n) { Allocate(n, 0); }
 
-void RegisterBits::OrWith(const RegisterBits& other) {
+void RegisterBits::OrWith(const RegisterBits& other) { OrWithWords(other.words_, WordsFor(other.size_)); }
+
+void RegisterBits::OrWithWords(const std::uint64_t* words, std::uint32_t count) {
   // Setting each of the other's 1s in turn: the lowest can only fall, the
   // highest only rise (or leave the all-zero state).
-  const std::uint32_t n = std::min(size_, other.size_);
-  const std::uint32_t words = WordsFor(n);
-  std::uint32_t first = n, last = n;
-  for (std::uint32_t w = 0; w < words; ++w) {
-    std::uint64_t add = other.words_[w];
-    if (w == words - 1) add &= LowBits(n - w * 64);
+  const std::uint32_t used = std::min(count, WordsFor(size_));
+  std::uint32_t first = size_, last = size_;
+  for (std::uint32_t w = 0; w < used; ++w) {
+    std::uint64_t add = words[w];
+    if (w == WordsFor(size_) - 1) add &= LowBits(size_ - w * 64);
     if (!add) continue;
     words_[w] |= add;
-    if (first == n) first = w * 64 + static_cast<std::uint32_t>(std::countr_zero(add));
+    if (first == size_) first = w * 64 + static_cast<std::uint32_t>(std::countr_zero(add));
     last = w * 64 + 63 - static_cast<std::uint32_t>(std::countl_zero(add));
   }
-  if (first == n) return;
+  if (first == size_) return;
   if (first < lowest_) lowest_ = first;
   if (last > highest_ || highest_ == size_) highest_ = last;
 }
