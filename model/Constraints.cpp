@@ -130,7 +130,11 @@ bool ClaimRegister::Apply(UserControl* control) {
   Repository* repository = GetRepository();
   if (!instance) return false;
   AnsiString name = ExpandResourceName(GetNameSource()->GetName(), control);
-  BitField* field = repository ? repository->FindBitField(name) : nullptr;
+  auto* claimant = static_cast<RegisterClaimant*>(control->FindClaimant(this));
+  // Applied again under the same name, the claim keeps the field it found.
+  const BitField* field = claimant && claimant->GetField() && claimant->GetFieldName() == name
+                              ? claimant->GetField()
+                              : repository ? repository->FindBitField(name) : nullptr;
   RegisterResource* reg = field ? field->GetRegister() : nullptr;
   if (!reg) {
     showErrorBox("Can't find register '" + name + "' being claimed in control " + control->GetName(), "Error");
@@ -147,9 +151,16 @@ bool ClaimRegister::Apply(UserControl* control) {
                    "Warning");
     v &= fieldBits;
   }
-  auto* claimant = static_cast<RegisterClaimant*>(control->FindClaimant(this));
   if (claimant) {
-    TakeOffResource(claimant);
+    // Made again on the same register while the icons wait for one refresh,
+    // the claim is checked once it is back: the owners a check of the other
+    // claims would tell, taking it off has told already.
+    if (claimant->GetResource() == reg && ConflictRefresh::IsOpen()) {
+      reg->RemoveClaimant(claimant);
+      claimant->SetResource(nullptr);
+    } else {
+      TakeOffResource(claimant);
+    }
     control->RemoveClaimant(claimant);
     claimant->GetValue().setFromInteger(v);
     claimant->SetFieldName(name);
@@ -159,6 +170,7 @@ bool ClaimRegister::Apply(UserControl* control) {
     claimant = new RegisterClaimant(instance, this, value, field->GetMask());
     claimant->SetFieldName(name);
   }
+  claimant->SetField(field);
   if (reg->IsInConflict(claimant)) instance->RemoveConflict(&reg->GetConflictList());
   control->AddClaimant(claimant);
   reg->AddClaimant(claimant);

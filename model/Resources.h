@@ -87,6 +87,10 @@ class RegisterClaimant : public Claimant {
   const RegisterBits& GetMask() const { return mask_; }
   const AnsiString& GetFieldName() const { return fieldName_; }
   void SetFieldName(const AnsiString& name) { fieldName_ = name; }
+  // The bit field the claim found by its field name, when the claim that
+  // made it keeps it; null otherwise (a copied claimant finds it again).
+  const BitField* GetField() const { return field_; }
+  void SetField(const BitField* field) { field_ = field; }
 
   // True when some bit covered by both masks is wanted 1 by one claim and
   // 0 by the other, or when the two values differ in size.
@@ -96,6 +100,7 @@ class RegisterClaimant : public Claimant {
   RegisterBits value_;
   RegisterBits mask_;
   AnsiString fieldName_;
+  const BitField* field_ = nullptr;
 };
 
 // A claim on an interrupt vector: priority, a 32-bit setting, a further
