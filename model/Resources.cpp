@@ -1,6 +1,7 @@
 #include "model/Resources.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/FeatureInstance.h"
 #include "model/MessageBoxes.h"
@@ -41,7 +42,7 @@ InterruptClaimant::InterruptClaimant(FeatureInstance* owner, FeatureConstraint* 
 
 template <typename T>
 void Resource<T>::AddClaimant(Claimant* claimant) {
-  T* typed = dynamic_cast<T*>(claimant);
+  T* typed = ClaimantAs<T>(claimant);
   if (!typed || !claims_.Add(typed)) return;
   typed->SetResource(this);
   typed->OnClaim();
@@ -49,7 +50,7 @@ void Resource<T>::AddClaimant(Claimant* claimant) {
 
 template <typename T>
 void Resource<T>::RemoveClaimant(Claimant* claimant) {
-  T* typed = dynamic_cast<T*>(claimant);
+  T* typed = ClaimantAs<T>(claimant);
   if (!typed || !claims_.Remove(typed)) return;
   ClearConflicts();
   typed->OnRelease();
@@ -124,7 +125,9 @@ struct ClaimFold {
         folded = false;
         return;
       }
-      for (std::uint32_t w = 0; w < kWords; ++w) {
+      // Most registers fit one word: the second is read only when used.
+      const std::uint32_t used = std::max(size, mask.GetSize()) > 64 ? 2 : 1;
+      for (std::uint32_t w = 0; w < used; ++w) {
         const std::uint64_t v = value.GetWord(w), m = mask.GetWord(w);
         values[w] |= v;
         masks[w] |= m;
@@ -170,16 +173,19 @@ bool RegisterResource::CheckConflicts() {
       totalMask_.OrWith(c->GetMask());
     }
   }
-  // The pairs in claim order, leaving out the claims that cannot conflict:
-  // the list is built in the order every pair would build it.
-  auto mayConflict = [&fold](const RegisterClaimant* c) { return !fold.folded || fold.Covers(c->GetMask()); };
+  // The pairs in claim order among the claims that may conflict: the list
+  // is built in the order every pair would build it. The claims are
+  // gathered in one buffer kept for every check (the model runs on one
+  // thread, and nothing here checks again).
+  static std::vector<RegisterClaimant*> mayConflict;
+  mayConflict.clear();
+  for (RegisterClaimant* c : claims_)
+    if (!fold.folded || fold.Covers(c->GetMask())) mayConflict.push_back(c);
   bool conflict = false;
-  for (auto a = claims_.begin(); a != claims_.end(); ++a) {
-    if (!mayConflict(*a)) continue;
+  for (auto a = mayConflict.begin(); a != mayConflict.end(); ++a) {
     bool aConflicts = false;
-    auto b = a;
-    for (++b; b != claims_.end(); ++b) {
-      if (mayConflict(*b) && (*a)->ConflictsWith(**b)) {
+    for (auto b = a + 1; b != mayConflict.end(); ++b) {
+      if ((*a)->ConflictsWith(**b)) {
         aConflicts = true;
         conflicts_.Add(*b);
       }

@@ -3,6 +3,7 @@
 // that configured peripherals put on them, and the conflict lists a
 // resource rebuilds after every change of its claims.
 #include <cstdint>
+#include <typeinfo>
 
 #include "model/DeviceInfo.h"
 #include "model/LinkedList.h"
@@ -41,6 +42,18 @@ class Claimant {
   ResourceType* resource_ = nullptr;
   UserControl* control_ = nullptr;
 };
+
+// The claimant as a T, null when it is none; a claimant of exactly that
+// class, as nearly all are, is known without a search of its bases.
+template <typename T>
+T* ClaimantAs(Claimant* claimant) {
+  if (claimant && typeid(*claimant) == typeid(T)) return static_cast<T*>(claimant);
+  return dynamic_cast<T*>(claimant);
+}
+template <typename T>
+const T* ClaimantAs(const Claimant* claimant) {
+  return ClaimantAs<T>(const_cast<Claimant*>(claimant));
+}
 
 // Pin directions of a pin claim.
 constexpr std::uint8_t kPinInput = 0;

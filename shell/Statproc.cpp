@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string_view>
 
 #include "model/FeatureInstance.h"
 #include "model/Resources.h"
@@ -23,12 +24,12 @@ AnsiString Unsigned(std::int32_t value) { return IntToAnsiString(static_cast<std
 
 // "Claimer #n:  owner" and the separator, into the line kept for the next
 // claimer, which is then added with what follows.
-void StartClaimer(std::string& line, int n, const Claimant* claimant, const char* separator) {
+void StartClaimer(std::string& line, int n, const Claimant* claimant, std::string_view separator) {
   char digits[12];
   const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  line.assign("Claimer #");
+  line.assign("Claimer #", 9);
   line.append(digits, end);
-  line += ":  ";
+  line.append(":  ", 3);
   line += OwnerName(claimant);
   line += separator;
 }
@@ -70,7 +71,7 @@ void WritePinConflict(const ConflictList& list, TStrings& lines) {
   std::string line;
   for (const Claimant* claimant : list) {
     StartClaimer(line, i++, claimant, "/");
-    if (const auto* pinClaim = dynamic_cast<const PinClaimant*>(claimant)) line += pinClaim->GetPinName();
+    if (const auto* pinClaim = ClaimantAs<PinClaimant>(claimant)) line += pinClaim->GetPinName();
     lines.Add(line);
   }
 }
@@ -84,7 +85,7 @@ void WriteRegisterConflict(const ConflictList& list, TStrings& lines) {
   std::string line;
   for (const Claimant* claimant : list) {
     StartClaimer(line, i++, claimant, " [");
-    if (const auto* regClaim = dynamic_cast<const RegisterClaimant*>(claimant)) line += regClaim->GetFieldName();
+    if (const auto* regClaim = ClaimantAs<RegisterClaimant>(claimant)) line += regClaim->GetFieldName();
     line += ']';
     lines.Add(line);
   }
