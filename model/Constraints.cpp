@@ -236,18 +236,17 @@ ClaimRegister* MakeRegisterClaim(std::string_view name, std::uint32_t value) {
 AnsiString ExpandResourceName(const AnsiString& text, const UserControl* control) {
   const FeatureInstance* instance = control ? control->GetFeatureInstance() : nullptr;
   AnsiString out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '%') {
-      out += text[i];
-      continue;
-    }
-    std::size_t close = text.find('%', i + 1);
+  std::size_t from = 0;
+  for (std::size_t open = text.find('%'); open != AnsiString::npos; open = text.find('%', from)) {
+    out.append(text, from, open - from);
+    std::size_t close = text.find('%', open + 1);
     std::size_t end = close == AnsiString::npos ? text.size() : close;
-    if (text.compare(i + 1, end - i - 1, "instance") == 0) {
+    if (text.compare(open + 1, end - open - 1, "instance") == 0) {
       const AnsiString designator = instance ? instance->GetInstanceText() : AnsiString();
       out += designator.empty() ? AnsiString("1") : designator;
     }
-    i = end;
+    from = end + 1;
   }
+  if (from < text.size()) out.append(text, from);
   return out;
 }
