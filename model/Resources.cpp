@@ -111,7 +111,8 @@ namespace {
 // and of their masks, and the contested bits, which one claim wants 1 and
 // another 0. A claim whose mask covers no contested bit conflicts with no
 // other claim. Claims whose values differ in size conflict whatever their
-// bits, and vectors wider than the words (no register is) are not folded.
+// bits, and vectors wider than the words (no register is) are not folded:
+// then every pair is compared.
 struct ClaimFold {
   static constexpr std::uint32_t kWords = 2;
 
