@@ -129,12 +129,12 @@ bool ClaimRegister::Apply(UserControl* control) {
   FeatureInstance* instance = control ? control->GetFeatureInstance() : nullptr;
   Repository* repository = GetRepository();
   if (!instance) return false;
-  AnsiString name = ExpandResourceName(GetNameSource()->GetName(), control);
   auto* claimant = static_cast<RegisterClaimant*>(control->FindClaimant(this));
-  // Applied again under the same name, the claim keeps the field it found.
-  const BitField* field = claimant && claimant->GetField() && claimant->GetFieldName() == name
-                              ? claimant->GetField()
-                              : repository ? repository->FindBitField(name) : nullptr;
+  // Applied again, the claim keeps the name and the field it found: neither
+  // its name source nor its instance's text ever changes.
+  const bool held = claimant && claimant->GetField();
+  const AnsiString name = held ? claimant->GetFieldName() : ExpandResourceName(GetNameSource()->GetName(), control);
+  const BitField* field = held ? claimant->GetField() : repository ? repository->FindBitField(name) : nullptr;
   RegisterResource* reg = field ? field->GetRegister() : nullptr;
   if (!reg) {
     showErrorBox("Can't find register '" + name + "' being claimed in control " + control->GetName(), "Error");
