@@ -33,6 +33,9 @@ struct DeviceSet {
 // The install folder of a generated device: one folder per device, written
 // on first use, kept for the run and removed at exit.
 std::string FolderOf(const std::string& device, const std::function<DeviceDocuments()>& documents) {
+  // The registry that the folders' fixtures restore when they go at exit
+  // is made before them, so that it goes after them.
+  Registry();
   static std::map<std::string, std::unique_ptr<DiskFixture>> folders;
   std::unique_ptr<DiskFixture>& disk = folders[device];
   if (!disk) {
@@ -190,7 +193,7 @@ const bool registered = [] {
     RegisterRatio("DOM parse / parse, " + name, "ParseDom/" + name, "Parse/" + name);
   }
   Register("Reload/bundled DSP", Reload, Bundled());
-  RegisterRatio("reload / parse, bundled DSP", "Reload/bundled DSP", "Parse/bundled DSP", 3.5);
+  RegisterRatio("reload / parse, bundled DSP", "Reload/bundled DSP", "Parse/bundled DSP", 3);
   RegisterRatio("load x10 / load x1 (generated)", "Load/generated x10", "Load/generated x1", 11);
   RegisterRatio("load x30 / load x1 (generated)", "Load/generated x30", "Load/generated x1", 33);
   RegisterRatio("load x100 / load x1 (generated)", "Load/generated x100", "Load/generated x1", 110);

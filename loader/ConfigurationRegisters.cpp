@@ -5,7 +5,6 @@
 #include "model/Repository.h"
 
 using pxloader::DocumentReader;
-using pxloader::TrimInPlace;
 
 namespace {
 
@@ -33,20 +32,18 @@ AnsiString FieldName(std::string_view instance, std::string_view key) {
 // list built that way into a description and the description into the
 // resource gives. A further required attribute, not used, is checked
 // after the address (the device configuration registers' "unused").
+// `fields` is room for the fields read, kept from one register to the next.
 bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group, RegisterResource* resource,
-                  const char* required = nullptr) {
-  AnsiString key, address;
-  if (!reader.Trimmed(node, "key", key) || !reader.Trimmed(node, "addr", address) ||
+                  std::vector<BitField*>& fields, const char* required = nullptr) {
+  std::string_view key, address, por;
+  if (!reader.TrimmedView(node, "key", key) || !reader.TrimmedView(node, "addr", address) ||
       (required && !reader.Require(node, required)))
     return false;
-  AnsiString por;
-  if (node.GetAttributeInto("por", por)) TrimInPlace(por);
+  if (node.GetAttributeView("por", por)) por = TrimView(por);
 
-  const XMLNodeList fieldNodes = node.ChildNodes();
-  std::vector<BitField*> fields;
-  fields.reserve(static_cast<std::size_t>(fieldNodes.Count()));
+  fields.clear();
   std::string_view fieldKey, description, instance;
-  for (XMLNode fieldNode : fieldNodes) {
+  for (XMLNode fieldNode : node.ChildNodes()) {
     std::int64_t mask = 0;
     if (!reader.TrimmedView(fieldNode, "key", fieldKey) || !reader.Integer(fieldNode, "mask", 0, UINT32_MAX, mask) ||
         !reader.View(fieldNode, "desc", description)) {
@@ -59,10 +56,10 @@ bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group,
   }
   RegisterInfo& info = resource->GetRegisterInfo();
   info.SetGroup(group);
-  info.SetName(key);
-  info.SetAddress(address);
-  info.SetPORValue(por);
-  resource->SetName(key);
+  info.GetName().assign(key);
+  info.GetAddress().assign(address);
+  info.GetPORValue().assign(por);
+  resource->SetName(info.GetName());
   LinkedList<BitField>& list = info.GetBitFields();
   for (BitField* field : fields) {
     if (!list.Add(field)) {
@@ -78,9 +75,11 @@ bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group,
 
 BitField* TXMLContainer::MakeBitField(AnsiString name, std::uint32_t mask, std::string_view description) {
   // Set in place: the same as SetMask with a 32-bit copy, without the copy.
+  // The 1s written into the empty mask give its lowest and highest set bit
+  // as Recompute does; only a mask of no 1 needs it (its lowest bit is 0).
   BitField* field = new BitField(std::move(name), 32);
   field->GetMask().setFromInteger(mask);
-  field->GetMask().Recompute();
+  if (mask == 0) field->GetMask().Recompute();
   field->SetDescription(description);
   return field;
 }
@@ -112,18 +111,19 @@ bool TXMLContainer::ReadConfigurationRegisters(Repository* repository, const XML
   if (!registers || registers->Size() != count) return reader.Fail(root, "no memory for the registers");
 
   std::uint32_t slot = 0;
+  std::vector<BitField*> fields;
   for (XMLNode group : groups) {
     AnsiString groupName = group.LocalName();
     for (XMLNode child : group.ChildNodes()) {
       if (child.HasAttribute("key")) {
-        if (!ReadRegister(reader, child, groupName, registers->At(slot++))) return false;
+        if (!ReadRegister(reader, child, groupName, registers->At(slot++), fields)) return false;
       } else if (child.LocalNameIs("UnusedRegs")) {
         if (!reader.Require(child, "addr")) return false;
       }
     }
   }
   for (XMLNode child : configRegisters) {
-    if (!ReadRegister(reader, child, "DCR", registers->At(slot++), "unused")) return false;
+    if (!ReadRegister(reader, child, "DCR", registers->At(slot++), fields, "unused")) return false;
   }
   return true;
 }

@@ -1,11 +1,15 @@
 #include "platform/xml/XmlDocument.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <bit>
+#include <cerrno>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <pugixml.hpp>
 
@@ -24,11 +28,14 @@ bool IsAscii(const char* text, std::size_t length) {
   }
   std::uint64_t any = 0, word;
   std::size_t i = 0;
-  // A whole document's text goes four words at a time.
-  for (std::uint64_t w[4]; i + sizeof w <= length; i += sizeof w) {
+  // A whole document's text goes 64 at a time, in vector registers.
+  using Block = std::uint64_t __attribute__((vector_size(16)));
+  Block blocks = {};
+  for (Block w[4]; i + sizeof w <= length; i += sizeof w) {
     std::memcpy(w, text + i, sizeof w);
-    any |= w[0] | w[1] | w[2] | w[3];
+    blocks |= (w[0] | w[1]) | (w[2] | w[3]);
   }
+  any = blocks[0] | blocks[1];
   for (; i + 8 <= length; i += 8) {
     std::memcpy(&word, text + i, sizeof word);
     any |= word;
@@ -85,10 +92,10 @@ std::size_t ConvertInPlace(const char* value) {
 
 // True when every text the parser makes of the buffer is ASCII: no byte
 // beyond ASCII and no character reference (the encodings that keep ASCII
-// as it is are checked after the parse).
-bool IsPlainText(std::string_view b) {
+// as it is are checked after the parse). `amp` is the first "&".
+bool IsPlainText(std::string_view b, std::size_t amp) {
   if (!IsAscii(b.data(), b.size())) return false;
-  for (std::size_t amp = b.find('&'); amp != std::string_view::npos; amp = b.find('&', amp + 1))
+  for (; amp != std::string_view::npos; amp = b.find('&', amp + 1))
     if (amp + 1 < b.size() && b[amp + 1] == '#') return false;
   return true;
 }
@@ -162,11 +169,10 @@ bool IsKnownReference(std::string_view name) {
 // pugixml keeps a reference to an entity it does not know as text, and a
 // lone "&" too; neither is well-formed. Comments, CDATA sections and
 // processing instructions may hold any "&". The offset of the first bad
-// "&", or npos; only a text that holds an "&" is walked (8-bit encodings
-// only, as above).
-std::size_t BadReference(std::string_view b) {
+// "&", or npos; only a text that holds an "&" (the first at `amp`) is
+// walked (8-bit encodings only, as above).
+std::size_t BadReference(std::string_view b, std::size_t amp) {
   constexpr std::size_t npos = std::string_view::npos;
-  std::size_t amp = b.find('&');
   if (amp == npos) return npos;
   if (b.size() >= 2 && ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF') || b[0] == 0 || b[1] == 0))
     return npos;
@@ -254,6 +260,7 @@ class TextBuffer {
  public:
   char* data() { return data_.get(); }
   std::size_t size() const { return size_; }
+  std::size_t Room() const { return capacity_; }
   std::string_view View() const { return {data_.get(), size_}; }
   // Room for at least n characters, the text kept.
   void Reserve(std::size_t n) {
@@ -283,6 +290,25 @@ class TextBuffer {
   std::size_t capacity_ = 0;
 };
 
+// pugixml's handles hold the pointer to the parser's record and nothing
+// else: the walk tests them, and makes a node's handle from its record,
+// without a call into the library.
+static_assert(sizeof(pugi::xml_node) == sizeof(pugi::xml_node_struct*) &&
+              std::is_trivially_copyable_v<pugi::xml_node>);
+static_assert(sizeof(pugi::xml_attribute) == sizeof(pugi::xml_attribute_struct*) &&
+              std::is_trivially_copyable_v<pugi::xml_attribute>);
+
+pugi::xml_node_struct* RecordOf(pugi::xml_node n) { return std::bit_cast<pugi::xml_node_struct*>(n); }
+pugi::xml_node NodeOf(pugi::xml_node_struct* record) { return std::bit_cast<pugi::xml_node>(record); }
+bool Exists(pugi::xml_node n) { return RecordOf(n) != nullptr; }
+bool Exists(pugi::xml_attribute a) { return std::bit_cast<pugi::xml_attribute_struct*>(a) != nullptr; }
+
+// One of 64 classes of names, by their head: a name whose class an element
+// has not shown yet is not among its names so far.
+std::uint64_t NameClass(std::uint16_t head) {
+  return std::uint64_t{1} << (((head & 0xFFu) * 7u + (head >> 8)) & 63u);
+}
+
 }  // namespace
 
 struct XMLDocument::Impl {
@@ -291,6 +317,12 @@ struct XMLDocument::Impl {
   // second document element; a DOCTYPE is refused. Attribute texts become
   // 8-bit on the way, unless the whole text is plain ASCII.
   const char* Index(bool plain, pugi::xml_node& where);
+  // Adds an element, its name read once for both its forms.
+  void Add(pugi::xml_node n, const char* name, bool plain);
+  // Adds the name of the element's attribute k (from 32 on) to the set of
+  // its names, made at the 32nd from the names before; true when the set
+  // held it already.
+  bool InSet(std::size_t first, std::uint32_t k);
 
   TextBuffer buffer;
   pugi::xml_document doc;
@@ -301,60 +333,83 @@ struct XMLDocument::Impl {
   NameSet names;  // of an element with many attributes
 };
 
+void XMLDocument::Impl::Add(pugi::xml_node n, const char* name, bool plain) {
+  const std::size_t length = std::strlen(name);
+  const char* colon = std::memchr(name, ':', length) ? std::strrchr(name, ':') : nullptr;
+  const char* local = colon ? colon + 1 : name;
+  const std::size_t localLength = length - static_cast<std::size_t>(local - name);
+  elements.push_back({RecordOf(n), name, local, nullptr, nullptr, 0, 0, static_cast<std::uint32_t>(length),
+                      static_cast<std::uint32_t>(localLength), plain || IsAscii(local, localLength)});
+}
+
+bool XMLDocument::Impl::InSet(std::size_t first, std::uint32_t k) {
+  const pxxml::Attribute* listed = attributes.data() + first;
+  if (k == 32) {
+    names.Clear();
+    for (std::uint32_t j = 0; j < 32; ++j) names.Insert(listed, j);
+  }
+  return !names.Insert(listed, k);
+}
+
 const char* XMLDocument::Impl::Index(bool plain, pugi::xml_node& where) {
   elements.clear();
   attributes.clear();
+  // Room from the text's length: a device description holds about one
+  // element in 70 characters and one attribute in 30; a denser text grows
+  // the arrays.
+  elements.reserve(buffer.size() / 48 + 1);
+  attributes.reserve(buffer.size() / 16 + 1);
   int count = 0;
-  for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
-    if (n.type() == pugi::node_element) ++count;
-    if (n.type() == pugi::node_doctype) {
+  pugi::xml_node root;
+  for (pugi::xml_node n = doc.first_child(); Exists(n); n = n.next_sibling()) {
+    const pugi::xml_node_type type = n.type();
+    if (type == pugi::node_element && count++ == 0) root = n;
+    if (type == pugi::node_doctype) {
       where = n;
       return "a DOCTYPE is not allowed";
     }
   }
   if (count > 1) return "more than one document element";
-  auto record = [&](pugi::xml_node n) {
-    const char* name = n.name();
-    const char* colon = std::strchr(name, ':');
-    const char* local = colon ? std::strrchr(colon, ':') + 1 : name;
-    elements.push_back({n.internal_object(), name, local, nullptr, nullptr, 0, 0,
-                        plain || IsAscii(local, std::strlen(local))});
-  };
-  if (pugi::xml_node root = doc.document_element()) record(root);
+  if (Exists(root)) Add(root, root.name(), plain);
   // An element with an attribute given twice: the first in document order.
   pugi::xml_node twice;
   for (std::size_t i = 0; i < elements.size(); ++i) {
-    const pugi::xml_node n(elements[i].node);
+    const pugi::xml_node n = NodeOf(elements[i].node);
     const std::size_t first = attributes.size();
+    std::uint32_t k = 0;        // the element's attributes so far
+    std::uint64_t classes = 0;  // of their names
     bool repeated = false;
-    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-      const char* value = a.value();
+    for (pugi::xml_attribute a = n.first_attribute(); Exists(a); a = a.next_attribute(), ++k) {
       const char* name = a.name();
-      const std::size_t k = attributes.size() - first;
-      attributes.push_back({name, value, plain ? std::strlen(value) : ConvertInPlace(value)});
-      // The name is compared with those before it; an element rarely has
-      // more than a few, and past those a set of the names keeps the test
-      // constant in time.
+      const char* value = a.value();
+      const std::uint16_t head = pxxml::Head(name);
+      attributes.push_back({name, value, plain ? std::strlen(value) : ConvertInPlace(value), head});
+      if (repeated) continue;
+      // An element rarely has more than a few names: only one of a class
+      // seen before is compared with those before it. Past those, a set of
+      // the names keeps the test constant in time.
       if (k < 32) {
-        for (std::size_t j = first; j < first + k && !repeated; ++j)
-          repeated = attributes[j].name[0] == name[0] && pxxml::SameName(attributes[j].name, name);
-      } else {
-        const pxxml::Attribute* listed = attributes.data() + first;
-        if (k == 32) {
-          names.Clear();
-          for (std::uint32_t j = 0; j < 32; ++j) names.Insert(listed, j);
+        const std::uint64_t c = NameClass(head);
+        if (classes & c) {
+          for (std::size_t j = first; j < first + k && !repeated; ++j)
+            repeated = attributes[j].head == head && pxxml::SameName(attributes[j].name, name);
         }
-        repeated = !names.Insert(listed, static_cast<std::uint32_t>(k)) || repeated;
+        classes |= c;
+      } else {
+        repeated = InSet(first, k);
       }
     }
-    if (repeated && (!twice || n.offset_debug() < twice.offset_debug())) twice = n;
-    elements[i].attributeCount = static_cast<std::uint32_t>(attributes.size() - first);
+    if (repeated && (!Exists(twice) || n.offset_debug() < twice.offset_debug())) twice = n;
+    elements[i].attributeCount = k;
     const std::size_t before = elements.size();
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-      if (c.type() == pugi::node_element) record(c);
+    // Below the document element only elements have a name: the parse
+    // keeps no comments, instructions or declarations, and text and CDATA
+    // nodes have none.
+    for (pugi::xml_node c = n.first_child(); Exists(c); c = c.next_sibling())
+      if (const char* name = c.name(); *name) Add(c, name, plain);
     elements[i].childCount = static_cast<std::uint32_t>(elements.size() - before);
   }
-  if (twice) {
+  if (Exists(twice)) {
     where = twice;
     return "an attribute is given twice";
   }
@@ -393,7 +448,7 @@ std::ptrdiff_t XMLNode::Offset() const { return element_ ? pugi::xml_node(elemen
 
 std::int32_t XMLNodeList::IndexOf(std::string_view name) const {
   for (std::uint32_t i = 0; i < count_; ++i)
-    if (pxxml::SameName(name, first_[i].name)) return static_cast<std::int32_t>(i);
+    if (pxxml::SameName(name, first_[i].name, first_[i].nameLength)) return static_cast<std::int32_t>(i);
   return -1;
 }
 
@@ -403,27 +458,31 @@ XMLDocument::~XMLDocument() = default;
 
 bool XMLDocument::LoadFromFile(const std::string& hostPath) {
   Close();
-  std::FILE* f = std::fopen(hostPath.c_str(), "rb");
-  if (!f) {
+  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     fileName_ = hostPath;
     error_ = "cannot open the file";
     return false;
   }
   // Read whole into the document's own buffer (its room is kept from one
-  // document to the next): sized from the file's length, then grown if the
-  // file was longer.
+  // document to the next), straight from the file: sized from the file's
+  // length and one more, so that the read that finds the end needs no more
+  // room, then grown if the file was longer.
   TextBuffer& buffer = impl_->buffer;
-  buffer.Reserve(0);
   struct stat st;
-  if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0) {
-    buffer.Reserve(static_cast<std::size_t>(st.st_size));
-    buffer.SetSize(std::fread(buffer.data(), 1, static_cast<std::size_t>(st.st_size), f));
+  buffer.Reserve(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
+  bool failed = false;
+  for (;;) {
+    if (buffer.size() == buffer.Room()) buffer.Reserve(buffer.size() + 1);
+    const ssize_t n = ::read(fd, buffer.data() + buffer.size(), buffer.Room() - buffer.size());
+    if (n > 0) {
+      buffer.SetSize(buffer.size() + static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      failed = n < 0;
+      break;
+    }
   }
-  char chunk[65536];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) buffer.Append(chunk, n);
-  bool failed = std::ferror(f) != 0;
-  std::fclose(f);
+  ::close(fd);
   if (failed) {
     fileName_ = hostPath;
     error_ = "cannot read the file";
@@ -448,11 +507,15 @@ bool XMLDocument::Parse(const std::string& name) {
   // Checked before the parse changes the text; reported after the parser's
   // own faults, which say more about a truncated file.
   const bool stray = HasStrayText(b.View());
-  bool plain = IsPlainText(b.View());
-  const std::size_t badReference = BadReference(b.View());
+  // A text without an "&" byte holds no reference in any encoding: it is
+  // parsed without looking for them.
+  const std::size_t amp = b.View().find('&');
+  bool plain = IsPlainText(b.View(), amp);
+  const std::size_t badReference = BadReference(b.View(), amp);
   const std::int32_t badReferenceLine = badReference == std::string_view::npos ? 0 : LineOf(static_cast<std::ptrdiff_t>(badReference));
-  pugi::xml_parse_result r =
-      impl_->doc.load_buffer_inplace(b.data(), b.size(), pugi::parse_default | pugi::parse_doctype);
+  const unsigned options = pugi::parse_default | pugi::parse_doctype;
+  pugi::xml_parse_result r = impl_->doc.load_buffer_inplace(
+      b.data(), b.size(), amp == std::string_view::npos ? options & ~pugi::parse_escapes : options);
   if (!r) {
     error_ = AnsiString(r.description()) + " at line " + IntToAnsiString(LineOf(r.offset));
     impl_->doc.reset();

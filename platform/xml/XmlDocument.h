@@ -8,6 +8,7 @@
 // ever fetched from outside the file.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -34,7 +35,14 @@ struct Attribute {
   const char* name;
   const char* value;  // 8-bit text
   std::size_t valueLength;
+  std::uint16_t head;  // the name's first two characters (see Head)
 };
+
+// The first two characters of a name that is not empty, the second its end
+// when it has one character: names that differ here are not the same.
+inline std::uint16_t Head(const char* name) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(name[0]) | static_cast<unsigned char>(name[1]) << 8);
+}
 
 struct Element {
   pugi::xml_node_struct* node;  // the parser's node, for offsets
@@ -44,20 +52,20 @@ struct Element {
   const Element* children;
   std::uint32_t attributeCount;
   std::uint32_t childCount;
+  std::uint32_t nameLength;
+  std::uint32_t localNameLength;
   bool asciiLocalName;  // the local name is its own 8-bit text
 };
+
+// The text equals the name of that length.
+inline bool SameName(std::string_view text, const char* name, std::uint32_t length) {
+  return text.size() == length && std::memcmp(text.data(), name, length) == 0;
+}
 
 // Equal NUL-terminated names.
 inline bool SameName(const char* a, const char* b) {
   while (*a && *a == *b) ++a, ++b;
   return *a == *b;
-}
-
-// The text equals the NUL-terminated name.
-inline bool SameName(std::string_view text, const char* name) {
-  for (char c : text)
-    if (c == '\0' || *name++ != c) return false;
-  return *name == '\0';
 }
 
 }  // namespace pxxml
@@ -79,7 +87,7 @@ class XMLNode {
   // LocalName() == name, without making the name's text.
   bool LocalNameIs(std::string_view name) const {
     if (!element_) return name.empty();
-    if (element_->asciiLocalName) return pxxml::SameName(name, element_->localName);
+    if (element_->asciiLocalName) return pxxml::SameName(name, element_->localName, element_->localNameLength);
     return LocalName() == name;
   }
   bool HasAttribute(const char* name) const { return Find(name) != nullptr; }
@@ -107,11 +115,14 @@ class XMLNode {
 
  private:
   // The first attribute of that name, or null.
+  // An attribute's name is never empty; the rest of a name past its head
+  // is compared only where the heads are the same.
   const pxxml::Attribute* Find(const char* name) const {
-    if (!element_) return nullptr;
+    if (!element_ || !name[0]) return nullptr;
+    const std::uint16_t head = pxxml::Head(name);
     const pxxml::Attribute* a = element_->attributes;
     for (const pxxml::Attribute* end = a + element_->attributeCount; a != end; ++a)
-      if (a->name[0] == name[0] && pxxml::SameName(a->name, name)) return a;
+      if (a->head == head && (!name[1] || pxxml::SameName(a->name + 2, name + 2))) return a;
     return nullptr;
   }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -123,6 +125,45 @@ TEST(XmlDocument, RefusesTextThatIsNotWellFormed) {
   }
 }
 
+// Names that begin alike, or differ only at their end, are told apart; a
+// name given twice is caught wherever it stands among a few.
+TEST(XmlDocument, AttributeNamesThatBeginAlikeAreToldApart) {
+  const struct {
+    std::vector<const char*> names;
+    bool twice;
+  } cases[] = {
+      {{"a", "ab"}, false},
+      {{"ab", "a"}, false},
+      {{"ab", "abc", "abd"}, false},
+      {{"a", "b9"}, false},  // "b9" falls in the class of "a"
+      {{"key", "kez", "key"}, true},
+      {{"x", "y", "x"}, true},
+      {{"a", "b9", "a"}, true},
+      {{"b9", "a", "b9"}, true},
+      {{"n", "m", "o", "p", "q", "r", "s", "n"}, true},
+      {{"p:a", "q:a"}, false},
+      {{"p:a", "p:a"}, true},
+  };
+  for (const auto& c : cases) {
+    std::string text = "<root>\n<e";
+    for (std::size_t i = 0; i < c.names.size(); ++i)
+      text += std::string(" ") + c.names[i] + "=\"" + std::to_string(i) + "\"";
+    text += "/></root>";
+    XMLDocument doc;
+    EXPECT_EQ(doc.LoadFromText(text), !c.twice) << text;
+    if (c.twice) {
+      EXPECT_EQ(doc.GetError(), "an attribute is given twice at line 2") << text;
+      continue;
+    }
+    // Each name finds its own text; names that begin alike find none.
+    const XMLNode e = doc.DocumentElement().ChildNodes().Get(0);
+    for (std::size_t i = 0; i < c.names.size(); ++i)
+      EXPECT_EQ(e.GetAttribute(c.names[i]).value_or("none"), std::to_string(i)) << text << " " << c.names[i];
+    for (const char* absent : {"", "b", "abe", "p:", "p:b", "b9x"})
+      EXPECT_FALSE(e.HasAttribute(absent)) << text << " " << absent;
+  }
+}
+
 // Past the few attributes an element usually has, names are tested
 // against a set: a name given twice is still caught wherever it stands.
 TEST(XmlDocument, LongAttributeListsAreCheckedForNamesGivenTwice) {
@@ -205,6 +246,20 @@ TEST(XmlDocument, LoadsAndClosesFiles) {
   EXPECT_TRUE(doc.DocumentElement().IsNull());
   EXPECT_FALSE(doc.LoadFromFile((dir / "missing.xml").string()));
   EXPECT_EQ(doc.GetError(), "cannot open the file");
+  EXPECT_FALSE(doc.LoadFromFile(dir.string()));  // a folder opens, but is not read
+  EXPECT_EQ(doc.GetError(), "cannot read the file");
+  const std::string empty = (dir / "empty.xml").string();
+  { std::ofstream{empty}; }
+  EXPECT_FALSE(doc.LoadFromFile(empty));
+  EXPECT_NE(doc.GetError().find("No document element"), std::string::npos) << doc.GetError();
+  // A long text is read whole, into the room the document kept.
+  std::string longer = "<root>";
+  for (int i = 0; i < 5000; ++i) longer += "<c n=\"" + std::to_string(i) + "\"/>";
+  longer += "</root>";
+  { std::ofstream(path) << longer; }
+  ASSERT_TRUE(doc.LoadFromFile(path)) << doc.GetError();
+  EXPECT_EQ(doc.DocumentElement().ChildNodes().Count(), 5000);
+  EXPECT_EQ(doc.DocumentElement().ChildNodes().Get(4999).GetAttribute("n").value(), "4999");
   std::filesystem::remove_all(dir);
 }
 
