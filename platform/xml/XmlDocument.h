@@ -62,8 +62,16 @@ inline bool SameName(std::string_view text, const char* name, std::uint32_t leng
   return text.size() == length && std::memcmp(text.data(), name, length) == 0;
 }
 
-// Equal NUL-terminated names.
+// Equal NUL-terminated names. A name the compiler knows (a literal in an
+// inlined look-up) is compared for its known length, unrolled; the compare
+// stops at the first difference, so it never reads past the end of a.
 inline bool SameName(const char* a, const char* b) {
+  if (__builtin_constant_p(std::strlen(b))) {
+    const std::size_t length = std::strlen(b);
+    for (std::size_t i = 0; i < length; ++i)
+      if (a[i] != b[i]) return false;
+    return a[length] == 0;
+  }
   while (*a && *a == *b) ++a, ++b;
   return *a == *b;
 }
