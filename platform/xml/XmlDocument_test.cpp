@@ -165,7 +165,9 @@ TEST(XmlDocument, AttributeNamesThatBeginAlikeAreToldApart) {
 }
 
 // A name written where it is looked up is compared for its known length:
-// names that begin alike, longer or shorter, are still told apart.
+// names that begin alike, longer or shorter, are still told apart. Each
+// name stands in its own call rather than in a table, so that it is known
+// where it is looked up.
 TEST(XmlDocument, LiteralNamesFindOnlyTheirOwnAttribute) {
   XMLDocument doc;
   ASSERT_TRUE(doc.LoadFromText("<r><e typeX=\"2\" type=\"1\" ty=\"3\" registerFieldName=\"4\" v=\"5\"/></r>"));
