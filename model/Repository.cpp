@@ -9,16 +9,27 @@ namespace {
 
 Repository* theRepository = nullptr;
 
-// Deletes every distinct bit field of the registers: the fields are shared
-// by the loader's descriptions and the resources' copies, and belong to the
-// Repository from then on.
+// Deletes every distinct bit field of the registers: the fields belong to
+// the Repository, and several registers may list one. When every listed
+// field points at the register that lists it, as the load and the copy
+// leave them, no field is listed twice and each goes as it is met.
 void DeleteBitFields(ResourceList<RegisterResource>* registers) {
   if (!registers) return;
-  std::vector<BitField*> fields;
+  bool eachListedOnce = true;
   for (RegisterResource* reg : *registers)
-    for (BitField* field : reg->GetRegisterInfo().GetBitFields()) fields.push_back(field);
-  DropRepeats(fields);
-  for (RegisterResource* reg : *registers) reg->GetRegisterInfo().GetBitFields().RemoveAll();
+    for (BitField* field : reg->GetRegisterInfo().GetBitFields()) eachListedOnce = eachListedOnce && field->GetRegister() == reg;
+  std::vector<BitField*> fields;
+  if (!eachListedOnce) {
+    for (RegisterResource* reg : *registers)
+      for (BitField* field : reg->GetRegisterInfo().GetBitFields()) fields.push_back(field);
+    DropRepeats(fields);
+  }
+  for (RegisterResource* reg : *registers) {
+    LinkedList<BitField>& list = reg->GetRegisterInfo().GetBitFields();
+    if (eachListedOnce)
+      for (BitField* field : list) delete field;
+    list.RemoveAll();
+  }
   for (BitField* field : fields) delete field;
 }
 
@@ -91,6 +102,7 @@ ResourceList<RegisterResource>* Repository::CreateRegisters(std::uint32_t n) {
   DeleteBitFields(registers_);
   bitFieldIndex_ = {};
   delete registers_;
+  registerRoom_ = std::make_unique<ObjectPool>();
   registers_ = new ResourceList<RegisterResource>(n);
   return registers_;
 }
