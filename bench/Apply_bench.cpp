@@ -47,6 +47,13 @@ class DspSession {
 
   bool Ok() const { return ok_; }
   PXWorkspace& Ws() { return control_->Form()->Workspace(); }
+  // The fake output window logs every call and piece it is given, which a
+  // real one does not: over thousands of Applies the log would make later
+  // ones pay for its growth.
+  void ForgetOutputLog() {
+    ide_.output.calls.clear();
+    ide_.output.pieces.clear();
+  }
 
   // Drags the first `count` palette entries the device has onto the chip
   // and applies each in its dialog; false when one could not be placed.
@@ -114,6 +121,7 @@ void ApplyOscillator(benchmark::State& state, int placed) {
   bool changed = true;
   for (auto _ : state) {
     apply();
+    session.ForgetOutputLog();
     changed = changed && GetFcy() != fcy;
     fcy = GetFcy();
   }

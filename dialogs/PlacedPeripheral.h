@@ -34,6 +34,9 @@ struct PlacedPeripheral {
   PlacedPeripheral* prev = nullptr;
   TMenuItem* configureItem = nullptr;
   TMenuItem* errorItem = nullptr;
+  // The colour the icon's status region was filled with, clNone when the
+  // picture has been drawn since: the same fill again gives the same pixels.
+  TColor statusFill = clNone;
 };
 
 constexpr std::uint8_t kNodeShown = 1;

@@ -129,8 +129,12 @@ bool ClaimRegister::Apply(UserControl* control) {
   FeatureInstance* instance = control ? control->GetFeatureInstance() : nullptr;
   Repository* repository = GetRepository();
   if (!instance) return false;
-  AnsiString name = ExpandResourceName(GetNameSource()->GetName(), control);
-  BitField* field = repository ? repository->FindBitField(name) : nullptr;
+  auto* claimant = static_cast<RegisterClaimant*>(control->FindClaimant(this));
+  // Applied again, the claim keeps the name and the field it found: neither
+  // its name source nor its instance's text ever changes.
+  const bool held = claimant && claimant->GetField();
+  const AnsiString name = held ? claimant->GetFieldName() : ExpandResourceName(GetNameSource()->GetName(), control);
+  const BitField* field = held ? claimant->GetField() : repository ? repository->FindBitField(name) : nullptr;
   RegisterResource* reg = field ? field->GetRegister() : nullptr;
   if (!reg) {
     showErrorBox("Can't find register '" + name + "' being claimed in control " + control->GetName(), "Error");
@@ -147,9 +151,16 @@ bool ClaimRegister::Apply(UserControl* control) {
                    "Warning");
     v &= fieldBits;
   }
-  auto* claimant = static_cast<RegisterClaimant*>(control->FindClaimant(this));
   if (claimant) {
-    TakeOffResource(claimant);
+    // Made again on the same register while the icons wait for one refresh,
+    // the claim is checked once it is back: the owners a check of the other
+    // claims would tell, taking it off has told already.
+    if (claimant->GetResource() == reg && ConflictRefresh::IsOpen()) {
+      reg->RemoveClaimant(claimant);
+      claimant->SetResource(nullptr);
+    } else {
+      TakeOffResource(claimant);
+    }
     control->RemoveClaimant(claimant);
     claimant->GetValue().setFromInteger(v);
     claimant->SetFieldName(name);
@@ -159,6 +170,7 @@ bool ClaimRegister::Apply(UserControl* control) {
     claimant = new RegisterClaimant(instance, this, value, field->GetMask());
     claimant->SetFieldName(name);
   }
+  claimant->SetField(field);
   if (reg->IsInConflict(claimant)) instance->RemoveConflict(&reg->GetConflictList());
   control->AddClaimant(claimant);
   reg->AddClaimant(claimant);
@@ -223,18 +235,17 @@ ClaimRegister* MakeRegisterClaim(std::string_view name, std::uint32_t value, Obj
 AnsiString ExpandResourceName(const AnsiString& text, const UserControl* control) {
   const FeatureInstance* instance = control ? control->GetFeatureInstance() : nullptr;
   AnsiString out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '%') {
-      out += text[i];
-      continue;
-    }
-    std::size_t close = text.find('%', i + 1);
+  std::size_t from = 0;
+  for (std::size_t open = text.find('%'); open != AnsiString::npos; open = text.find('%', from)) {
+    out.append(text, from, open - from);
+    std::size_t close = text.find('%', open + 1);
     std::size_t end = close == AnsiString::npos ? text.size() : close;
-    if (text.compare(i + 1, end - i - 1, "instance") == 0) {
+    if (text.compare(open + 1, end - open - 1, "instance") == 0) {
       const AnsiString designator = instance ? instance->GetInstanceText() : AnsiString();
       out += designator.empty() ? AnsiString("1") : designator;
     }
-    i = end;
+    from = end + 1;
   }
+  if (from < text.size()) out.append(text, from);
   return out;
 }

@@ -259,6 +259,68 @@ TEST_F(ClaimTest, TwoInstancesWantingDifferentBitsConflictUntilOneReleases) {
   EXPECT_EQ(Reg()->GetValueBits().GetField(0, 15), 0x10u);
 }
 
+// Three placed instances on one field, A wanting 1 and B and C wanting 2.
+// B's claim applied again shows every step at once when applied on its own;
+// inside a refresh each changed icon is shown once when it closes.
+TEST_F(ClaimTest, ApplyingAClaimAgainShowsTheIconsAsEachStepLeavesThem) {
+  fixture.AddChoice(feature, "mode", UserControl::TypeComboBox,
+                    {{"two", "2", {ClaimSpec::Register("i1_MODE", 2)}}, {"one", "1", {ClaimSpec::Register("i1_MODE", 1)}}});
+  RecordingPlacedPeripheralHost host;
+  int nodes[3] = {};
+  FeatureInstance* instances[3];
+  for (int i = 0; i < 3; ++i) {
+    instances[i] = fixture.AddInstance(feature, std::string(1, static_cast<char>('A' + i)));
+    instances[i]->SetPlacedPeripheral(reinterpret_cast<PlacedPeripheral*>(&nodes[i]));
+    auto* mode = static_cast<UserControlEnumeration*>(instances[i]->FindUserControl("mode"));
+    mode->SetValue(mode->FindValue(i == 0 ? "one" : "two"));
+    instances[i]->Apply();
+  }
+  auto node = [&](int i) { return reinterpret_cast<PlacedPeripheral*>(&nodes[i]); };
+  using States = std::vector<std::pair<PlacedPeripheral*, int>>;
+  UserControl* modeB = instances[1]->FindUserControl("mode");
+  const struct {
+    bool inRefresh;
+    States shown;
+  } cases[] = {
+      // Taken off: all three clear; A and C still collide; taken off their
+      // list to be checked with B back; all three collide again.
+      {false,
+       {{node(1), kIconConfigured}, {node(2), kIconConfigured}, {node(0), kIconConfigured},
+        {node(2), kIconInConflict}, {node(0), kIconInConflict}, {node(2), kIconConfigured},
+        {node(0), kIconConfigured}, {node(2), kIconInConflict}, {node(1), kIconInConflict},
+        {node(0), kIconInConflict}}},
+      {true, {{node(2), kIconInConflict}, {node(1), kIconInConflict}, {node(0), kIconInConflict}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.inRefresh ? "inside a refresh" : "on its own");
+    host.states.clear();
+    if (c.inRefresh) {
+      ConflictRefresh refresh;
+      modeB->Apply(true, modeB);
+    } else {
+      modeB->Apply(true, modeB);
+    }
+    EXPECT_EQ(host.states, c.shown);
+    for (FeatureInstance* instance : instances) EXPECT_TRUE(instance->HasConflicts()) << instance->GetName();
+    EXPECT_EQ(Reg()->GetConflictList().Count(), 3u);
+  }
+}
+
+// A claim keeps the field it found only while the registers stay: after
+// the register list is replaced it finds the new field of the same name.
+TEST_F(ClaimTest, AClaimFindsItsFieldAgainInNewRegisters) {
+  fixture.AddChoice(feature, "mode", UserControl::TypeComboBox, {{"m1", "1", {ClaimSpec::Register("i1_MODE", 1)}}});
+  FeatureInstance* tmr = fixture.AddInstance(feature, "1");
+  tmr->Apply();
+  EXPECT_EQ(Reg()->GetValueBits().GetField(0, 15), 0x10u);
+  fixture.SetRegisters({{"T2CON", "0000000000000000", {{"i1_MODE", 0xC00}}}});
+  tmr->Apply();
+  EXPECT_EQ(Reg()->GetName(), "T2CON");
+  EXPECT_EQ(Reg()->GetValueBits().GetField(0, 15), 0x400u);
+  EXPECT_EQ(Reg()->GetClaimants().Count(), 1u);
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(ClaimTest, ReleaseWithoutAClaimDoesNothing) {
   std::unique_ptr<ClaimPin> claim(MakePinClaim("RB0", kPinOutput));
   claim->Release(nullptr);

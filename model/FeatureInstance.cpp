@@ -159,6 +159,8 @@ ConflictRefresh::~ConflictRefresh() {
   if (last && last != left) UpdatePlacedIcon(last);
 }
 
+bool ConflictRefresh::IsOpen() { return Pending().depth > 0; }
+
 void ConflictRefresh::Note(FeatureInstance* instance) {
   PendingRefresh& p = Pending();
   if (p.depth == 0) {

@@ -106,6 +106,9 @@ class ConflictRefresh {
   ConflictRefresh(const ConflictRefresh&) = delete;
   ConflictRefresh& operator=(const ConflictRefresh&) = delete;
 
+  // Whether one is open: a change of conflicts now only notes the instance.
+  static bool IsOpen();
+
  private:
   friend class FeatureInstance;
   static void Note(FeatureInstance* instance);

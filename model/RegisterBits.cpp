@@ -109,21 +109,22 @@ void RegisterBits::ClearAll() {
 
 void RegisterBits::Resize(std::uint32_t n) { Allocate(n, 0); }
 
-void RegisterBits::OrWith(const RegisterBits& other) {
+void RegisterBits::OrWith(const RegisterBits& other) { OrWithWords(other.words_, WordsFor(other.size_)); }
+
+void RegisterBits::OrWithWords(const std::uint64_t* words, std::uint32_t count) {
   // Setting each of the other's 1s in turn: the lowest can only fall, the
   // highest only rise (or leave the all-zero state).
-  const std::uint32_t n = std::min(size_, other.size_);
-  const std::uint32_t words = WordsFor(n);
-  std::uint32_t first = n, last = n;
-  for (std::uint32_t w = 0; w < words; ++w) {
-    std::uint64_t add = other.words_[w];
-    if (w == words - 1) add &= LowBits(n - w * 64);
+  const std::uint32_t used = std::min(count, WordsFor(size_));
+  std::uint32_t first = size_, last = size_;
+  for (std::uint32_t w = 0; w < used; ++w) {
+    std::uint64_t add = words[w];
+    if (w == WordsFor(size_) - 1) add &= LowBits(size_ - w * 64);
     if (!add) continue;
     words_[w] |= add;
-    if (first == n) first = w * 64 + static_cast<std::uint32_t>(std::countr_zero(add));
+    if (first == size_) first = w * 64 + static_cast<std::uint32_t>(std::countr_zero(add));
     last = w * 64 + 63 - static_cast<std::uint32_t>(std::countl_zero(add));
   }
-  if (first == n) return;
+  if (first == size_) return;
   if (first < lowest_) lowest_ = first;
   if (last > highest_ || highest_ == size_) highest_ = last;
 }
@@ -170,21 +171,13 @@ std::uint32_t RegisterBits::GetField(std::uint32_t from, std::uint32_t to) const
 
 void RegisterBits::setFromInteger(std::uint32_t value) {
   const std::uint32_t n = std::min<std::uint32_t>(32, size_);
-  if (highest_ != size_ || n == 0) {
-    // Some bit is 1: set bit by bit, keeping lowest and highest as Set does.
-    for (std::uint32_t i = 0; i < n; ++i) Set(i, (value >> i) & 1u);
-    return;
-  }
-  // All bits 0: the 1s written give lowest and highest exactly; none leaves
-  // the empty state (a clear of bit 0 ends the state Recompute leaves).
-  const std::uint64_t bits = value & LowBits(n);
-  words_[0] |= bits;
-  if (bits) {
-    lowest_ = static_cast<std::uint32_t>(std::countr_zero(bits));
-    highest_ = 63 - static_cast<std::uint32_t>(std::countl_zero(bits));
-  } else {
-    lowest_ = highest_ = size_;
-  }
+  if (n == 0) return;
+  words_[0] = (words_[0] & ~LowBits(n)) | (value & LowBits(n));
+  // Setting bit by bit from bit 0 up leaves the lowest and highest set bit
+  // exact, also from the state Recompute leaves when no bit is set.
+  lowest_ = FirstSetFrom(0);
+  const std::int64_t h = LastSetUpTo(static_cast<std::int64_t>(size_) - 1);
+  highest_ = h < 0 ? size_ : static_cast<std::uint32_t>(h);
 }
 
 void RegisterBits::Recompute() {

@@ -29,7 +29,12 @@ class RegisterBits {
   // n bits, all 0; a failed allocation leaves no bits and size 0.
   void Resize(std::uint32_t n);
 
+  // The bits 64w to 64w + 63, bit 64w lowest; 0 beyond the size.
+  std::uint64_t GetWord(std::uint32_t w) const { return w < WordsFor(size_) ? words_[w] : 0; }
+
   void OrWith(const RegisterBits& other);
+  // OrWith of a vector holding these words of bits, bit 0 first.
+  void OrWithWords(const std::uint64_t* words, std::uint32_t count);
   // result = this AND b, for every bit below all three sizes.
   void And(RegisterBits& result, const RegisterBits& b) const;
   static bool EqualUnderMask(const RegisterBits& a, const RegisterBits& b, const RegisterBits& mask);

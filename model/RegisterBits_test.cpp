@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/RegisterBits.h"
 #include "model/RegisterInfo.h"
@@ -113,6 +114,69 @@ TEST(RegisterBitsTest, OrAndAndCompare) {
   EXPECT_TRUE(copy == x);
   EXPECT_EQ(copy.GetLowestSet(), 0u);
   EXPECT_EQ(copy.GetHighestSet(), 7u);
+}
+
+// The integer form leaves the bits, the lowest and the highest set bit as
+// setting its bits one at a time from bit 0 does, from every kind of start:
+// no bits, bits below and above the 32 it writes, and the state Recompute
+// leaves when no bit is set, with a bit set afterwards.
+TEST(RegisterBitsTest, IntegerFormSetsAsBitByBit) {
+  struct Start {
+    const char* what;
+    std::vector<std::uint32_t> bits;
+    bool recomputedFirst;
+  };
+  const Start starts[] = {
+      {"no bits", {}, false}, {"two bits", {3, 9}, false}, {"a bit above 32", {35}, false},
+      {"recomputed empty, then a bit", {5}, true},
+  };
+  const std::uint32_t values[] = {0, 1, 0x8000, 0xFFFF, 0x12345678u, 0x80000000u};
+  for (std::uint32_t size : {8u, 16u, 40u}) {
+    for (const Start& start : starts) {
+      for (std::uint32_t value : values) {
+        RegisterBits bits(size);
+        if (start.recomputedFirst) bits.Recompute();
+        for (std::uint32_t i : start.bits) bits.Set(i, 1);
+        RegisterBits expected(bits);
+        for (std::uint32_t i = 0; i < 32 && i < size; ++i) expected.Set(i, (value >> i) & 1u);
+        bits.setFromInteger(value);
+        SCOPED_TRACE(std::string(start.what) + ", size " + std::to_string(size) + ", value " + std::to_string(value));
+        EXPECT_TRUE(bits == expected);
+        EXPECT_EQ(bits.GetLowestSet(), expected.GetLowestSet());
+        EXPECT_EQ(bits.GetHighestSet(), expected.GetHighestSet());
+      }
+    }
+  }
+}
+
+// OR keeps the lowest and highest set bit as setting each 1 in turn would,
+// taking only the bits below the receiving vector's size.
+TEST(RegisterBitsTest, OrWithKeepsLowestAndHighest) {
+  struct Case {
+    const char* what;
+    std::uint32_t size, otherSize;
+    std::vector<std::uint32_t> bits, otherBits;
+    std::uint32_t lowest, highest;
+  };
+  const Case cases[] = {
+      {"into no bits", 16, 16, {}, {3, 9}, 3, 9},
+      {"nothing to add", 16, 16, {}, {}, 16, 16},
+      {"below and above", 16, 16, {5}, {1, 12}, 1, 12},
+      {"inside", 16, 16, {1, 12}, {5}, 1, 12},
+      {"beyond the size dropped", 16, 32, {4}, {2, 20}, 2, 4},
+      {"only beyond the size", 16, 32, {}, {20}, 16, 16},
+      {"narrower other", 32, 8, {30}, {7}, 7, 30},
+      {"wide, in the third word", 150, 150, {70}, {140, 65}, 65, 140},
+  };
+  for (const Case& c : cases) {
+    RegisterBits a(c.size), b(c.otherSize);
+    for (std::uint32_t i : c.bits) a.Set(i, 1);
+    for (std::uint32_t i : c.otherBits) b.Set(i, 1);
+    a.OrWith(b);
+    EXPECT_EQ(a.GetLowestSet(), c.lowest) << c.what;
+    EXPECT_EQ(a.GetHighestSet(), c.highest) << c.what;
+    for (std::uint32_t i : c.otherBits) EXPECT_EQ(a.Get(i), i < c.size ? 1 : 0) << c.what << " bit " << i;
+  }
 }
 
 // EqualUnderMasks gives what EqualUnderMask gives under the AND of the two

@@ -1,6 +1,7 @@
 #include "model/Resources.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/FeatureInstance.h"
 #include "model/MessageBoxes.h"
@@ -41,7 +42,7 @@ InterruptClaimant::InterruptClaimant(FeatureInstance* owner, FeatureConstraint* 
 
 template <typename T>
 void Resource<T>::AddClaimant(Claimant* claimant) {
-  T* typed = dynamic_cast<T*>(claimant);
+  T* typed = ClaimantAs<T>(claimant);
   if (!typed || !claims_.Add(typed)) return;
   typed->SetResource(this);
   typed->OnClaim();
@@ -49,7 +50,7 @@ void Resource<T>::AddClaimant(Claimant* claimant) {
 
 template <typename T>
 void Resource<T>::RemoveClaimant(Claimant* claimant) {
-  T* typed = dynamic_cast<T*>(claimant);
+  T* typed = ClaimantAs<T>(claimant);
   if (!typed || !claims_.Remove(typed)) return;
   ClearConflicts();
   typed->OnRelease();
@@ -104,20 +105,87 @@ void PinResource::SetPinInfo(const PinInfo& info) {
 
 RegisterResource::RegisterResource() : Resource(kRegisterResource), totalMask_(DefaultRegisterBits) {}
 
+namespace {
+
+// The claims of one register folded a word at a time: the OR of their values
+// and of their masks, and the contested bits, which one claim wants 1 and
+// another 0. A claim whose mask covers no contested bit conflicts with no
+// other claim. Claims whose values differ in size conflict whatever their
+// bits, and vectors wider than the words (no register is) are not folded:
+// then every pair is compared.
+struct ClaimFold {
+  static constexpr std::uint32_t kWords = 2;
+
+  explicit ClaimFold(const ClaimList<RegisterClaimant>& claims) {
+    std::uint64_t ones[kWords] = {}, zeros[kWords] = {};
+    const std::uint32_t size = claims.IsEmpty() ? 0 : claims.GetFirst()->GetValue().GetSize();
+    for (const RegisterClaimant* c : claims) {
+      const RegisterBits& value = c->GetValue();
+      const RegisterBits& mask = c->GetMask();
+      if (value.GetSize() != size || size > 64 * kWords || mask.GetSize() > 64 * kWords) {
+        folded = false;
+        return;
+      }
+      // Most registers fit one word: the second is read only when used.
+      const std::uint32_t used = std::max(size, mask.GetSize()) > 64 ? 2 : 1;
+      for (std::uint32_t w = 0; w < used; ++w) {
+        const std::uint64_t v = value.GetWord(w), m = mask.GetWord(w);
+        values[w] |= v;
+        masks[w] |= m;
+        ones[w] |= v & m;
+        zeros[w] |= m & ~v;
+      }
+    }
+    for (std::uint32_t w = 0; w < kWords; ++w) contested[w] = ones[w] & zeros[w];
+  }
+
+  bool AnyContested() const {
+    std::uint64_t any = 0;
+    for (std::uint32_t w = 0; w < kWords; ++w) any |= contested[w];
+    return any != 0;
+  }
+  bool Covers(const RegisterBits& mask) const {
+    std::uint64_t covered = 0;
+    for (std::uint32_t w = 0; w < kWords; ++w) covered |= mask.GetWord(w) & contested[w];
+    return covered != 0;
+  }
+
+  bool folded = true;
+  std::uint64_t values[kWords] = {};
+  std::uint64_t masks[kWords] = {};
+  std::uint64_t contested[kWords] = {};
+};
+
+}  // namespace
+
 bool RegisterResource::CheckConflicts() {
   ClearConflicts();
   RegisterBits& value = GetValueBits();
   value.ClearAll();
   totalMask_.ClearAll();
+  const ClaimFold fold(claims_);
+  if (fold.folded) {
+    value.OrWithWords(fold.values, ClaimFold::kWords);
+    totalMask_.OrWithWords(fold.masks, ClaimFold::kWords);
+    if (!fold.AnyContested()) return false;
+  } else {
+    for (const RegisterClaimant* c : claims_) {
+      value.OrWith(c->GetValue());
+      totalMask_.OrWith(c->GetMask());
+    }
+  }
+  // The pairs in claim order among the claims that may conflict: the list
+  // is built in the order every pair would build it. The claims are
+  // gathered in one buffer kept for every check (the model runs on one
+  // thread, and nothing here checks again).
+  static std::vector<RegisterClaimant*> mayConflict;
+  mayConflict.clear();
+  for (RegisterClaimant* c : claims_)
+    if (!fold.folded || fold.Covers(c->GetMask())) mayConflict.push_back(c);
   bool conflict = false;
-  for (auto a = claims_.begin(); a != claims_.end(); ++a) {
-    // Each claim ORed in once: OR again changes neither the bits nor the
-    // lowest and highest set bit.
-    value.OrWith((*a)->GetValue());
-    totalMask_.OrWith((*a)->GetMask());
+  for (auto a = mayConflict.begin(); a != mayConflict.end(); ++a) {
     bool aConflicts = false;
-    auto b = a;
-    for (++b; b != claims_.end(); ++b) {
+    for (auto b = a + 1; b != mayConflict.end(); ++b) {
       if ((*a)->ConflictsWith(**b)) {
         aConflicts = true;
         conflicts_.Add(*b);

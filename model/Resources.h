@@ -3,6 +3,7 @@
 // that configured peripherals put on them, and the conflict lists a
 // resource rebuilds after every change of its claims.
 #include <cstdint>
+#include <typeinfo>
 
 #include "model/DeviceInfo.h"
 #include "model/LinkedList.h"
@@ -41,6 +42,18 @@ class Claimant {
   ResourceType* resource_ = nullptr;
   UserControl* control_ = nullptr;
 };
+
+// The claimant as a T, null when it is none; a claimant of exactly that
+// class, as nearly all are, is known without a search of its bases.
+template <typename T>
+T* ClaimantAs(Claimant* claimant) {
+  if (claimant && typeid(*claimant) == typeid(T)) return static_cast<T*>(claimant);
+  return dynamic_cast<T*>(claimant);
+}
+template <typename T>
+const T* ClaimantAs(const Claimant* claimant) {
+  return ClaimantAs<T>(const_cast<Claimant*>(claimant));
+}
 
 // Pin directions of a pin claim.
 constexpr std::uint8_t kPinInput = 0;
@@ -87,6 +100,10 @@ class RegisterClaimant : public Claimant {
   const RegisterBits& GetMask() const { return mask_; }
   const AnsiString& GetFieldName() const { return fieldName_; }
   void SetFieldName(const AnsiString& name) { fieldName_ = name; }
+  // The bit field the claim found by its field name, when the claim that
+  // made it keeps it; null otherwise (a copied claimant finds it again).
+  const BitField* GetField() const { return field_; }
+  void SetField(const BitField* field) { field_ = field; }
 
   // True when some bit covered by both masks is wanted 1 by one claim and
   // 0 by the other, or when the two values differ in size.
@@ -96,6 +113,7 @@ class RegisterClaimant : public Claimant {
   RegisterBits value_;
   RegisterBits mask_;
   AnsiString fieldName_;
+  const BitField* field_ = nullptr;
 };
 
 // A claim on an interrupt vector: priority, a 32-bit setting, a further

@@ -183,6 +183,85 @@ INSTANTIATE_TEST_SUITE_P(
                                    {true, true, false}}),
     [](const ::testing::TestParamInfo<RegisterCase>& info) { return info.param.name; });
 
+// The conflict list is the one every pair of claims builds in claim order
+// (a claim's later partners, then the claim itself), and the value and the
+// total mask are the OR of every claim's: also where no bit is contested,
+// where values differ in size and where vectors are wider than a register.
+TEST(RegisterResourceTest, TheConflictListIsWhatEveryPairGivesInClaimOrder) {
+  // Bits given as a 16-bit pattern placed from bit `at` of a vector of
+  // `size` bits (the mask `maskSize` bits).
+  struct Claim {
+    unsigned value, mask;
+    std::uint32_t size = 16, maskSize = 16, at = 0;
+  };
+  auto bits = [](std::uint32_t size, unsigned pattern, std::uint32_t at) {
+    RegisterBits b(size);
+    for (std::uint32_t i = 0; i < 16; ++i)
+      if (pattern >> i & 1u) b.Set(at + i, 1);
+    return b;
+  };
+  std::vector<std::pair<std::string, std::vector<Claim>>> cases = {
+      {"nothing contested", {{0x1, 0x3}, {0x4, 0xC}, {0x1, 0x1}, {0x30, 0x30}}},
+      {"one contested bit among others", {{0x1, 0x1}, {0x2, 0x2}, {0x0, 0x3}, {0x8, 0x8}, {0x1, 0x1}}},
+      {"two contested groups", {{0x1, 0x1}, {0x10, 0x10}, {0x0, 0x1}, {0x0, 0x10}, {0x11, 0x11}, {0x4, 0x4}}},
+      {"values of different sizes", {{0x1, 0x1}, {0x1, 0x1, 8}, {0x2, 0x2}}},
+      {"a mask wider than the values", {{0x0, 0x1, 16, 32, 16}, {0x0, 0x1, 16, 32, 16}, {0x1, 0x1}}},
+      {"vectors wider than a register", {{0x1, 0x1, 150, 150, 140}, {0x0, 0x1, 150, 150, 140}, {0x2, 0x2, 150, 150}}},
+  };
+  // Small random claims on four bits, so that most sets have a contest.
+  std::uint32_t seed = 12345;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int set = 0; set < 40; ++set) {
+    std::vector<Claim> claims;
+    for (unsigned n = 2 + next(7); n > 0; --n) {
+      const unsigned mask = 1 + next(15);
+      claims.push_back({next(16) & mask, mask});
+    }
+    cases.push_back({"random set " + std::to_string(set), claims});
+  }
+  for (const auto& [name, claims] : cases) {
+    SCOPED_TRACE(name);
+    Owners owners(static_cast<int>(claims.size()));
+    RegisterResource reg;
+    std::vector<std::unique_ptr<RegisterClaimant>> claimants;
+    for (size_t i = 0; i < claims.size(); ++i) {
+      const Claim& c = claims[i];
+      claimants.push_back(std::make_unique<RegisterClaimant>(owners[static_cast<int>(i)], nullptr,
+                                                             bits(c.size, c.value, c.at),
+                                                             bits(c.maskSize, c.mask, c.at)));
+      reg.AddClaimant(claimants.back().get());
+    }
+    ConflictList expected;  // prepends and refuses repeats, as the resource's list does
+    RegisterBits value(reg.GetValueBits().GetSize()), mask(reg.GetTotalMask().GetSize());
+    for (auto a = reg.GetClaimants().begin(); a != reg.GetClaimants().end(); ++a) {
+      value.OrWith((*a)->GetValue());
+      mask.OrWith((*a)->GetMask());
+      bool any = false;
+      for (auto b = std::next(a); b != reg.GetClaimants().end(); ++b)
+        if ((*a)->ConflictsWith(**b)) {
+          any = true;
+          expected.Add(*b);
+        }
+      if (any) expected.Add(*a);
+    }
+    EXPECT_EQ(reg.CheckConflicts(), !expected.IsEmpty());
+    EXPECT_EQ(std::vector<Claimant*>(reg.GetConflictList().begin(), reg.GetConflictList().end()),
+              std::vector<Claimant*>(expected.begin(), expected.end()));
+    for (const RegisterBits* got : {&reg.GetValueBits(), &reg.GetTotalMask()}) {
+      const RegisterBits& want = got == &reg.GetValueBits() ? value : mask;
+      EXPECT_TRUE(*got == want);
+      EXPECT_EQ(got->GetLowestSet(), want.GetLowestSet());
+      EXPECT_EQ(got->GetHighestSet(), want.GetHighestSet());
+    }
+    for (size_t i = 0; i < claimants.size(); ++i)
+      EXPECT_EQ(owners[static_cast<int>(i)]->HasConflicts(), expected.Contains(claimants[i].get())) << i;
+    for (auto& claimant : claimants) reg.RemoveClaimant(claimant.get());
+  }
+}
+
 TEST(RegisterResourceTest, ValuesOfDifferentSizesConflict) {
   Owners owners(2);
   RegisterResource reg;

@@ -60,7 +60,10 @@ void PXWorkspace::SetIconState(int state, PlacedPeripheral* node) {
     auto output = std::make_unique<TOutputForm>(&form_);
     WriteConflictText(node, output.get());
   }
-  if (canvas) canvas->FloodFill(node->icon->Width - 2, node->icon->Height - 2, clBlack);
+  if (canvas && canvas->Brush.Color != node->statusFill) {
+    canvas->FloodFill(node->icon->Width - 2, node->icon->Height - 2, clBlack);
+    node->statusFill = canvas->Brush.Color;
+  }
 }
 
 void PXWorkspace::ReapplyInstance(PlacedPeripheral* node) {

@@ -108,6 +108,7 @@ void PXWorkspace::FinishPlacedPeripheral(PlacedPeripheral* node, TImage* icon, T
   AddPopupItem(popup, "Zoom", node, true, false);
   AddPopupItem(popup, "Help", node, helpEnabled, false);
   node->iconPath = iconFile;
+  node->statusFill = clNone;
   TBitmap picture;
   if (LoadPicture(picture, host_.DataFolder() + iconFile, true)) {
     icon->Picture.SetSize(icon->Width, icon->Height);

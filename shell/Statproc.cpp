@@ -1,22 +1,42 @@
 #include "shell/Statproc.h"
 
+#include <charconv>
 #include <cstdint>
+#include <string_view>
 
 #include "model/FeatureInstance.h"
 #include "model/Resources.h"
 
-AnsiString ClaimOwnerName(const Claimant* claimant) {
-  const FeatureInstance* owner = claimant ? claimant->GetOwner() : nullptr;
-  if (!owner) return AnsiString();
-  const AnsiString& name = owner->GetName();
-  return name.find("<PX>") != AnsiString::npos ? AnsiString("SYS") : name;
-}
-
 namespace {
+
+const AnsiString kNoName;
+const AnsiString kSystemName = "SYS";
+
+// What ClaimOwnerName gives, without a copy.
+const AnsiString& OwnerName(const Claimant* claimant) {
+  const FeatureInstance* owner = claimant ? claimant->GetOwner() : nullptr;
+  if (!owner) return kNoName;
+  const AnsiString& name = owner->GetName();
+  return name.find("<PX>") != AnsiString::npos ? kSystemName : name;
+}
 
 AnsiString Unsigned(std::int32_t value) { return IntToAnsiString(static_cast<std::uint32_t>(value)); }
 
+// "Claimer #n:  owner" and the separator, into the line kept for the next
+// claimer, which is then added with what follows.
+void StartClaimer(std::string& line, int n, const Claimant* claimant, std::string_view separator) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  line.assign("Claimer #", 9);
+  line.append(digits, end);
+  line.append(":  ", 3);
+  line += OwnerName(claimant);
+  line += separator;
+}
+
 }  // namespace
+
+AnsiString ClaimOwnerName(const Claimant* claimant) { return OwnerName(claimant); }
 
 void WriteConflict(const ConflictList& list, TStrings& lines) {
   const Claimant* first = list.GetFirst();
@@ -48,10 +68,11 @@ void WritePinConflict(const ConflictList& list, TStrings& lines) {
     lines.Add("Pkg Pin:  " + Unsigned(info.GetPinNumber()));
   }
   int i = 1;
+  std::string line;
   for (const Claimant* claimant : list) {
-    const auto* pinClaim = dynamic_cast<const PinClaimant*>(claimant);
-    lines.Add("Claimer #" + IntToAnsiString(i++) + ":  " + ClaimOwnerName(claimant) + "/" +
-              (pinClaim ? pinClaim->GetPinName() : AnsiString()));
+    StartClaimer(line, i++, claimant, "/");
+    if (const auto* pinClaim = ClaimantAs<PinClaimant>(claimant)) line += pinClaim->GetPinName();
+    lines.Add(line);
   }
 }
 
@@ -61,10 +82,12 @@ void WriteRegisterConflict(const ConflictList& list, TStrings& lines) {
   lines.Add("Conflict:");
   lines.Add("SFR:  " + reg->GetRegisterInfo().GetName());
   int i = 1;
+  std::string line;
   for (const Claimant* claimant : list) {
-    const auto* regClaim = dynamic_cast<const RegisterClaimant*>(claimant);
-    lines.Add("Claimer #" + IntToAnsiString(i++) + ":  " + ClaimOwnerName(claimant) + " [" +
-              (regClaim ? regClaim->GetFieldName() : AnsiString()) + "]");
+    StartClaimer(line, i++, claimant, " [");
+    if (const auto* regClaim = ClaimantAs<RegisterClaimant>(claimant)) line += regClaim->GetFieldName();
+    line += ']';
+    lines.Add(line);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/com/Com.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,19 +53,24 @@ long CoTaskMemOutstanding() { return g_taskBlocks; }
 
 void CoTaskMemFailAfter(int skip) { g_failAfter = skip; }
 
+namespace {
+
+// The system code page is Latin-1: every byte is the code point of the same
+// value, so 8-bit text survives a round trip unchanged.
+char16_t WideOf(char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); }
+char AnsiOf(char16_t c) { return c <= 0xFF ? static_cast<char>(c) : '?'; }
+
+}  // namespace
+
 std::u16string WideFromAnsi(std::string_view text) {
-  // The system code page is Latin-1: every byte is the code point of the
-  // same value, so 8-bit text survives a round trip unchanged.
-  std::u16string out;
-  out.reserve(text.size());
-  for (unsigned char c : text) out.push_back(static_cast<char16_t>(c));
+  std::u16string out(text.size(), u'\0');
+  std::transform(text.begin(), text.end(), out.begin(), WideOf);
   return out;
 }
 
 std::string AnsiFromWide(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char16_t c : text) out.push_back(c <= 0xFF ? static_cast<char>(c) : '?');
+  std::string out(text.size(), '\0');
+  std::transform(text.begin(), text.end(), out.begin(), AnsiOf);
   return out;
 }
 
@@ -120,6 +126,6 @@ std::uint32_t SysStringLen(BSTR text) {
 long SysStringOutstanding() { return g_bstrs; }
 
 BStr::BStr(std::string_view ansi) {
-  std::u16string wide = WideFromAnsi(ansi);
-  text_ = SysAllocStringLen(wide.data(), static_cast<std::uint32_t>(wide.size()));
+  text_ = SysAllocStringLen(nullptr, static_cast<std::uint32_t>(ansi.size()));
+  if (text_) std::transform(ansi.begin(), ansi.end(), text_, WideOf);
 }
