@@ -51,7 +51,8 @@ bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group,
       return false;
     }
     instance = fieldNode.GetAttributeView("instance", instance) ? TrimView(instance) : std::string_view("1");
-    fields.push_back(BitField::Make(FieldName(instance, fieldKey), static_cast<std::uint32_t>(mask), description, &room));
+    fields.push_back(
+        BitField::Make(FieldName(instance, fieldKey), static_cast<std::uint32_t>(mask), description, &room));
   }
   RegisterInfo& info = resource->GetRegisterInfo();
   info.SetGroup(group);

@@ -239,7 +239,8 @@ TEST(BitFieldTest, MadeFromAMaskAsASetMaskGives) {
   ObjectPool pool;
   for (ObjectPool* from : {static_cast<ObjectPool*>(nullptr), &pool})
     for (std::uint32_t mask : {0u, 1u, 0x8000u, 0x80000000u, 0xFFFFFFFFu, 0xF0u, 0x101u}) {
-      const std::string description = "bit " + std::to_string(mask) + " of a description too long for a string's own room";
+      const std::string description =
+          "bit " + std::to_string(mask) + " of a description too long for a string's own room";
       BitField* made = BitField::Make("F", mask, description, from);
       RegisterBits bits(32);
       bits.setFromInteger(mask);

@@ -17,7 +17,8 @@ void DeleteBitFields(ResourceList<RegisterResource>* registers) {
   if (!registers) return;
   bool eachListedOnce = true;
   for (RegisterResource* reg : *registers)
-    for (BitField* field : reg->GetRegisterInfo().GetBitFields()) eachListedOnce = eachListedOnce && field->GetRegister() == reg;
+    for (BitField* field : reg->GetRegisterInfo().GetBitFields())
+      eachListedOnce = eachListedOnce && field->GetRegister() == reg;
   std::vector<BitField*> fields;
   if (!eachListedOnce) {
     for (RegisterResource* reg : *registers)
