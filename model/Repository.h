@@ -25,8 +25,9 @@ class Repository {
   Repository();
   // Frees everything it holds, in an order that leaves nothing dangling:
   // the instances are detached and their claims taken back, then the
-  // instances (with their clones), the resources, the features (with their
-  // settings, values and constraints) and the registers' bit fields.
+  // instances (with their clones), the resources (the registers with their
+  // bit fields) and the features (with their settings, values and
+  // constraints).
   ~Repository();
   Repository(const Repository&) = delete;
   Repository& operator=(const Repository&) = delete;
