@@ -1,5 +1,6 @@
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -105,7 +106,22 @@ struct Scratch {
   };
   std::vector<ValueTexts> texts;
   AnsiString name, replaced;
+  // The name of a claim without placeholders, joined a piece at a time.
+  std::vector<char> joined;
 };
+
+// A register field's name joined to its instance prefix, "i" + instance +
+// "_" + name, in the scratch room: a view valid until the next join.
+std::string_view JoinRegisterName(Scratch& scratch, std::string_view instance, std::string_view name) {
+  const std::size_t length = instance.size() + name.size() + 2;
+  if (scratch.joined.size() < length) scratch.joined.resize(length);
+  char* out = scratch.joined.data();
+  out[0] = 'i';
+  std::memcpy(out + 1, instance.data(), instance.size());
+  out[1 + instance.size()] = '_';
+  std::memcpy(out + 2 + instance.size(), name.data(), name.size());
+  return {out, length};
+}
 
 // Reads the claims among the children of a value element.
 bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<ClaimRule>& rules) {
@@ -166,22 +182,24 @@ bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<Cl
 bool MakeClaims(DocumentReader& reader, std::span<const ClaimRule> rules, UserAction* value, std::int32_t k,
                 std::int32_t v, Scratch& scratch, ObjectPool& pool) {
   LinkedList<FeatureConstraint>& constraints = value->GetConstraints();
-  // Each name is built in the scratch text, then copied into its claim: a
+  // Each name is built in the scratch room, then copied into its claim: a
   // register field's prefix, then the name with its placeholders replaced.
-  AnsiString& name = scratch.name;
   for (const ClaimRule& rule : rules) {
-    name.clear();
-    if (!rule.pin) {
-      name += 'i';
-      name += rule.instance;
-      name += '_';
-    }
+    std::string_view name = rule.name;
     if (rule.indexed) {
+      AnsiString& built = scratch.name;
+      built.clear();
+      if (!rule.pin) {
+        built += 'i';
+        built += rule.instance;
+        built += '_';
+      }
       scratch.replaced.clear();
       AppendReplaced(scratch.replaced, rule.name, kIndexControl, k);
-      AppendReplaced(name, scratch.replaced, kIndex, v);
-    } else {
-      name += rule.name;
+      AppendReplaced(built, scratch.replaced, kIndex, v);
+      name = built;
+    } else if (!rule.pin) {
+      name = JoinRegisterName(scratch, rule.instance, rule.name);
     }
     if (rule.pin) {
       constraints.AddNew(MakePinClaim(name, rule.direction, &pool));

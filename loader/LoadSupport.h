@@ -28,12 +28,13 @@ class DocumentReader {
   // A required attribute's text, trimmed.
   bool Trimmed(XMLNode node, const char* name, AnsiString& out);
   // The same as views of the document's text, valid while it stays loaded.
-  // Inline: the readers look up most of the attributes they read so.
-  bool View(XMLNode node, const char* name, std::string_view& out) {
+  // Always inline: the readers look up most of the attributes they read so,
+  // and a name known where it is looked up is compared faster.
+  [[gnu::always_inline]] bool View(XMLNode node, const char* name, std::string_view& out) {
     if (failed_) return false;
     return node.GetAttributeView(name, out) || Missing(node, name);
   }
-  bool TrimmedView(XMLNode node, const char* name, std::string_view& out) {
+  [[gnu::always_inline]] bool TrimmedView(XMLNode node, const char* name, std::string_view& out) {
     if (!View(node, name, out)) return false;
     out = TrimView(out);
     return true;

@@ -10,7 +10,10 @@ Feature::Feature(const AnsiString& name) : name_(name) {}
 Feature::~Feature() {
   // Values and constraints may be shared between settings of the feature:
   // collect each once, then delete settings, values and constraints.
+  // Room for a few values a setting and a claim or two a value, so that
+  // the arrays rarely grow on the way.
   std::vector<UserAction*> values;
+  values.reserve(4 * static_cast<std::size_t>(settings_.Count()));
   for (UserControl* setting : settings_) {
     if (auto* choice = dynamic_cast<UserControlEnumeration*>(setting)) {
       for (UserAction* value : choice->GetOptions()) values.push_back(value);
@@ -21,6 +24,7 @@ Feature::~Feature() {
   }
   DropRepeats(values);
   std::vector<FeatureConstraint*> constraints;
+  constraints.reserve(2 * values.size());
   for (UserAction* value : values)
     for (FeatureConstraint* constraint : value->GetConstraints()) constraints.push_back(constraint);
   DropRepeats(constraints);

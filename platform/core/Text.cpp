@@ -13,8 +13,6 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 template <typename T>
 std::optional<T> ParseInteger(std::string_view text, int base) {
   std::string_view t = TrimView(text);
@@ -57,12 +55,6 @@ std::optional<double> TryStrToFloat(std::string_view text) {
 }
 
 int StrToIntDef(std::string_view text, int fallback) { return TryStrToInt(text).value_or(fallback); }
-
-std::string_view TrimView(std::string_view t) {
-  while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
-  while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
-  return t;
-}
 
 AnsiString Trim(std::string_view text) { return AnsiString(TrimView(text)); }
 

@@ -28,8 +28,14 @@ AnsiString Trim(std::string_view text);
 // it: control characters become "?" and a long one is cut after 64
 // characters, marked by "...".
 AnsiString ShownText(std::string_view text);
-// The same, as a view of the text itself.
-std::string_view TrimView(std::string_view text);
+// Trim's text as a view of the text itself. Inline: the loader trims most
+// of the attribute texts it reads.
+inline std::string_view TrimView(std::string_view text) {
+  constexpr auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
 AnsiString UpperCase(std::string_view text);
 AnsiString LowerCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);  // case-insensitive equality

@@ -62,8 +62,16 @@ inline bool SameName(std::string_view text, const char* name, std::uint32_t leng
   return text.size() == length && std::memcmp(text.data(), name, length) == 0;
 }
 
-// Equal NUL-terminated names.
+// Equal NUL-terminated names. A name the compiler knows (a literal in an
+// inlined look-up) is compared for its known length, unrolled; the compare
+// stops at the first difference, so it never reads past the end of a.
 inline bool SameName(const char* a, const char* b) {
+  if (__builtin_constant_p(std::strlen(b))) {
+    const std::size_t length = std::strlen(b);
+    for (std::size_t i = 0; i < length; ++i)
+      if (a[i] != b[i]) return false;
+    return a[length] == 0;
+  }
   while (*a && *a == *b) ++a, ++b;
   return *a == *b;
 }
@@ -90,7 +98,9 @@ class XMLNode {
     if (element_->asciiLocalName) return pxxml::SameName(name, element_->localName, element_->localNameLength);
     return LocalName() == name;
   }
-  bool HasAttribute(const char* name) const { return Find(name) != nullptr; }
+  // The look-ups are always inline, so that a name written where it is
+  // looked up is compared for its known length (see SameName).
+  [[gnu::always_inline]] bool HasAttribute(const char* name) const { return Find(name) != nullptr; }
   bool HasAttribute(std::string_view name) const { return HasAttribute(std::string(name).c_str()); }
   // The attribute's text; none when the element has no such attribute.
   std::optional<AnsiString> GetAttribute(const char* name) const;
@@ -100,7 +110,7 @@ class XMLNode {
   bool GetAttributeInto(const char* name, AnsiString& out) const;
   // The attribute's text where the document holds it, valid while the
   // document stays loaded; false, leaving `out` alone, when there is none.
-  bool GetAttributeView(const char* name, std::string_view& out) const {
+  [[gnu::always_inline]] bool GetAttributeView(const char* name, std::string_view& out) const {
     const pxxml::Attribute* a = Find(name);
     if (!a) return false;
     out = std::string_view(a->value, a->valueLength);
@@ -117,7 +127,7 @@ class XMLNode {
   // The first attribute of that name, or null.
   // An attribute's name is never empty; the rest of a name past its head
   // is compared only where the heads are the same.
-  const pxxml::Attribute* Find(const char* name) const {
+  [[gnu::always_inline]] const pxxml::Attribute* Find(const char* name) const {
     if (!element_ || !name[0]) return nullptr;
     const std::uint16_t head = pxxml::Head(name);
     const pxxml::Attribute* a = element_->attributes;

@@ -164,6 +164,30 @@ TEST(XmlDocument, AttributeNamesThatBeginAlikeAreToldApart) {
   }
 }
 
+// A name written where it is looked up is compared for its known length:
+// names that begin alike, longer or shorter, are still told apart.
+TEST(XmlDocument, LiteralNamesFindOnlyTheirOwnAttribute) {
+  XMLDocument doc;
+  ASSERT_TRUE(doc.LoadFromText("<r><e typeX=\"2\" type=\"1\" ty=\"3\" registerFieldName=\"4\" v=\"5\"/></r>"));
+  const XMLNode e = doc.DocumentElement().ChildNodes().Get(0);
+  std::string_view text;
+  ASSERT_TRUE(e.GetAttributeView("type", text));
+  EXPECT_EQ(text, "1");
+  ASSERT_TRUE(e.GetAttributeView("typeX", text));
+  EXPECT_EQ(text, "2");
+  ASSERT_TRUE(e.GetAttributeView("ty", text));
+  EXPECT_EQ(text, "3");
+  ASSERT_TRUE(e.GetAttributeView("v", text));
+  EXPECT_EQ(text, "5");
+  EXPECT_TRUE(e.HasAttribute("registerFieldName"));
+  EXPECT_FALSE(e.HasAttribute("registerField"));
+  EXPECT_FALSE(e.HasAttribute("registerFieldNames"));
+  EXPECT_FALSE(e.HasAttribute("typ"));
+  EXPECT_FALSE(e.HasAttribute("typeXY"));
+  EXPECT_FALSE(e.HasAttribute("t"));
+  EXPECT_FALSE(e.HasAttribute("vw"));
+}
+
 // Past the few attributes an element usually has, names are tested
 // against a set: a name given twice is still caught wherever it stands.
 TEST(XmlDocument, LongAttributeListsAreCheckedForNamesGivenTwice) {
