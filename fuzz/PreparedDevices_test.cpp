@@ -124,7 +124,7 @@ std::string Describe(Repository& repository) {
     out += "register " + r->GetName() + " " + i.GetGroup() + " " + i.GetAddress() + " " + i.GetPORValue() + " " +
            i.GetDescription() + " value " + Bits(i.GetValueBits()) + " total " + Bits(r->GetTotalMask()) + "\n";
     for (BitField* f : i.GetBitFields())
-      out += "  field " + f->GetName() + " " + Bits(f->GetMask()) + " " + f->GetDescription() + " of " +
+      out += "  field " + f->GetName() + " " + Bits(f->GetMask()) + " " + AnsiString(f->GetDescription()) + " of " +
              (f->GetRegister() ? f->GetRegister()->GetName() : "-") + (f->GetRegister() == r ? "" : " elsewhere") +
              "\n";
     out += Claims(*r);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "loader/LoadSupport.h"
@@ -13,15 +14,13 @@ void DeleteFields(const std::vector<BitField*>& fields) {
   for (BitField* field : fields) delete field;
 }
 
-// "i" + instance + "_" + key, built by appending (GCC 12 misreads the
-// chained operator+ of a literal and temporaries at -O3 as an overlap).
+// "i" + instance + "_" + key, written into a string of its length.
 AnsiString FieldName(std::string_view instance, std::string_view key) {
-  AnsiString name;
-  name.reserve(instance.size() + key.size() + 2);
-  name = "i";
-  name += instance;
-  name += '_';
-  name += key;
+  AnsiString name(instance.size() + key.size() + 2, 'i');
+  char* out = name.data() + 1;
+  out = std::copy(instance.begin(), instance.end(), out);
+  *out++ = '_';
+  std::copy(key.begin(), key.end(), out);
   return name;
 }
 
@@ -32,9 +31,10 @@ AnsiString FieldName(std::string_view instance, std::string_view key) {
 // list built that way into a description and the description into the
 // resource gives. A further required attribute, not used, is checked
 // after the address (the device configuration registers' "unused").
-// `fields` is room for the fields read, kept from one register to the next.
+// The fields are made in `room`, the register list's; `fields` is room for
+// the fields read, kept from one register to the next.
 bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group, RegisterResource* resource,
-                  std::vector<BitField*>& fields, const char* required = nullptr) {
+                  ObjectPool& room, std::vector<BitField*>& fields, const char* required = nullptr) {
   std::string_view key, address, por;
   if (!reader.TrimmedView(node, "key", key) || !reader.TrimmedView(node, "addr", address) ||
       (required && !reader.Require(node, required)))
@@ -51,8 +51,8 @@ bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group,
       return false;
     }
     instance = fieldNode.GetAttributeView("instance", instance) ? TrimView(instance) : std::string_view("1");
-    fields.push_back(TXMLContainer::MakeBitField(FieldName(instance, fieldKey), static_cast<std::uint32_t>(mask),
-                                                 description));
+    fields.push_back(
+        BitField::Make(FieldName(instance, fieldKey), static_cast<std::uint32_t>(mask), description, &room));
   }
   RegisterInfo& info = resource->GetRegisterInfo();
   info.SetGroup(group);
@@ -61,8 +61,9 @@ bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group,
   info.GetPORValue().assign(por);
   resource->SetName(info.GetName());
   LinkedList<BitField>& list = info.GetBitFields();
+  list.Reserve(static_cast<std::uint32_t>(fields.size()));
   for (BitField* field : fields) {
-    if (!list.Add(field)) {
+    if (!list.AddNew(field)) {
       delete field;
       continue;
     }
@@ -72,23 +73,6 @@ bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group,
 }
 
 }  // namespace
-
-BitField* TXMLContainer::MakeBitField(AnsiString name, std::uint32_t mask, std::string_view description) {
-  // Set in place: the same as SetMask with a 32-bit copy, without the copy.
-  // The 1s written into the empty mask give its lowest and highest set bit
-  // as Recompute does; only a mask of no 1 needs it (its lowest bit is 0).
-  BitField* field = new BitField(std::move(name), 32);
-  field->GetMask().setFromInteger(mask);
-  if (mask == 0) field->GetMask().Recompute();
-  field->SetDescription(description);
-  return field;
-}
-
-void TXMLContainer::AddBitField(LinkedList<BitField>& list, const AnsiString& name, std::uint32_t mask,
-                                const AnsiString& description) {
-  BitField* field = MakeBitField(name, mask, description);
-  if (!list.Add(field)) delete field;
-}
 
 bool TXMLContainer::ReadConfigurationRegisters(Repository* repository, const XMLDocument& document) {
   DocumentReader reader(document);
@@ -111,19 +95,20 @@ bool TXMLContainer::ReadConfigurationRegisters(Repository* repository, const XML
   if (!registers || registers->Size() != count) return reader.Fail(root, "no memory for the registers");
 
   std::uint32_t slot = 0;
+  ObjectPool& room = repository->GetRegisterRoom();
   std::vector<BitField*> fields;
   for (XMLNode group : groups) {
     AnsiString groupName = group.LocalName();
     for (XMLNode child : group.ChildNodes()) {
       if (child.HasAttribute("key")) {
-        if (!ReadRegister(reader, child, groupName, registers->At(slot++), fields)) return false;
+        if (!ReadRegister(reader, child, groupName, registers->At(slot++), room, fields)) return false;
       } else if (child.LocalNameIs("UnusedRegs")) {
         if (!reader.Require(child, "addr")) return false;
       }
     }
   }
   for (XMLNode child : configRegisters) {
-    if (!ReadRegister(reader, child, "DCR", registers->At(slot++), fields, "unused")) return false;
+    if (!ReadRegister(reader, child, "DCR", registers->At(slot++), room, fields, "unused")) return false;
   }
   return true;
 }

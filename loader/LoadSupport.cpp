@@ -92,15 +92,35 @@ void TrimInPlace(AnsiString& text) {
 }
 
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
-  std::string_view t = TrimView(text);
+  // Read in one pass over the trimmed text. Hexadecimal after "0x" may have
+  // blanks before its digits and takes no sign; decimal takes a "+", then a
+  // "-", before its digits. Too many digits for 64 bits is no number.
+  const std::string_view t = TrimView(text);
+  std::uint64_t value = 0;
   if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
-    std::optional<unsigned long long> hex = TryHexToUInt(t.substr(2));
-    if (!hex || *hex > static_cast<unsigned long long>(INT64_MAX)) return std::nullopt;
-    return static_cast<std::int64_t>(*hex);
+    constexpr std::uint64_t kMost = INT64_MAX;
+    for (char c : TrimView(t.substr(2))) {
+      const unsigned digit = c >= '0' && c <= '9'   ? unsigned(c - '0')
+                             : c >= 'a' && c <= 'f' ? unsigned(c - 'a' + 10)
+                             : c >= 'A' && c <= 'F' ? unsigned(c - 'A' + 10)
+                                                    : 16u;
+      if (digit > 15 || value > kMost >> 4) return std::nullopt;
+      value = value << 4 | digit;
+    }
+    return static_cast<std::int64_t>(value);
   }
-  std::optional<long long> value = TryStrToInt64(t);
-  if (!value) return std::nullopt;
-  return static_cast<std::int64_t>(*value);
+  std::size_t i = 0;
+  if (i < t.size() && t[i] == '+') ++i;
+  const bool negative = i < t.size() && t[i] == '-';
+  if (negative) ++i;
+  if (i == t.size()) return std::nullopt;
+  const std::uint64_t most = negative ? std::uint64_t{1} << 63 : std::uint64_t{INT64_MAX};
+  for (; i < t.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(t[i]) - unsigned('0');
+    if (digit > 9 || value > (most - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return static_cast<std::int64_t>(negative ? 0 - value : value);
 }
 
 bool IsSafeLinkName(const XMLDocument& document, XMLNode link, const AnsiString& name) {

@@ -59,11 +59,6 @@ class TXMLContainer {
   static AnsiString SplitPinDefinitionsName(const AnsiString& name);
   // Leading word + " " + package + " " + tail, from the parts last kept.
   static AnsiString JoinPinDefinitionsName(const AnsiString& package);
-  // A new field with a 32-bit mask set from the integer.
-  static BitField* MakeBitField(AnsiString name, std::uint32_t mask, std::string_view description);
-  // Adds a field with a 32-bit mask set from the integer.
-  static void AddBitField(LinkedList<BitField>& list, const AnsiString& name, std::uint32_t mask,
-                          const AnsiString& description);
 
   // The documents of one load. All stay loaded until Close, except
   // FeatureXML, which holds one feature document at a time.

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "loader/SystemPath.h"
 #include "model/Constraints.h"
 #include "model/Repository.h"
@@ -177,23 +175,6 @@ TEST_F(LoaderTest, RegistersTakeSlotsInDocumentOrder) {
       EXPECT_EQ(f->GetRegister(), r);
     }
   EXPECT_EQ(seen.size(), 9u);
-}
-
-// A field made from its mask has the bits, and the lowest and highest set
-// bit, that setting a copy of the mask gives.
-TEST(LoaderBitFields, MadeFromAMaskAsASetMaskGives) {
-  for (std::uint32_t mask : {0u, 1u, 0x8000u, 0x80000000u, 0xFFFFFFFFu, 0xF0u, 0x101u}) {
-    std::unique_ptr<BitField> made(TXMLContainer::MakeBitField("F", mask, "d"));
-    RegisterBits bits(32);
-    bits.setFromInteger(mask);
-    BitField set("F", 32);
-    set.SetMask(bits);
-    EXPECT_TRUE(made->GetMask() == set.GetMask()) << mask;
-    EXPECT_EQ(made->GetMask().GetField(0, 31), mask);
-    EXPECT_EQ(made->GetLowestBit(), set.GetLowestBit()) << mask;
-    EXPECT_EQ(made->GetHighestBit(), set.GetHighestBit()) << mask;
-    EXPECT_EQ(made->GetDescription(), "d");
-  }
 }
 
 TEST_F(LoaderTest, InterruptsGetAFreshRecordEach) {

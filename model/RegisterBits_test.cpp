@@ -232,6 +232,34 @@ TEST(BitFieldTest, MaskGivesShiftAndWidth) {
   EXPECT_EQ(field.GetDescription(), "");
 }
 
+// A field made from its mask has the bits, and the lowest and highest set
+// bit, that setting a copy of the mask gives, made on the heap or in a pool;
+// its description lives in its own room until another is set.
+TEST(BitFieldTest, MadeFromAMaskAsASetMaskGives) {
+  ObjectPool pool;
+  for (ObjectPool* from : {static_cast<ObjectPool*>(nullptr), &pool})
+    for (std::uint32_t mask : {0u, 1u, 0x8000u, 0x80000000u, 0xFFFFFFFFu, 0xF0u, 0x101u}) {
+      const std::string description =
+          "bit " + std::to_string(mask) + " of a description too long for a string's own room";
+      BitField* made = BitField::Make("F", mask, description, from);
+      RegisterBits bits(32);
+      bits.setFromInteger(mask);
+      BitField set("F", 32);
+      set.SetMask(bits);
+      EXPECT_TRUE(made->GetMask() == set.GetMask()) << mask;
+      EXPECT_EQ(made->GetMask().GetField(0, 31), mask);
+      EXPECT_EQ(made->GetLowestBit(), set.GetLowestBit()) << mask;
+      EXPECT_EQ(made->GetHighestBit(), set.GetHighestBit()) << mask;
+      EXPECT_EQ(made->GetName(), "F");
+      EXPECT_EQ(made->GetDescription(), description);
+      made->SetDescription(made->GetDescription().substr(4));
+      EXPECT_EQ(made->GetDescription(), description.substr(4));
+      made->SetDescription("");
+      EXPECT_EQ(made->GetDescription(), "");
+      delete made;
+    }
+}
+
 TEST(RegisterInfoTest, DefaultsAndAssignmentReversesFields) {
   RegisterInfo info;
   EXPECT_EQ(info.GetName(), "unspecified");

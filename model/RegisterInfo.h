@@ -5,15 +5,27 @@
 #include <utility>
 
 #include "model/LinkedList.h"
+#include "model/ObjectPool.h"
 #include "model/RegisterBits.h"
 #include "platform/core/Text.h"
 
 class RegisterResource;
 
-class BitField {
+// A field made by Make keeps its description's text in its own room, made
+// with it; one made by the constructor, or given a description later, keeps
+// the text in a string of its own.
+class BitField : public Pooled {
  public:
   // The name and an n-bit all-zero mask.
   BitField(AnsiString name, std::uint32_t n);
+  BitField(const BitField&) = delete;
+  BitField& operator=(const BitField&) = delete;
+  // A field of a 32-bit mask set from the integer and of the description,
+  // in one allocation from the pool (from the heap when none is given).
+  static BitField* Make(AnsiString name, std::uint32_t mask, std::string_view description, ObjectPool* pool);
+  // A field of the same name, mask and description, not in a register yet,
+  // made the same way.
+  static BitField* Copy(const BitField& field, ObjectPool* pool);
 
   const AnsiString& GetName() const { return name_; }
   RegisterBits& GetMask() { return mask_; }
@@ -22,18 +34,25 @@ class BitField {
   void SetMask(const RegisterBits& bits);
   RegisterResource* GetRegister() const { return register_; }
   void SetRegister(RegisterResource* resource) { register_ = resource; }
-  const AnsiString& GetDescription() const { return description_; }
-  void SetDescription(std::string_view text) { description_ = text; }
+  std::string_view GetDescription() const { return description_; }
+  void SetDescription(std::string_view text) {
+    ownDescription_ = text;
+    description_ = ownDescription_;
+  }
 
   // The field's shift inside its register, and its highest bit.
   std::uint32_t GetLowestBit() const { return mask_.GetLowestSet(); }
   std::uint32_t GetHighestBit() const { return mask_.GetHighestSet(); }
 
  private:
+  // A field of an n-bit all-zero mask with the description in its room.
+  static BitField* MakeWith(AnsiString name, std::uint32_t n, std::string_view description, ObjectPool* pool);
+
   AnsiString name_;
   RegisterBits mask_;
   RegisterResource* register_ = nullptr;
-  AnsiString description_;
+  std::string_view description_;
+  AnsiString ownDescription_;
 };
 
 // The bit fields are listed, not owned: they belong to the Repository that

@@ -9,17 +9,30 @@ namespace {
 
 Repository* theRepository = nullptr;
 
-// Deletes every distinct bit field of the registers: the fields are shared
-// by the loader's descriptions and the resources' copies, and belong to the
-// Repository from then on.
-void DeleteBitFields(ResourceList<RegisterResource>* registers) {
+// Deletes the register list with every distinct bit field its registers
+// list: the fields belong to the Repository, and several registers may list
+// one. When every listed field points at the register that lists it, as the
+// load and the copy leave them, no field is listed twice and each goes as it
+// is met. The lists go with their registers, which never read their items,
+// so the fields are not taken out of them first.
+void DeleteRegisters(ResourceList<RegisterResource>*& registers) {
   if (!registers) return;
-  std::vector<BitField*> fields;
+  bool eachListedOnce = true;
   for (RegisterResource* reg : *registers)
-    for (BitField* field : reg->GetRegisterInfo().GetBitFields()) fields.push_back(field);
-  DropRepeats(fields);
-  for (RegisterResource* reg : *registers) reg->GetRegisterInfo().GetBitFields().RemoveAll();
-  for (BitField* field : fields) delete field;
+    for (BitField* field : reg->GetRegisterInfo().GetBitFields())
+      eachListedOnce = eachListedOnce && field->GetRegister() == reg;
+  if (eachListedOnce) {
+    for (RegisterResource* reg : *registers)
+      for (BitField* field : reg->GetRegisterInfo().GetBitFields()) delete field;
+  } else {
+    std::vector<BitField*> fields;
+    for (RegisterResource* reg : *registers)
+      for (BitField* field : reg->GetRegisterInfo().GetBitFields()) fields.push_back(field);
+    DropRepeats(fields);
+    for (BitField* field : fields) delete field;
+  }
+  delete registers;
+  registers = nullptr;
 }
 
 }  // namespace
@@ -35,14 +48,12 @@ Repository::~Repository() {
   ReleaseAllClaims();
   delete instances_;
   instances_ = nullptr;
-  DeleteBitFields(registers_);
-  bitFieldIndex_ = {};
   delete interrupts_;
   delete pins_;
-  delete registers_;
+  DeleteRegisters(registers_);
+  bitFieldIndex_ = {};
   interrupts_ = nullptr;
   pins_ = nullptr;
-  registers_ = nullptr;
   project_ = nullptr;
   while (!features_.IsEmpty()) {
     Feature* feature = features_.GetFirst();
@@ -88,9 +99,9 @@ ResourceList<PinResource>* Repository::CreatePins(std::uint32_t n) {
 
 ResourceList<RegisterResource>* Repository::CreateRegisters(std::uint32_t n) {
   ReleaseAllClaims();
-  DeleteBitFields(registers_);
+  DeleteRegisters(registers_);
   bitFieldIndex_ = {};
-  delete registers_;
+  registerRoom_ = std::make_unique<ObjectPool>();
   registers_ = new ResourceList<RegisterResource>(n);
   return registers_;
 }

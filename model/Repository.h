@@ -12,6 +12,7 @@
 #include "model/Feature.h"
 #include "model/FeatureInstance.h"
 #include "model/LinkedList.h"
+#include "model/ObjectPool.h"
 #include "model/RegisterInfo.h"
 #include "model/ResourceList.h"
 #include "model/Resources.h"
@@ -24,8 +25,9 @@ class Repository {
   Repository();
   // Frees everything it holds, in an order that leaves nothing dangling:
   // the instances are detached and their claims taken back, then the
-  // instances (with their clones), the resources, the features (with their
-  // settings, values and constraints) and the registers' bit fields.
+  // instances (with their clones), the resources (the registers with their
+  // bit fields) and the features (with their settings, values and
+  // constraints).
   ~Repository();
   Repository(const Repository&) = delete;
   Repository& operator=(const Repository&) = delete;
@@ -53,6 +55,9 @@ class Repository {
   ResourceList<InterruptResource>* GetInterrupts() const { return interrupts_; }
   ResourceList<PinResource>* GetPins() const { return pins_; }
   ResourceList<RegisterResource>* GetRegisters() const { return registers_; }
+  // Room for the bit fields of the register list, made with the list and
+  // freed with it once its fields were deleted.
+  ObjectPool& GetRegisterRoom() { return *registerRoom_; }
   FeatureInstances* GetFeatureInstances() const { return instances_; }
   // The features; the Repository owns every feature added here.
   LinkedList<Feature>& GetFeatures() { return features_; }
@@ -95,6 +100,7 @@ class Repository {
   ResourceList<InterruptResource>* interrupts_ = nullptr;
   ResourceList<PinResource>* pins_ = nullptr;
   ResourceList<RegisterResource>* registers_ = nullptr;
+  std::unique_ptr<ObjectPool> registerRoom_ = std::make_unique<ObjectPool>();
   FeatureInstances* instances_ = nullptr;
   mutable BitFieldIndex bitFieldIndex_;
   FeatureList features_;

@@ -164,9 +164,7 @@ bool Repository::CopyDeviceFrom(Repository& prepared) {
   CopyMap<BitField> fields;
   fields.Reserve(originals.size());
   for (BitField* field : originals) {
-    auto* copy = new BitField(field->GetName(), 0);
-    copy->SetMask(field->GetMask());
-    copy->SetDescription(field->GetDescription());
+    BitField* copy = BitField::Copy(*field, registerRoom_.get());
     copy->SetRegister(static_cast<RegisterResource*>(resources.Find(field->GetRegister())));
     fields.Add(field, copy);
   }

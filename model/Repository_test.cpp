@@ -78,6 +78,21 @@ TEST(RepositoryTest, BitFieldLookUpFollowsTheRegisters) {
   EXPECT_EQ(repo.FindBitField("i1_ON"), nullptr);
 }
 
+// A field that a second register lists too goes once with the register
+// list (the sanitizer build sees a second delete).
+TEST(RepositoryTest, AFieldListedByTwoRegistersIsDeletedOnce) {
+  ModelFixture fixture;
+  Repository& repo = fixture.Repo();
+  fixture.SetRegisters({{"T1CON", "", {{"i1_ON", 1}}}, {"T2CON", "", {{"i2_ON", 1}}}});
+  BitField* shared = repo.FindBitField("i1_ON");
+  ASSERT_NE(shared, nullptr);
+  repo.GetRegisters()->At(1)->GetRegisterInfo().GetBitFields().Add(shared);
+  EXPECT_EQ(repo.GetRegisters()->At(1)->GetRegisterInfo().GetBitFields().Count(), 2u);
+  fixture.SetRegisters({{"T3CON", "", {{"i3_ON", 1}}}});
+  EXPECT_EQ(repo.FindBitField("i1_ON"), nullptr);
+  EXPECT_NE(repo.FindBitField("i3_ON"), nullptr);
+}
+
 TEST(RepositoryTest, LookUpsMatchExactlyAndTheFirstWins) {
   ModelFixture fixture;
   fixture.SetPins({{"RB0", {"AN0", "SHARED"}}, {"RB1", {"AN1", "SHARED"}}, {"RB2", {"RB2"}}});

@@ -18,24 +18,22 @@ class ResourceList {
     T** slot_;
   };
 
+  // The resources are made together in one array, and freed together.
   explicit ResourceList(std::uint32_t n) {
     if (n == 0) return;
-    items_ = new (std::nothrow) T*[n]();
-    if (!items_) return;
-    for (std::uint32_t i = 0; i < n; ++i) {
-      items_[i] = new (std::nothrow) T();
-      if (!items_[i]) {
-        for (std::uint32_t j = 0; j < i; ++j) delete items_[j];
-        delete[] items_;
-        items_ = nullptr;
-        return;
-      }
+    items_ = new (std::nothrow) T*[n];
+    resources_ = items_ ? new (std::nothrow) T[n] : nullptr;
+    if (!resources_) {
+      delete[] items_;
+      items_ = nullptr;
+      return;
     }
+    for (std::uint32_t i = 0; i < n; ++i) items_[i] = &resources_[i];
     count_ = n;
   }
 
   ~ResourceList() {
-    for (std::uint32_t i = 0; i < count_; ++i) delete items_[i];
+    delete[] resources_;
     delete[] items_;
     count_ = 0;
   }
@@ -53,6 +51,7 @@ class ResourceList {
   T** end() const { return items_ + count_; }
 
  private:
-  T** items_ = nullptr;
+  T** items_ = nullptr;  // the resources' addresses, for iterating
+  T* resources_ = nullptr;
   std::uint32_t count_ = 0;
 };

@@ -56,7 +56,9 @@ void AddConfigurationRegister(const RegisterResource& reg, ReportLines& lines) {
     const std::uint32_t low = field->GetLowestBit(), high = field->GetHighestBit();
     AnsiString line = "    " + field->GetName();
     if (high > low) line += "<" + IntToAnsiString(high - low) + ":0>";
-    line += ": " + field->GetDescription() + ": ";
+    line += ": ";
+    line += field->GetDescription();
+    line += ": ";
     for (std::uint32_t bit = high + 1; bit-- > low;) line += reg.GetValueBits().Get(bit) ? '1' : '0';
     lines.push_back(line);
   }
