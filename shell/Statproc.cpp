@@ -93,6 +93,10 @@ void WriteRegisterConflict(const ConflictList& list, TStrings& lines) {
 
 void WriteConflictLines(const FeatureInstance& instance, TStrings& lines) {
   const auto& conflicts = instance.GetConflicts();
+  // At most a separator and three heading lines before a list's claimers.
+  int room = lines.Count();
+  for (const ConflictList* list : conflicts) room += 4 + static_cast<int>(list->Count());
+  lines.Reserve(room);
   bool first = true;
   for (const ConflictList* list : conflicts) {
     if (!first) lines.Add("");

@@ -93,6 +93,10 @@ void TControl::Realign() {
   const TRect client = ClientRect();
   int left = client.Left, top = client.Top, right = client.Right, bottom = client.Bottom;
   for (TAlign pass : {TAlign::Top, TAlign::Bottom, TAlign::Left, TAlign::Right, TAlign::Client}) {
+    // The children are walked in a copy, as a resize may change them; a
+    // pass that moves none needs no copy.
+    const auto moved = [pass](const TControl* c) { return c->Align == pass && c->Visible; };
+    if (std::none_of(controls_.begin(), controls_.end(), moved)) continue;
     for (TControl* c : std::vector<TControl*>(controls_)) {
       if (c->Align != pass || !c->Visible) continue;
       switch (pass) {
