@@ -106,8 +106,11 @@ class LinkedList {
     return false;
   }
 
-  virtual bool Add(T* item) {
-    if (Contains(item)) return false;
+  virtual bool Add(T* item) { return !Contains(item) && AddNew(item); }
+
+  // Adds an item that the caller knows the list does not hold, without
+  // looking for it: false only when there is no room.
+  bool AddNew(T* item) {
     ListElement* element = room_.Take();
     if (!element) return false;
     *element = {item, head_};

@@ -25,9 +25,11 @@ AnsiString Unsigned(std::int32_t value) { return IntToAnsiString(static_cast<std
 // "Claimer #n:  owner" and the separator, into the line kept for the next
 // claimer, which is then added with what follows.
 void StartClaimer(std::string& line, int n, const Claimant* claimant, std::string_view separator) {
+  constexpr std::string_view kClaimer = "Claimer #";
   char digits[12];
   const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  line.assign("Claimer #", 9);
+  if (line.starts_with(kClaimer)) line.resize(kClaimer.size());
+  else line.assign(kClaimer);
   line.append(digits, end);
   line.append(":  ", 3);
   line += OwnerName(claimant);
