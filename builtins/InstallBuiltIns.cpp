@@ -62,7 +62,7 @@ class InstanceEdit : public UserControlEdit {
   using UserControlEdit::UserControlEdit;
   // The copy (for the same instance of a copied device) owns a copy of the
   // value with its claims, in the same order.
-  UserControl* Clone() const override {
+  UserControl* Clone(ObjectPool* = nullptr) const override {
     auto* copy = new InstanceEdit(GetName(), GetGroupName(), GetType());
     copy->SetCaption(GetCaption());
     copy->SetEditable(IsEditable());

@@ -1,6 +1,9 @@
 #include <cctype>
 #include <charconv>
 #include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "loader/LoadSupport.h"
 #include "loader/XMLContainer.h"
@@ -18,8 +21,8 @@ constexpr std::int64_t kMaxRange = 255;
 // the text holds, so a small document could otherwise exhaust memory.
 constexpr std::int64_t kMaxValues = 65536;
 
-const char* const kIndexControl = "%indexControl%";
-const char* const kIndex = "%index%";
+constexpr std::string_view kIndexControl = "%indexControl%";
+constexpr std::string_view kIndex = "%index%";
 
 enum class SettingKind { None, Enumeration, Edit };
 
@@ -30,7 +33,7 @@ struct SettingType {
   bool visible = false;
 };
 
-SettingType TypeOf(const AnsiString& type) {
+SettingType TypeOf(std::string_view type) {
   if (type == "applyButton") return {SettingKind::Enumeration, UserControl::TypeNoControl, false, false};
   if (type == "CB") return {SettingKind::Enumeration, UserControl::TypeComboBox, true, true};
   if (type == "BoxCK" || type == "CK") return {SettingKind::Enumeration, UserControl::TypeCheckBox, true, true};
@@ -39,11 +42,18 @@ SettingType TypeOf(const AnsiString& type) {
   return {};
 }
 
-// Replaces a placeholder only where the text holds it, trimming the result.
-void ReplaceIfPresent(AnsiString& text, const char* token, std::int32_t number) {
-  if (text.find(token) == AnsiString::npos) return;
-  text = TXMLContainer::ReplaceIndexToken(text, token, number);
-  pxloader::TrimInPlace(text);
+// Appends the text with the first occurrence of the placeholder replaced by
+// the number in decimal; a text without it is appended as it stands.
+void AppendReplaced(AnsiString& out, std::string_view text, std::string_view token, std::int32_t number) {
+  const std::size_t at = text.find(token);
+  if (at == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  char digits[16];
+  const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+  out.reserve(out.size() + text.size() - token.size() + length);
+  out.append(text.substr(0, at)).append(digits, length).append(text.substr(at + token.size()));
 }
 
 // A register claim's constant written in base 2 by the C library's rules:
@@ -67,24 +77,39 @@ std::optional<std::int32_t> ReadBase2(std::string_view text) {
 }
 
 // One claim of a value element, read once and made for every copy and
-// value index the element serves.
+// value index the element serves. The texts are views of the document,
+// which stays loaded while its settings are made.
 struct ClaimRule {
   XMLNode node;
   bool pin = false;
   bool indexed = false;  // the name may hold a placeholder
-  AnsiString name;  // the pin, or the register field, placeholders kept
+  std::string_view name;  // the pin, or the register field, placeholders kept
   std::uint8_t direction = kPinShared;
-  AnsiString prefix;  // "i" + instance + "_" of a register claim
-  AnsiString indexedValue;  // a value text holding "%index%"
+  std::string_view instance;  // of a register claim, named "i" + instance + "_" + name
+  std::string_view indexedValue;  // a value text holding "%index%"
   bool valueFromIndex = false;  // "%index%" in the value, or a 3Bit/4Bit method
   std::int64_t constant = 0;
 };
 
+// What the settings of one document are made with, kept from one
+// "userControl" to the next so that their room is taken once.
+struct Scratch {
+  // The claims of every value element of a setting, each element's after
+  // those of the one before; ends[e] is where element e's claims end.
+  std::vector<ClaimRule> rules;
+  std::vector<std::size_t> ends;
+  // The name and shown text of each value, read in the first copy (in the
+  // order its faults are reported) and kept for the others.
+  struct ValueTexts {
+    AnsiString name, shown;
+  };
+  std::vector<ValueTexts> texts;
+  AnsiString name, replaced;
+};
+
 // Reads the claims among the children of a value element.
 bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<ClaimRule>& rules) {
-  const XMLNodeList children = valueElement.ChildNodes();
-  rules.reserve(static_cast<std::size_t>(children.Count()));
-  for (XMLNode child : children) {
+  for (XMLNode child : valueElement.ChildNodes()) {
     if (child.LocalNameIs("codeGen")) {
       if (!reader.Require(child, "type")) return false;
       continue;
@@ -96,7 +121,8 @@ bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<Cl
     rule.node = child;
     if (type == "pin") {
       std::string_view polarity;
-      if (!reader.Trimmed(child, "pin", rule.name) || !reader.TrimmedView(child, "polarity", polarity)) return false;
+      if (!reader.TrimmedView(child, "pin", rule.name) || !reader.TrimmedView(child, "polarity", polarity))
+        return false;
       // A flagged pin claims nothing.
       if (child.HasAttribute("flag")) continue;
       rule.pin = true;
@@ -104,13 +130,10 @@ bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<Cl
                        : polarity.find("Out") != std::string_view::npos ? kPinOutput
                                                                         : kPinShared;
     } else if (type == "register") {
-      if (!reader.Trimmed(child, "registerField", rule.name)) return false;
-      std::string_view instance = "%instance%", text;
-      if (child.GetAttributeView("instance", instance)) instance = TrimView(instance);
-      rule.prefix.reserve(instance.size() + 2);
-      rule.prefix = "i";
-      rule.prefix += instance;
-      rule.prefix += '_';
+      if (!reader.TrimmedView(child, "registerField", rule.name)) return false;
+      std::string_view text;
+      rule.instance = "%instance%";
+      if (child.GetAttributeView("instance", rule.instance)) rule.instance = TrimView(rule.instance);
       if (child.GetAttributeView("value", text)) {
         const std::string_view trimmed = TrimView(text);
         if (trimmed.find(kIndex) != std::string_view::npos) {
@@ -133,53 +156,67 @@ bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<Cl
       continue;
     }
     // Both placeholders begin so; a name without it is used as it stands.
-    rule.indexed = rule.name.find("%index") != AnsiString::npos;
-    rules.push_back(std::move(rule));
+    rule.indexed = rule.name.find("%index") != std::string_view::npos;
+    rules.push_back(rule);
   }
   return true;
 }
 
 // Adds the value's claims for copy index k and value index v.
-bool MakeClaims(DocumentReader& reader, const std::vector<ClaimRule>& rules, UserAction* value, std::int32_t k,
-                std::int32_t v) {
+bool MakeClaims(DocumentReader& reader, std::span<const ClaimRule> rules, UserAction* value, std::int32_t k,
+                std::int32_t v, Scratch& scratch, ObjectPool& pool) {
   LinkedList<FeatureConstraint>& constraints = value->GetConstraints();
-  // Each name is built in this one string, then copied into its claim: a
-  // register field's prefix (no blank at its start, none left at the
-  // name's end), then the name with its placeholders replaced.
-  AnsiString name, replaced;
+  // Each name is built in the scratch text, then copied into its claim: a
+  // register field's prefix, then the name with its placeholders replaced.
+  AnsiString& name = scratch.name;
   for (const ClaimRule& rule : rules) {
-    if (rule.indexed) {
-      replaced = rule.name;
-      ReplaceIfPresent(replaced, kIndexControl, k);
-      ReplaceIfPresent(replaced, kIndex, v);
+    name.clear();
+    if (!rule.pin) {
+      name += 'i';
+      name += rule.instance;
+      name += '_';
     }
-    name = rule.prefix;
-    name += rule.indexed ? replaced : rule.name;
+    if (rule.indexed) {
+      scratch.replaced.clear();
+      AppendReplaced(scratch.replaced, rule.name, kIndexControl, k);
+      AppendReplaced(name, scratch.replaced, kIndex, v);
+    } else {
+      name += rule.name;
+    }
     if (rule.pin) {
-      constraints.Add(MakePinClaim(name, rule.direction));
+      constraints.AddNew(MakePinClaim(name, rule.direction, &pool));
       continue;
     }
     std::int64_t number = rule.constant;
     if (!rule.indexedValue.empty()) {
-      if (!reader.Number(rule.node, "value", Trim(TXMLContainer::ReplaceIndexToken(rule.indexedValue, kIndex, v)),
-                         INT32_MIN, INT32_MAX, number))
-        return false;
+      scratch.replaced.clear();
+      AppendReplaced(scratch.replaced, rule.indexedValue, kIndex, v);
+      if (!reader.Number(rule.node, "value", scratch.replaced, INT32_MIN, INT32_MAX, number)) return false;
     } else if (rule.valueFromIndex) {
       number = v;
     }
-    constraints.Add(MakeRegisterClaim(name, static_cast<std::uint32_t>(number)));
+    constraints.AddNew(MakeRegisterClaim(name, static_cast<std::uint32_t>(number), &pool));
   }
   return true;
+}
+
+// The text of a setting's copy k: the placeholder replaced when the setting
+// is copied.
+AnsiString CopyText(std::string_view text, bool copied, std::int32_t k) {
+  AnsiString out;
+  if (copied) AppendReplaced(out, text, kIndexControl, k);
+  else out = text;
+  return out;
 }
 
 // Builds the settings of one "userControl" into the feature: one setting,
 // or one per copy index with "range"; made counts the values so far.
 bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& settingGroup, Feature& feature,
-                     std::int64_t& made) {
+                     std::int64_t& made, Scratch& scratch) {
   const std::int32_t highest = GetHighestInterruptPriority();
   const std::int32_t defaultPriority = GetDefaultInterruptPriority();
-  AnsiString baseName;
-  if (!reader.Trimmed(control, "name", baseName)) return false;
+  std::string_view baseName;
+  if (!reader.TrimmedView(control, "name", baseName)) return false;
   std::int64_t range = 0;
   bool copied = control.HasAttribute("range");
   if (copied && !reader.Integer(control, "range", 0, kMaxRange, range)) return false;
@@ -189,10 +226,10 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
   XMLNode config;
   if (!reader.Child(control, children, "dialogConfig", config)) return false;
   const std::int32_t first = children.IndexOf("userAction");
-  AnsiString typeText;
-  if (!reader.Trimmed(config, "type", typeText)) return false;
-  AnsiString baseCaption = Trim(config.GetAttribute("caption").value_or(AnsiString()));
-  const bool priority = baseName.find("nterruptPriority") != AnsiString::npos;
+  std::string_view typeText, baseCaption;
+  if (!reader.TrimmedView(config, "type", typeText)) return false;
+  if (config.GetAttributeView("caption", baseCaption)) baseCaption = TrimView(baseCaption);
+  const bool priority = baseName.find("nterruptPriority") != std::string_view::npos;
   const bool generated = config.HasAttribute("range");
   std::int64_t valueRange = 0;
   if (generated && !reader.Integer(config, "range", 0, kMaxRange, valueRange)) return false;
@@ -213,54 +250,59 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
     return reader.Fail(control, "the document makes more than " + IntToAnsiString(kMaxValues) + " values");
 
   // The claims of each value element, read once for all copies.
-  std::vector<std::vector<ClaimRule>> claims(static_cast<std::size_t>(generated ? 1 : count));
-  // The name and shown text of each value, read in the first copy (in the
-  // order its faults are reported) and kept for the others; a choice's
-  // come from its options, the others show the setting's caption.
-  struct ValueTexts {
-    AnsiString name, shown;
-  };
-  std::vector<ValueTexts> texts(static_cast<std::size_t>(count));
+  scratch.rules.clear();
+  scratch.ends.clear();
+  const std::size_t elements = generated ? 1 : static_cast<std::size_t>(count);
+  for (std::size_t e = 0; e < elements; ++e) {
+    if (!ReadClaimRules(reader, children.Get(first + static_cast<std::int32_t>(e)), scratch.rules)) return false;
+    scratch.ends.push_back(scratch.rules.size());
+  }
+  // A choice's value texts come from its options, the others' values show
+  // the setting's caption.
+  if (scratch.texts.size() < static_cast<std::size_t>(count)) scratch.texts.resize(static_cast<std::size_t>(count));
   const bool fromOptions = typeText == "CB";
-  for (std::size_t e = 0; e < claims.size(); ++e)
-    if (!ReadClaimRules(reader, children.Get(first + static_cast<std::int32_t>(e)), claims[e])) return false;
 
   for (std::int32_t k = 0; k < copies; ++k) {
-    AnsiString name = copied ? TXMLContainer::ReplaceIndexToken(baseName, kIndexControl, k) : baseName;
-    const AnsiString settingCaption =
-        copied ? TXMLContainer::ReplaceIndexToken(baseCaption, kIndexControl, k) : baseCaption;
     UserControl* setting = nullptr;
     UserControlEnumeration* choice = nullptr;
     UserControlEdit* edit = nullptr;
+    ObjectPool& pool = feature.GetPool();
     if (type.kind == SettingKind::Enumeration)
-      setting = choice = new UserControlEnumeration(std::move(name), settingGroup, type.code);
+      setting = choice =
+          new (pool) UserControlEnumeration(CopyText(baseName, copied, k), settingGroup, type.code, &pool);
     else
-      setting = edit = new UserControlEdit(std::move(name), settingGroup, type.code);
+      setting = edit = new (pool) UserControlEdit(CopyText(baseName, copied, k), settingGroup, type.code, &pool);
     setting->SetEditable(type.editable);
     setting->SetVisible(type.visible);
-    setting->SetCaption(settingCaption);
-    feature.GetUserControls().Add(setting);
+    setting->SetCaption(CopyText(baseCaption, copied, k));
+    const AnsiString& settingCaption = setting->GetCaption();
+    feature.GetUserControls().AddNew(setting);
 
     UserAction* remembered = nullptr;
     // Values are made from the highest value index down to 0, so that
     // each one's place in the setting's list is its value index.
     for (std::int32_t t = 0; t < count; ++t) {
       const std::int32_t v = count - 1 - t;
-      ValueTexts& text = texts[static_cast<std::size_t>(t)];
+      Scratch::ValueTexts& text = scratch.texts[static_cast<std::size_t>(t)];
       if (k == 0 && fromOptions) {
         XMLNode option = options.Get(generated ? 0 : v);
-        if (!reader.Trimmed(option, "name", text.name) || !reader.Trimmed(option, "value", text.shown))
-          return false;
+        std::string_view name, shown;
+        if (!reader.TrimmedView(option, "name", name) || !reader.TrimmedView(option, "value", shown)) return false;
+        text.name.clear();
+        text.shown.clear();
         if (generated) {
-          text.name = TXMLContainer::ReplaceIndexToken(text.name, kIndex, v);
-          text.shown = TXMLContainer::ReplaceIndexToken(text.shown, kIndex, v);
+          AppendReplaced(text.name, name, kIndex, v);
+          AppendReplaced(text.shown, shown, kIndex, v);
+        } else {
+          text.name = name;
+          text.shown = shown;
         }
       } else if (k == 0) {
         std::string_view raw;
-        if (children.Get(generated ? first : first + t).GetAttributeView("name", raw))
-          text.name = TrimView(raw);
+        text.name.clear();
+        if (children.Get(generated ? first : first + t).GetAttributeView("name", raw)) text.name = TrimView(raw);
       }
-      UserAction* value = new UserAction(text.name);
+      UserAction* value = new (feature.GetPool()) UserAction(text.name);
       value->SetText(fromOptions ? text.shown : settingCaption);
       if (choice) {
         choice->AddValue(value);
@@ -268,7 +310,10 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
         edit->SetText("0");
         edit->SetAction(value);
       }
-      if (!MakeClaims(reader, claims[generated ? 0 : static_cast<std::size_t>(t)], value, k, v)) return false;
+      const std::size_t e = generated ? 0 : static_cast<std::size_t>(t);
+      const std::size_t from = e == 0 ? 0 : scratch.ends[e - 1];
+      const std::span<const ClaimRule> rules(scratch.rules.data() + from, scratch.ends[e] - from);
+      if (!MakeClaims(reader, rules, value, k, v, scratch, feature.GetPool())) return false;
       if (priority && v == defaultPriority) remembered = value;
     }
     // A priority setting starts at the family's default priority; one
@@ -281,14 +326,8 @@ bool ReadUserControl(DocumentReader& reader, XMLNode control, const AnsiString& 
 }  // namespace
 
 AnsiString TXMLContainer::ReplaceIndexToken(const AnsiString& text, const AnsiString& token, std::int32_t number) {
-  std::size_t at = text.find(token);
-  if (at == AnsiString::npos) return text;
-  // Made in one string of its final length.
-  char digits[16];
-  const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
   AnsiString out;
-  out.reserve(text.size() - token.size() + length);
-  out.append(text, 0, at).append(digits, length).append(text, at + token.size());
+  AppendReplaced(out, text, token, number);
   return out;
 }
 
@@ -309,6 +348,7 @@ bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocumen
   feature->SetGroupCaption(groupCaption);
   feature->SetOptional(optional);
   std::int64_t made = 0;
+  Scratch scratch;
 
   for (XMLNode group : root.ChildNodes()) {
     if (!group.LocalNameIs("userControlGroup")) continue;
@@ -319,7 +359,7 @@ bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocumen
       if (!reader.Require(subGroup, "name")) return false;
       for (XMLNode control : subGroup.ChildNodes()) {
         if (!control.LocalNameIs("userControl")) continue;
-        if (!ReadUserControl(reader, control, settingGroup, *feature, made)) return false;
+        if (!ReadUserControl(reader, control, settingGroup, *feature, made, scratch)) return false;
       }
     }
   }

@@ -22,21 +22,13 @@ bool DocumentReader::Fail(XMLNode node, const AnsiString& problem) {
   return false;
 }
 
+bool DocumentReader::Missing(XMLNode node, const char* name) {
+  return Fail(node, AnsiString("attribute \"") + name + "\" is missing");
+}
+
 bool DocumentReader::Require(XMLNode node, const char* name) {
   if (failed_) return false;
-  return node.HasAttribute(name) || Fail(node, AnsiString("attribute \"") + name + "\" is missing");
-}
-
-bool DocumentReader::View(XMLNode node, const char* name, std::string_view& out) {
-  if (failed_) return false;
-  if (!node.GetAttributeView(name, out)) return Fail(node, AnsiString("attribute \"") + name + "\" is missing");
-  return true;
-}
-
-bool DocumentReader::TrimmedView(XMLNode node, const char* name, std::string_view& out) {
-  if (!View(node, name, out)) return false;
-  out = TrimView(out);
-  return true;
+  return node.HasAttribute(name) || Missing(node, name);
 }
 
 bool DocumentReader::Attribute(XMLNode node, const char* name, AnsiString& out) {

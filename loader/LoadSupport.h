@@ -28,8 +28,16 @@ class DocumentReader {
   // A required attribute's text, trimmed.
   bool Trimmed(XMLNode node, const char* name, AnsiString& out);
   // The same as views of the document's text, valid while it stays loaded.
-  bool View(XMLNode node, const char* name, std::string_view& out);
-  bool TrimmedView(XMLNode node, const char* name, std::string_view& out);
+  // Inline: the readers look up most of the attributes they read so.
+  bool View(XMLNode node, const char* name, std::string_view& out) {
+    if (failed_) return false;
+    return node.GetAttributeView(name, out) || Missing(node, name);
+  }
+  bool TrimmedView(XMLNode node, const char* name, std::string_view& out) {
+    if (!View(node, name, out)) return false;
+    out = TrimView(out);
+    return true;
+  }
   // A required attribute holding an integer between low and high.
   bool Integer(XMLNode node, const char* name, std::int64_t low, std::int64_t high, std::int64_t& out);
   bool Integer32(XMLNode node, const char* name, std::int32_t& out);
@@ -44,6 +52,8 @@ class DocumentReader {
 
  private:
   AnsiString Where(XMLNode node) const;
+  // Fails for the required attribute the node lacks.
+  bool Missing(XMLNode node, const char* name);
 
   const XMLDocument& document_;
   bool failed_ = false;

@@ -195,19 +195,18 @@ class HeldResourceName final : public ResourceNameSource {
 
 // A claim of a fixed name with a fixed direction or value: its two sources
 // are members of the claim and the name's text follows it in the same
-// block, so that it is one allocation instead of four.
+// block, so that it is one allocation instead of four (none from the heap
+// when a pool is given).
 template <typename Claim, typename Source, typename Value>
 class FixedClaim final : public Claim {
  public:
-  static FixedClaim* Make(std::string_view name, Value value) {
-    void* block = ::operator new(sizeof(FixedClaim) + name.size());
+  static FixedClaim* Make(std::string_view name, Value value, ObjectPool* pool) {
+    void* block = Pooled::Allocate(sizeof(FixedClaim) + name.size(), pool);
     char* text = static_cast<char*>(block) + sizeof(FixedClaim);
     if (!name.empty()) std::memcpy(text, name.data(), name.size());
-    return new (block) FixedClaim(std::string_view(text, name.size()), value);
+    return ::new (block) FixedClaim(std::string_view(text, name.size()), value);
   }
   ~FixedClaim() override { this->ForgetSources(); }
-  // The block is larger than the class: it goes back whole.
-  static void operator delete(void* block) { ::operator delete(block); }
 
  private:
   // The base keeps the members' addresses; it reads them only later.
@@ -219,18 +218,18 @@ class FixedClaim final : public Claim {
 
 }  // namespace
 
-ClaimPin* MakePinClaim(std::string_view name, std::uint8_t direction) {
+ClaimPin* MakePinClaim(std::string_view name, std::uint8_t direction, ObjectPool* pool) {
   if (direction == kPinShared)
-    return FixedClaim<SharedClaimPin, AbsolutePinConfigSource, std::uint8_t>::Make(name, direction);
-  return FixedClaim<ClaimPin, AbsolutePinConfigSource, std::uint8_t>::Make(name, direction);
+    return FixedClaim<SharedClaimPin, AbsolutePinConfigSource, std::uint8_t>::Make(name, direction, pool);
+  return FixedClaim<ClaimPin, AbsolutePinConfigSource, std::uint8_t>::Make(name, direction, pool);
 }
 
 ClaimRegister* MakeRegisterClaim(AnsiString name, const RegisterConfigSource& source) {
   return new ClaimRegister(new ResourceName(std::move(name)), source.Clone());
 }
 
-ClaimRegister* MakeRegisterClaim(std::string_view name, std::uint32_t value) {
-  return FixedClaim<ClaimRegister, AbsoluteRegisterConfigSource, std::uint32_t>::Make(name, value);
+ClaimRegister* MakeRegisterClaim(std::string_view name, std::uint32_t value, ObjectPool* pool) {
+  return FixedClaim<ClaimRegister, AbsoluteRegisterConfigSource, std::uint32_t>::Make(name, value, pool);
 }
 
 AnsiString ExpandResourceName(const AnsiString& text, const UserControl* control) {

@@ -7,13 +7,14 @@
 #include <string_view>
 #include <utility>
 
+#include "model/ObjectPool.h"
 #include "model/Resources.h"
 #include "platform/core/Text.h"
 
 class UserControl;
 class FeatureInstance;
 
-class FeatureConstraint {
+class FeatureConstraint : public Pooled {
  public:
   FeatureConstraint() = default;
   virtual ~FeatureConstraint() = default;
@@ -173,13 +174,14 @@ class FeatureDependancy : public FeatureConstraint {
 };
 
 // A SharedClaimPin for direction 3, a ClaimPin for any other; the claim
-// holds a copy of the name and the direction in itself.
-ClaimPin* MakePinClaim(std::string_view name, std::uint8_t direction);
+// holds a copy of the name and the direction in itself, and is made in the
+// pool when one is given.
+ClaimPin* MakePinClaim(std::string_view name, std::uint8_t direction, ObjectPool* pool = nullptr);
 // A claim of the named bit field with a clone of the source.
 ClaimRegister* MakeRegisterClaim(AnsiString name, const RegisterConfigSource& source);
-// A claim of the named bit field with a fixed value, held like the
-// direction of MakePinClaim.
-ClaimRegister* MakeRegisterClaim(std::string_view name, std::uint32_t value);
+// A claim of the named bit field with a fixed value, held and made like a
+// claim of MakePinClaim.
+ClaimRegister* MakeRegisterClaim(std::string_view name, std::uint32_t value, ObjectPool* pool = nullptr);
 
 // The name with "%instance%" replaced by the instance text of the setting's
 // instance ("1" when that text is empty); other %tokens% are dropped.

@@ -6,12 +6,14 @@
 #include <unordered_map>
 
 #include "model/LinkedList.h"
+#include "model/ObjectPool.h"
 #include "model/UserControl.h"
 #include "platform/core/Text.h"
 
 // A feature owns its settings, their values and the values' constraints;
 // clones of its settings (made for instances) share the values and
-// constraints and are owned by their instances.
+// constraints and are owned by their instances. What the loader makes for
+// the feature comes from the feature's pool, which goes with the feature.
 class Feature {
  public:
   explicit Feature(const AnsiString& name);
@@ -20,6 +22,8 @@ class Feature {
   Feature& operator=(const Feature&) = delete;
 
   const AnsiString& GetName() const { return name_; }
+  // Room for the feature's own settings, values and constraints.
+  ObjectPool& GetPool() { return pool_; }
   UserControlList& GetUserControls() { return settings_; }
   const UserControlList& GetUserControls() const { return settings_; }
   // The first setting whose name equals the text exactly, or null.
@@ -44,6 +48,7 @@ class Feature {
   bool IsOptional() const { return optional_ != 0; }
 
  private:
+  ObjectPool pool_;  // first, so that it goes after everything made in it
   AnsiString name_;
   UserControlList settings_;
   AnsiString initFile_;

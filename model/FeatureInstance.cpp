@@ -14,10 +14,11 @@ FeatureInstance::FeatureInstance(const AnsiString& name, const AnsiString& group
                                  Feature* feature)
     : name_(name), groupName_(groupName), instanceText_(instanceText), feature_(feature) {
   if (!feature_) return;
+  settings_.Reserve(feature_->GetUserControls().Count());
   for (UserControl* setting : feature_->GetUserControls()) {
-    UserControl* clone = setting->Clone();
+    UserControl* clone = setting->Clone(&pool_);
     clone->SetFeatureInstance(this);
-    settings_.Add(clone);
+    settings_.AddNew(clone);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "model/LinkedList.h"
+#include "model/ObjectPool.h"
 #include "model/Vector.h"
 #include "platform/core/Result.h"
 #include "platform/core/Stream.h"
@@ -21,7 +22,8 @@ struct PlacedPeripheral;  // the workspace's node of a placed peripheral
 class FeatureInstance {
  public:
   // Clones every setting of the feature (when one is given); the clones
-  // are held in the reverse of the feature's order and owned by the instance.
+  // are held in the reverse of the feature's order and owned by the
+  // instance, which makes them in its pool.
   FeatureInstance(const AnsiString& name, const AnsiString& groupName, const AnsiString& instanceText,
                   Feature* feature);
   // Takes back the claims of its settings and deletes its clones.
@@ -77,6 +79,7 @@ class FeatureInstance {
   friend class Repository;
   friend class ConflictRefresh;
 
+  ObjectPool pool_;  // first, so that it goes after the clones made in it
   AnsiString name_;
   AnsiString groupName_;
   AnsiString instanceText_;

@@ -97,7 +97,11 @@ class LinkedList {
     return *this;
   }
 
-  virtual ~LinkedList() { RemoveAll(); }
+  // The elements hold nothing to free: their room goes back at once.
+  virtual ~LinkedList() {
+    index_.reset();
+    room_.Clear();
+  }
 
   bool Contains(const T* item) const {
     if (index_) return index_->Contains(item);
@@ -108,8 +112,10 @@ class LinkedList {
 
   virtual bool Add(T* item) { return !Contains(item) && AddNew(item); }
 
-  // Adds an item that the caller knows the list does not hold, without
-  // looking for it: false only when there is no room.
+  // Adds an item that the list cannot hold yet (one just made) without
+  // looking for it first; false when there was no room. Not for a list
+  // whose class keeps more beside the items: FeatureList takes its
+  // features through Add.
   bool AddNew(T* item) {
     ListElement* element = room_.Take();
     if (!element) return false;
@@ -145,6 +151,9 @@ class LinkedList {
   void RemoveAll() {
     while (head_ != &sentinel_) Remove(head_->item_);
   }
+
+  // Room for n more items at least, taken at once.
+  void Reserve(std::uint32_t n) { room_.Reserve(n); }
 
   bool IsEmpty() const { return head_ == &sentinel_; }
   T* GetFirst() const { return head_->item_; }

@@ -199,7 +199,7 @@ bool Repository::CopyDeviceFrom(Repository& prepared) {
     to->inUse_ = from->inUse_;
     clones.clear();
     for (UserControl* setting : from->settings_) {
-      UserControl* clone = setting->Clone();
+      UserControl* clone = setting->Clone(&to->pool_);
       clone->SetFeatureInstance(to);
       settings.Add(setting, clone);
       clones.push_back(clone);

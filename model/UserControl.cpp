@@ -16,7 +16,7 @@ void MarkRepositoryModified() {
 
 }  // namespace
 
-UserAction::UserAction(const AnsiString& name) : name_(name) {}
+UserAction::UserAction(std::string_view name) : name_(name) {}
 
 UserAction::~UserAction() = default;
 
@@ -31,15 +31,17 @@ void UserAction::Release(UserControl* control) {
   for (FeatureConstraint* constraint : constraints_) constraint->Release(control);
 }
 
-UserControl::UserControl(AnsiString name, const AnsiString& groupName, std::uint8_t type)
-    : name_(std::move(name)), groupName_(groupName), type_(type) {}
+UserControl::UserControl(AnsiString name, const AnsiString& groupName, std::uint8_t type, ObjectPool* pool)
+    : definition_(pool ? std::allocate_shared<SettingDefinition>(PoolAllocator<SettingDefinition>(*pool))
+                       : std::make_shared<SettingDefinition>()) {
+  definition_->name = std::move(name);
+  definition_->groupName = groupName;
+  definition_->type = type;
+}
 
 UserControl::UserControl(const UserControl& other)
     : TFreeNotifiable(),
-      name_(other.name_),
-      groupName_(other.groupName_),
-      type_(other.type_),
-      caption_(other.caption_),
+      definition_(other.definition_),
       editable_(other.editable_),
       enabled_(other.enabled_),
       visible_(other.visible_),
@@ -76,6 +78,11 @@ void UserControl::ComponentFreed(TComponent* component) {
 
 void UserControl::ShowInControl() { refreshBoundControl(this); }
 
+SettingDefinition& UserControl::OwnDefinition() {
+  if (definition_.use_count() > 1) definition_ = std::make_shared<SettingDefinition>(*definition_);
+  return *definition_;
+}
+
 HRESULT UserControl::Load(Stream& stream) {
   AnsiString saved;
   HRESULT hr = ReadString(stream, saved);
@@ -97,19 +104,22 @@ void UserControl::RemoveClaimant(Claimant* claimant) {
   if (claimants_.Remove(claimant)) claimant->SetUserControl(nullptr);
 }
 
-UserControlEnumeration::UserControlEnumeration(AnsiString name, const AnsiString& groupName, std::uint8_t type)
-    : UserControl(std::move(name), groupName, type) {}
+UserControlEnumeration::UserControlEnumeration(AnsiString name, const AnsiString& groupName, std::uint8_t type,
+                                               ObjectPool* pool)
+    : UserControl(std::move(name), groupName, type, pool) {}
 
-UserControlEnumeration::~UserControlEnumeration() { values_.RemoveAll(); }
+UserControlEnumeration::~UserControlEnumeration() = default;
 
-UserControl* UserControlEnumeration::Clone() const { return new UserControlEnumeration(*this); }
+UserControl* UserControlEnumeration::Clone(ObjectPool* pool) const {
+  return pool ? new (*pool) UserControlEnumeration(*this) : new UserControlEnumeration(*this);
+}
 
 bool UserControlEnumeration::Apply(bool force, UserControl* control) {
   return current_ ? current_->Apply(force, control) : true;
 }
 
 void UserControlEnumeration::RemoveAll() {
-  for (UserAction* value : values_) value->Release(this);
+  for (UserAction* value : GetOptions()) value->Release(this);
 }
 
 void UserControlEnumeration::Reset() { SetByIndex(0); }
@@ -126,7 +136,7 @@ HRESULT UserControlEnumeration::Save(Stream& stream) {
 }
 
 void UserControlEnumeration::AddValue(UserAction* value) {
-  if (!values_.Add(value)) return;
+  if (!OwnDefinition().values.Add(value)) return;
   // The new value is index 0: the current one moved down by one.
   if (current_) ++currentIndex_;
   if (!current_) SetValue(value);
@@ -136,7 +146,7 @@ void UserControlEnumeration::SetValue(UserAction* value) {
   if (value == current_) return;
   if (current_) current_->Release(this);
   std::int32_t index = 0;
-  for (UserAction* candidate : values_) {
+  for (UserAction* candidate : GetOptions()) {
     if (candidate == value) {
       current_ = value;
       currentIndex_ = index;
@@ -151,27 +161,29 @@ void UserControlEnumeration::SetValue(UserAction* value) {
 void UserControlEnumeration::SetByIndex(std::int32_t index) { SetValue(GetValueAt(index)); }
 
 UserAction* UserControlEnumeration::FindValue(const AnsiString& name) const {
-  for (UserAction* value : values_)
+  for (UserAction* value : GetOptions())
     if (value->GetName() == name) return value;
   return nullptr;
 }
 
 UserAction* UserControlEnumeration::GetValueAt(std::int32_t index) const {
   if (index < 0) return nullptr;
-  for (UserAction* value : values_)
+  for (UserAction* value : GetOptions())
     if (index-- == 0) return value;
   return nullptr;
 }
 
-UserControlEdit::UserControlEdit(AnsiString name, const AnsiString& groupName, std::uint8_t type)
-    : UserControl(std::move(name), groupName, type) {}
+UserControlEdit::UserControlEdit(AnsiString name, const AnsiString& groupName, std::uint8_t type, ObjectPool* pool)
+    : UserControl(std::move(name), groupName, type, pool) {}
 
 UserControlEdit::UserControlEdit(const UserControlEdit& other)
     : UserControl(other), text_(other.text_), action_(other.action_), defaultText_(other.defaultText_) {}
 
 UserControlEdit::~UserControlEdit() = default;
 
-UserControl* UserControlEdit::Clone() const { return new UserControlEdit(*this); }
+UserControl* UserControlEdit::Clone(ObjectPool* pool) const {
+  return pool ? new (*pool) UserControlEdit(*this) : new UserControlEdit(*this);
+}
 
 bool UserControlEdit::Apply(bool force, UserControl* control) {
   return action_ ? action_->Apply(force, control) : true;

@@ -2,12 +2,15 @@
 // Settings of a feature: a choice among named values (UserControlEnumeration)
 // or a free text (UserControlEdit). Each value is a UserAction holding the
 // constraints applied while it is selected. Instances work on clones that
-// share the feature's values and constraints.
+// share the feature's values and constraints, and the setting's definition.
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "model/LinkedList.h"
+#include "model/ObjectPool.h"
 #include "platform/core/Result.h"
 #include "platform/core/Stream.h"
 #include "platform/core/Text.h"
@@ -36,9 +39,9 @@ class TextRule {
 
 // One value of a setting with the constraints it applies. The constraints
 // are listed, not owned: the feature owns them.
-class UserAction {
+class UserAction : public Pooled {
  public:
-  explicit UserAction(const AnsiString& name);
+  explicit UserAction(std::string_view name);
   virtual ~UserAction();
   UserAction(const UserAction&) = delete;
   UserAction& operator=(const UserAction&) = delete;
@@ -69,7 +72,19 @@ class UserAction {
   std::shared_ptr<const TextRule> rule_;
 };
 
-class UserControl : private TFreeNotifiable {
+// The parts of a setting that its clones share and that no instance
+// changes: the names, the type, the caption and a choice's values in
+// visiting order. A setting that changes one of them while a clone shares
+// its definition takes a copy of its own first.
+struct SettingDefinition {
+  AnsiString name;
+  AnsiString groupName;
+  AnsiString caption;
+  LinkedList<UserAction> values;
+  std::uint8_t type = 0;
+};
+
+class UserControl : public Pooled, private TFreeNotifiable {
  public:
   // Setting types: the dialog control that shows the setting.
   static constexpr std::uint8_t TypeComboBox = 1;
@@ -78,15 +93,18 @@ class UserControl : private TFreeNotifiable {
   static constexpr std::uint8_t TypeChoice = 4;     // never made; treated as a choice
   static constexpr std::uint8_t TypeNoControl = 5;
 
-  UserControl(AnsiString name, const AnsiString& groupName, std::uint8_t type);
-  // Copies name, group, type, caption, the flags and the owner; no claimants
-  // and no bound control.
+  // The definition is made in the pool when one is given: the pool must
+  // outlive every clone of the setting.
+  UserControl(AnsiString name, const AnsiString& groupName, std::uint8_t type, ObjectPool* pool = nullptr);
+  // Shares the definition; copies the flags and the owner; no claimants and
+  // no bound control.
   UserControl(const UserControl& other);
   UserControl& operator=(const UserControl&) = delete;
   // Takes back the claims still made through this setting.
   ~UserControl() override;
 
-  virtual UserControl* Clone() const = 0;
+  // The copy an instance works on, made in the pool when one is given.
+  virtual UserControl* Clone(ObjectPool* pool = nullptr) const = 0;
   virtual bool Apply(bool force, UserControl* control) = 0;
   virtual void RemoveAll() = 0;
   virtual void Reset() = 0;
@@ -100,10 +118,10 @@ class UserControl : private TFreeNotifiable {
   // the setting's values.
   virtual bool LoadValue(const AnsiString& saved) = 0;
 
-  const AnsiString& GetName() const { return name_; }
-  const AnsiString& GetGroupName() const { return groupName_; }
-  std::uint8_t GetType() const { return type_; }
-  const AnsiString& GetCaption() const { return caption_; }
+  const AnsiString& GetName() const { return definition_->name; }
+  const AnsiString& GetGroupName() const { return definition_->groupName; }
+  std::uint8_t GetType() const { return definition_->type; }
+  const AnsiString& GetCaption() const { return definition_->caption; }
   bool IsEditable() const { return editable_ != 0; }
   bool IsEnabled() const { return enabled_ != 0; }
   bool IsVisible() const { return visible_ != 0; }
@@ -113,7 +131,7 @@ class UserControl : private TFreeNotifiable {
   LinkedList<Claimant>& GetClaimants() { return claimants_; }
   const LinkedList<Claimant>& GetClaimants() const { return claimants_; }
 
-  void SetCaption(const AnsiString& caption) { caption_ = caption; }
+  void SetCaption(AnsiString caption) { OwnDefinition().caption = std::move(caption); }
   void SetEditable(bool flag) { editable_ = flag ? 1 : 0; }
   void SetEnabled(bool flag) { enabled_ = flag ? 1 : 0; }
   void SetVisible(bool flag) { visible_ = flag ? 1 : 0; }
@@ -139,12 +157,13 @@ class UserControl : private TFreeNotifiable {
   // A changed value reaches the bound control, in whichever dialog it
   // stands, so that no dialog later writes back a value it no longer holds.
   void ShowInControl();
+  const SettingDefinition& Definition() const { return *definition_; }
+  // The definition to change: this setting's own, copied first when a
+  // clone shares it.
+  SettingDefinition& OwnDefinition();
 
  private:
-  AnsiString name_;
-  AnsiString groupName_;
-  std::uint8_t type_;
-  AnsiString caption_;
+  std::shared_ptr<SettingDefinition> definition_;
   LinkedList<Claimant> claimants_;
   std::uint8_t editable_ = 1;
   std::uint8_t enabled_ = 1;
@@ -157,11 +176,12 @@ using UserControlList = LinkedList<UserControl>;
 
 class UserControlEnumeration : public UserControl {
  public:
-  UserControlEnumeration(AnsiString name, const AnsiString& groupName, std::uint8_t type);
+  UserControlEnumeration(AnsiString name, const AnsiString& groupName, std::uint8_t type,
+                         ObjectPool* pool = nullptr);
   UserControlEnumeration(const UserControlEnumeration& other) = default;
   ~UserControlEnumeration() override;
 
-  UserControl* Clone() const override;
+  UserControl* Clone(ObjectPool* pool = nullptr) const override;
   bool Apply(bool force, UserControl* control) override;
   void RemoveAll() override;
   void Reset() override;
@@ -180,24 +200,22 @@ class UserControlEnumeration : public UserControl {
   // The value at an index of the visiting order, or null.
   UserAction* GetValueAt(std::int32_t index) const;
   std::int32_t GetSelectedIndex() const { return currentIndex_; }
-  LinkedList<UserAction>& GetOptions() { return values_; }
-  const LinkedList<UserAction>& GetOptions() const { return values_; }
+  const LinkedList<UserAction>& GetOptions() const { return Definition().values; }
 
  private:
-  LinkedList<UserAction> values_;
   UserAction* current_ = nullptr;
   std::int32_t currentIndex_ = -1;
 };
 
 class UserControlEdit : public UserControl {
  public:
-  UserControlEdit(AnsiString name, const AnsiString& groupName, std::uint8_t type);
+  UserControlEdit(AnsiString name, const AnsiString& groupName, std::uint8_t type, ObjectPool* pool = nullptr);
   // Same text, action and default text (so that Reset of an instance's
   // clone returns to the feature's default).
   UserControlEdit(const UserControlEdit& other);
   ~UserControlEdit() override;
 
-  UserControl* Clone() const override;
+  UserControl* Clone(ObjectPool* pool = nullptr) const override;
   bool Apply(bool force, UserControl* control) override;
   void RemoveAll() override;
   void Reset() override;

@@ -98,6 +98,39 @@ TEST(UserControlEnumerationTest, CloneSharesTheValues) {
   EXPECT_EQ(clone->GetControl(), nullptr);
 }
 
+
+// A clone shares its original's definition until one of the two changes
+// it: the change stays with the setting it was made through.
+TEST(UserControlEnumerationTest, AChangeOfACloneOrItsOriginalStaysWithIt) {
+  UserControlEnumeration choice("c", "g", UserControl::TypeComboBox);
+  UserAction a("A"), b("B"), c("C"), d("D");
+  choice.AddValue(&a);
+  choice.SetCaption("Original");
+  std::unique_ptr<UserControl> copy(choice.Clone());
+  auto* clone = static_cast<UserControlEnumeration*>(copy.get());
+
+  clone->SetCaption("Clone");
+  clone->AddValue(&b);
+  EXPECT_EQ(choice.GetCaption(), "Original");
+  EXPECT_EQ(Names(choice.GetOptions()), (std::vector<std::string>{"A"}));
+  EXPECT_EQ(clone->GetCaption(), "Clone");
+  EXPECT_EQ(Names(clone->GetOptions()), (std::vector<std::string>{"B", "A"}));
+
+  std::unique_ptr<UserControl> second(choice.Clone());
+  choice.AddValue(&c);
+  choice.SetCaption("Changed");
+  EXPECT_EQ(Names(static_cast<UserControlEnumeration*>(second.get())->GetOptions()),
+            (std::vector<std::string>{"A"}));
+  EXPECT_EQ(second->GetCaption(), "Original");
+  EXPECT_EQ(second->GetName(), "c");
+  EXPECT_EQ(Names(choice.GetOptions()), (std::vector<std::string>{"C", "A"}));
+  // A clone of a clone shares what its own original holds.
+  std::unique_ptr<UserControl> third(clone->Clone());
+  clone->AddValue(&d);
+  EXPECT_EQ(Names(static_cast<UserControlEnumeration*>(third.get())->GetOptions()),
+            (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(third->GetCaption(), "Clone");
+}
 TEST(UserControlEditTest, TheFirstNonEmptyTextIsTheDefault) {
   ModelFixture fixture;
   UserControlEdit edit("baudRate", "g", UserControl::TypeEdit);
