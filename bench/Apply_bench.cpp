@@ -50,10 +50,7 @@ class DspSession {
   // The fake output window logs every call and piece it is given, which a
   // real one does not: over thousands of Applies the log would make later
   // ones pay for its growth.
-  void ForgetOutputLog() {
-    ide_.output.calls.clear();
-    ide_.output.pieces.clear();
-  }
+  void ForgetOutputLog() { ide_.output.ForgetLog(); }
 
   // Drags the first `count` palette entries the device has onto the chip
   // and applies each in its dialog; false when one could not be placed.

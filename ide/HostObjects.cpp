@@ -83,7 +83,7 @@ HRESULT HostOutput::WritePiece(std::int32_t handle, BSTR piece, std::int32_t a, 
   if (a != argA || b != argB) return E_INVALIDARG;
   std::uint32_t n = SysStringLen(piece);
   if (maxPiece > 0 && n > static_cast<std::uint32_t>(maxPiece)) return E_INVALIDARG;
-  c->text += AnsiFromWide(std::u16string_view(piece ? piece : u"", n));
+  AppendAnsiFromWide(c->text, std::u16string_view(piece ? piece : u"", n));
   return S_OK;
 }
 

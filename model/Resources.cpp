@@ -1,6 +1,7 @@
 #include "model/Resources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "model/FeatureInstance.h"
@@ -182,18 +183,27 @@ bool RegisterResource::CheckConflicts() {
   mayConflict.clear();
   for (RegisterClaimant* c : claims_)
     if (!fold.folded || fold.Covers(c->GetMask())) mayConflict.push_back(c);
+  // The list was emptied above: a claim goes in when first found in a
+  // conflicting pair, told by its mark, without a search of the list.
+  static std::vector<std::uint8_t> listed;
+  listed.assign(mayConflict.size(), 0);
+  const auto list = [&](std::size_t i) {
+    if (listed[i]) return;
+    listed[i] = 1;
+    conflicts_.AddNew(mayConflict[i]);
+  };
   bool conflict = false;
-  for (auto a = mayConflict.begin(); a != mayConflict.end(); ++a) {
+  for (std::size_t a = 0; a < mayConflict.size(); ++a) {
     bool aConflicts = false;
-    for (auto b = a + 1; b != mayConflict.end(); ++b) {
-      if ((*a)->ConflictsWith(**b)) {
+    for (std::size_t b = a + 1; b < mayConflict.size(); ++b) {
+      if (mayConflict[a]->ConflictsWith(*mayConflict[b])) {
         aConflicts = true;
-        conflicts_.Add(*b);
+        list(b);
       }
     }
     if (aConflicts) {
       conflict = true;
-      conflicts_.Add(*a);
+      list(a);
     }
   }
   // Told once the list is complete; each owner holds the list once anyway.

@@ -51,6 +51,7 @@ void PXWorkspace::PlacePeripheral() {
   if (tail_) tail_->next = node;
   else head_ = node;
   tail_ = node;
+  linked_.insert(node);
   node->index = node->prev ? node->prev->index + 1 : 0;
   node->iconState = kIconNotInUse;
   node->group = dragGroup_;
@@ -282,6 +283,7 @@ void PXWorkspace::RemoveMarkedPeripherals() {
       if (next) next->prev = prev;
       else tail_ = prev;
       if (!prev && head_) head_->index = 0;
+      linked_.erase(node);
       --placedCount_;
       delete node;
       node = next;
@@ -330,6 +332,7 @@ void PXWorkspace::DestroyPlaced(bool clearPalette) {
     EndDialog(node);
     node->state = 0;
     head_ = node->next;
+    linked_.erase(node);
     delete node;
   }
   tail_ = nullptr;

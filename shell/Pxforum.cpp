@@ -48,9 +48,9 @@ HRESULT PXForum::SendPieces(const AnsiString& text, std::int32_t argA, std::int3
   // the walk always ends and every character goes out once.
   std::size_t max = info_[2] > 0 ? static_cast<std::size_t>(info_[2]) : std::max<std::size_t>(text.size(), 1);
   HRESULT hr = S_OK;
+  BStr piece;  // one block for every piece: the host keeps none
   for (std::size_t at = 0; at < text.size(); at += max) {
-    BStr piece(std::string_view(text).substr(at, max));
-    if (!piece.Get()) return E_OUTOFMEMORY;
+    if (!piece.Assign(std::string_view(text).substr(at, max))) return E_OUTOFMEMORY;
     hr = output_->WritePiece(handle_, piece.Get(), argA, argB, 0, 0);
     if (FAILED(hr)) return hr;
   }

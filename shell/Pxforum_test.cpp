@@ -21,7 +21,7 @@ TEST_P(PXForumPieces, EveryCharacterGoesOutOnceInOrder) {
   PXForum forum;
   ASSERT_TRUE(forum.Attach(&out));
   EXPECT_TRUE(forum.Write(c.text));
-  EXPECT_EQ(out.pieces, c.pieces);
+  EXPECT_EQ(out.Pieces(), c.pieces);
   EXPECT_EQ(out.TextOf("Pelorin"), c.text);
   EXPECT_EQ(out.calls.back(), "End");
 }
@@ -111,7 +111,7 @@ TEST(PXForumTest, HostFailuresStopTheWriteAndAreRecorded) {
     forum.Attach(&out);
     EXPECT_FALSE(forum.Write("abcdefghij")) << c.what;
     EXPECT_EQ(forum.LastFailure(), E_FAIL) << c.what;
-    EXPECT_EQ(out.pieces, c.pieces) << c.what;
+    EXPECT_EQ(out.Pieces(), c.pieces) << c.what;
     EXPECT_EQ(out.calls.back() == "End", c.ended) << c.what;
   }
 }

@@ -25,9 +25,11 @@ AnsiString Unsigned(std::int32_t value) { return IntToAnsiString(static_cast<std
 // "Claimer #n:  owner" and the separator, into the line kept for the next
 // claimer, which is then added with what follows.
 void StartClaimer(std::string& line, int n, const Claimant* claimant, std::string_view separator) {
+  constexpr std::string_view kClaimer = "Claimer #";
   char digits[12];
   const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  line.assign("Claimer #", 9);
+  if (line.starts_with(kClaimer)) line.resize(kClaimer.size());
+  else line.assign(kClaimer);
   line.append(digits, end);
   line.append(":  ", 3);
   line += OwnerName(claimant);
@@ -93,6 +95,10 @@ void WriteRegisterConflict(const ConflictList& list, TStrings& lines) {
 
 void WriteConflictLines(const FeatureInstance& instance, TStrings& lines) {
   const auto& conflicts = instance.GetConflicts();
+  // At most a separator and three heading lines before a list's claimers.
+  int room = lines.Count();
+  for (const ConflictList* list : conflicts) room += 4 + static_cast<int>(list->Count());
+  lines.Reserve(room);
   bool first = true;
   for (const ConflictList* list : conflicts) {
     if (!first) lines.Add("");

@@ -155,6 +155,7 @@ PXWorkspace::~PXWorkspace() {
     }
     DeleteNodeControls(head_);
     EndDialog(head_);
+    linked_.erase(head_);
     delete head_;
     head_ = next;
   }
@@ -168,11 +169,7 @@ PXWorkspace::~PXWorkspace() {
     SetDialogHost(live.all.empty() ? live.dialogBefore : static_cast<DialogHost*>(live.all.back()));
 }
 
-bool PXWorkspace::Owns(const PlacedPeripheral* node) const {
-  for (const PlacedPeripheral* n = head_; n; n = n->next)
-    if (n == node) return true;
-  return false;
-}
+bool PXWorkspace::Owns(const PlacedPeripheral* node) const { return linked_.count(node) != 0; }
 
 Repository* PXWorkspace::Repo() const { return GetRepository(); }
 

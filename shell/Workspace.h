@@ -6,6 +6,7 @@
 // and performs the requests the workspace leaves for its request loop.
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "dialogs/DialogHost.h"
@@ -251,6 +252,8 @@ class PXWorkspace : private PlacedPeripheralHost, private DialogHost {
   std::int32_t placedCount_ = 0;
   PlacedPeripheral* head_ = nullptr;
   PlacedPeripheral* tail_ = nullptr;
+  // The nodes of the list above, so that Owns need not walk it.
+  std::unordered_set<const PlacedPeripheral*> linked_;
   // Lane state of the zoom routes.
   struct Lanes {
     int BR = 0, TR = 0, BL = 0, TL = 0;

@@ -29,8 +29,29 @@ HRESULT FakeHostOutput::WritePiece(std::int32_t handle, BSTR piece, std::int32_t
   calls.push_back("Piece");
   if (piecesSent_++ == failPieceAt) return E_FAIL;
   const HRESULT hr = HostOutput::WritePiece(handle, piece, a, b, z1, z2);
-  if (SUCCEEDED(hr)) pieces.push_back(AnsiFromWide(std::u16string_view(piece, SysStringLen(piece))));
+  // The piece as the channel took it: the end of its text.
+  if (SUCCEEDED(hr)) {
+    const std::string& text = channels.at(handle).text;
+    pieceText_.append(text, text.size() - SysStringLen(piece));
+    pieceEnds_.push_back(pieceText_.size());
+  }
   return hr;
+}
+
+std::vector<std::string> FakeHostOutput::Pieces() const {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (std::size_t end : pieceEnds_) {
+    pieces.push_back(pieceText_.substr(start, end - start));
+    start = end;
+  }
+  return pieces;
+}
+
+void FakeHostOutput::ForgetLog() {
+  calls.clear();
+  pieceText_.clear();
+  pieceEnds_.clear();
 }
 
 HRESULT FakeHostOutput::Clear(std::int32_t handle) {

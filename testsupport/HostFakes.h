@@ -4,6 +4,7 @@
 // the objects the host program uses. They live on the test's stack:
 // Release never deletes, and the counted references prove every reference
 // taken was given back.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,9 +18,13 @@ class FakeHostOutput : public HostOutput {
   HRESULT infoResult = S_OK, openResult = S_OK, argAResult = S_OK, argBResult = S_OK;
   int failPieceAt = -1;  // the piece (from 0, over the object's life) that fails
 
-  std::vector<std::string> calls;   // "GetInfo", "Open", "Close", "Clear", "Piece", "End", ...
-  std::vector<std::string> pieces;  // every piece sent, in order
-  std::string channelName;          // the name of the channel opened last
+  std::vector<std::string> calls;  // "GetInfo", "Open", "Close", "Clear", "Piece", "End", ...
+  std::string channelName;         // the name of the channel opened last
+
+  // Every piece sent, in order.
+  std::vector<std::string> Pieces() const;
+  // Forgets the calls and pieces logged so far, keeping the room they took.
+  void ForgetLog();
 
   HRESULT OpenChannel(std::int32_t* handle, LPCOLESTR name, std::int32_t zero) override;
   HRESULT CloseChannel(std::int32_t handle) override;
@@ -33,6 +38,9 @@ class FakeHostOutput : public HostOutput {
 
  private:
   int piecesSent_ = 0;
+  // The pieces' text one after another, and where each piece ends in it.
+  std::string pieceText_;
+  std::vector<std::size_t> pieceEnds_;
 };
 
 class FakeHostProject : public HostProject {

@@ -60,18 +60,50 @@ namespace {
 char16_t WideOf(char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); }
 char AnsiOf(char16_t c) { return c <= 0xFF ? static_cast<char>(c) : '?'; }
 
+// Eight characters at a time as vectors, the rest one by one: conflict
+// texts cross the output window's interface by the thousand.
+using Narrow8 = unsigned char __attribute__((vector_size(8)));
+using Wide8 = char16_t __attribute__((vector_size(16)));
+
+void Narrow(const char16_t* from, char* to, std::size_t n) {
+  for (; n >= 8; n -= 8, from += 8, to += 8) {
+    Wide8 wide;
+    std::memcpy(&wide, from, sizeof wide);
+    wide = wide > 0xFF ? u'?' : wide;
+    const Narrow8 narrow = __builtin_convertvector(wide, Narrow8);
+    std::memcpy(to, &narrow, sizeof narrow);
+  }
+  for (; n; --n) *to++ = AnsiOf(*from++);
+}
+
+void Widen(const char* from, char16_t* to, std::size_t n) {
+  for (; n >= 8; n -= 8, from += 8, to += 8) {
+    Narrow8 narrow;
+    std::memcpy(&narrow, from, sizeof narrow);
+    const Wide8 wide = __builtin_convertvector(narrow, Wide8);
+    std::memcpy(to, &wide, sizeof wide);
+  }
+  for (; n; --n) *to++ = WideOf(*from++);
+}
+
 }  // namespace
 
 std::u16string WideFromAnsi(std::string_view text) {
   std::u16string out(text.size(), u'\0');
-  std::transform(text.begin(), text.end(), out.begin(), WideOf);
+  Widen(text.data(), out.data(), text.size());
   return out;
 }
 
 std::string AnsiFromWide(std::u16string_view text) {
-  std::string out(text.size(), '\0');
-  std::transform(text.begin(), text.end(), out.begin(), AnsiOf);
+  std::string out;
+  AppendAnsiFromWide(out, text);
   return out;
+}
+
+void AppendAnsiFromWide(std::string& out, std::u16string_view text) {
+  const std::size_t at = out.size();
+  out.resize(at + text.size());
+  Narrow(text.data(), out.data() + at, text.size());
 }
 
 std::size_t WideLength(LPCOLESTR text) {
@@ -93,18 +125,31 @@ LPOLESTR CoTaskStrDup(std::u16string_view text) {
   return p;
 }
 
-BSTR SysAllocStringLen(LPCOLESTR text, std::uint32_t length) {
+namespace {
+
+// Gives the block (new when `old` is null) room for `length` characters and
+// the terminator, which it writes; the characters are left to the caller.
+BSTR SizeBstr(BSTR old, std::uint32_t length) {
   std::size_t bytes = std::size_t{length} * sizeof(WCHAR);
-  void* block = std::malloc(sizeof(BstrHeader) + bytes + sizeof(WCHAR));
+  void* block = std::realloc(old ? reinterpret_cast<BstrHeader*>(old) - 1 : nullptr,
+                             sizeof(BstrHeader) + bytes + sizeof(WCHAR));
   if (!block) return nullptr;
   auto* header = static_cast<BstrHeader*>(block);
   header->bytes = static_cast<std::uint32_t>(bytes);
   header->pad = 0;
   auto* chars = reinterpret_cast<WCHAR*>(header + 1);
-  if (text && length) std::memcpy(chars, text, bytes);
-  else if (length) std::memset(chars, 0, bytes);
   chars[length] = 0;
-  ++g_bstrs;
+  if (!old) ++g_bstrs;
+  return chars;
+}
+
+}  // namespace
+
+BSTR SysAllocStringLen(LPCOLESTR text, std::uint32_t length) {
+  BSTR chars = SizeBstr(nullptr, length);
+  if (!chars) return nullptr;
+  if (text && length) std::memcpy(chars, text, std::size_t{length} * sizeof(WCHAR));
+  else if (length) std::memset(chars, 0, std::size_t{length} * sizeof(WCHAR));
   return chars;
 }
 
@@ -125,7 +170,12 @@ std::uint32_t SysStringLen(BSTR text) {
 
 long SysStringOutstanding() { return g_bstrs; }
 
-BStr::BStr(std::string_view ansi) {
-  text_ = SysAllocStringLen(nullptr, static_cast<std::uint32_t>(ansi.size()));
-  if (text_) std::transform(ansi.begin(), ansi.end(), text_, WideOf);
+BStr::BStr(std::string_view ansi) { Assign(ansi); }
+
+bool BStr::Assign(std::string_view ansi) {
+  BSTR chars = SizeBstr(text_, static_cast<std::uint32_t>(ansi.size()));
+  if (!chars) return false;
+  text_ = chars;
+  Widen(ansi.data(), text_, ansi.size());
+  return true;
 }

@@ -129,6 +129,8 @@ std::u16string WideFromAnsi(std::string_view text);
 // Characters that the system code page lacks become '?'.
 std::string AnsiFromWide(std::u16string_view text);
 std::string AnsiFromWide(LPCOLESTR text);  // null gives ""
+// Adds the narrow text to the end of `out`, without a copy of its own.
+void AppendAnsiFromWide(std::string& out, std::u16string_view text);
 std::size_t WideLength(LPCOLESTR text);
 
 // A task-allocated zero-terminated copy of the text (null when out of memory).
@@ -145,6 +147,9 @@ class BStr {
  public:
   BStr() = default;
   explicit BStr(std::string_view ansi);
+  // Makes the string the wide form of the text in the block it holds;
+  // false when out of memory, the string then unchanged.
+  bool Assign(std::string_view ansi);
   ~BStr() { SysFreeString(text_); }
   BStr(const BStr&) = delete;
   BStr& operator=(const BStr&) = delete;

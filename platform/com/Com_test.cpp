@@ -26,6 +26,24 @@ TEST(WideTextTest, EightBitTextSurvivesTheRoundTrip) {
   EXPECT_EQ(AnsiFromWide(static_cast<LPCOLESTR>(nullptr)), "");
 }
 
+// Text is converted in blocks of characters and a rest: a character
+// outside the code page becomes '?' wherever it stands, its neighbours kept.
+TEST(WideTextTest, ACharacterOutsideTheCodePageBecomesAQuestionMarkAnywhere) {
+  const std::u16string base = u"abc\u00FFefghijklmnopq\u00FF";
+  const std::string narrow = "abc\xFF" "efghijklmnopq\xFF";
+  EXPECT_EQ(AnsiFromWide(base), narrow);
+  for (std::size_t at = 0; at < base.size(); ++at) {
+    std::u16string wide = base;
+    wide[at] = at % 2 ? u'\u0100' : u'\uFFFF';
+    std::string expected = narrow;
+    expected[at] = '?';
+    EXPECT_EQ(AnsiFromWide(wide), expected) << at;
+  }
+  std::string out = "kept ";
+  AppendAnsiFromWide(out, u"more than eight\u20AC");
+  EXPECT_EQ(out, "kept more than eight?");
+}
+
 TEST(TaskAllocatorTest, CountsBlocksAndFailsOnRequest) {
   long before = CoTaskMemOutstanding();
   LPOLESTR s = CoTaskStrDup(u"Pelorin");
@@ -56,6 +74,14 @@ TEST(BstrTest, KeepsLengthAndEmbeddedZeros) {
     BStr s("xyz");
     EXPECT_EQ(s.Ansi(), "xyz");
     EXPECT_EQ(SysStringOutstanding(), before + 1);
+    // Assigned again, the string keeps one block whatever its new length.
+    for (const char* text : {"a longer text than before", "", "short"}) {
+      ASSERT_TRUE(s.Assign(text));
+      EXPECT_EQ(s.Ansi(), text);
+      EXPECT_EQ(SysStringLen(s.Get()), std::string_view(text).size());
+      EXPECT_EQ(s.Get()[SysStringLen(s.Get())], 0);
+      EXPECT_EQ(SysStringOutstanding(), before + 1);
+    }
   }
   EXPECT_EQ(SysStringOutstanding(), before);
   EXPECT_EQ(SysStringLen(nullptr), 0u);

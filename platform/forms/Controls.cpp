@@ -18,10 +18,7 @@ TComponent::~TComponent() {
   for (TFreeNotifiable* o : observers) o->ComponentFreed(this);
   // Destroy owned components, last created first; each removes itself.
   while (!components_.empty()) delete components_.back();
-  if (owner_) {
-    auto& siblings = owner_->components_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  }
+  if (owner_) EraseOnce(owner_->components_, this);
 }
 
 TComponent* TComponent::Components(int index) const {
@@ -72,10 +69,7 @@ void TControl::SetParent(TControl* parent) {
   if (parent == parent_) return;
   for (TControl* p = parent; p; p = p->parent_)
     if (p == this) return;  // a control cannot stand inside itself
-  if (parent_) {
-    auto& siblings = parent_->controls_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  }
+  if (parent_) EraseOnce(parent_->controls_, this);
   parent_ = parent;
   if (parent_) {
     parent_->controls_.push_back(this);
@@ -99,6 +93,10 @@ void TControl::Realign() {
   const TRect client = ClientRect();
   int left = client.Left, top = client.Top, right = client.Right, bottom = client.Bottom;
   for (TAlign pass : {TAlign::Top, TAlign::Bottom, TAlign::Left, TAlign::Right, TAlign::Client}) {
+    // The children are walked in a copy, as a resize may change them; a
+    // pass that moves none needs no copy.
+    const auto moved = [pass](const TControl* c) { return c->Align == pass && c->Visible; };
+    if (std::none_of(controls_.begin(), controls_.end(), moved)) continue;
     for (TControl* c : std::vector<TControl*>(controls_)) {
       if (c->Align != pass || !c->Visible) continue;
       switch (pass) {

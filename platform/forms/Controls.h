@@ -33,6 +33,17 @@ class TPopupMenu;
 
 class TComponent;
 
+// Takes out an item that the list holds once, looking from the back: what
+// goes is most often what came last, as with a form made and freed at once.
+template <class T>
+void EraseOnce(std::vector<T*>& list, const T* item) {
+  for (auto it = list.end(); it != list.begin();)
+    if (*--it == item) {
+      list.erase(it);
+      return;
+    }
+}
+
 // The kinds of control a person tells apart.
 enum class TControlKind {
   Control, Panel, Image, Label, Button, BitmapButton, GroupBox, CheckBox, RadioButton, Edit, ReadOnlyEdit,

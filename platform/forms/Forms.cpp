@@ -47,9 +47,9 @@ TForm::TForm(TComponent* owner) : TControl(owner) {
 
 TForm::~TForm() {
   FormRegistry& r = Registry();
-  r.forms.erase(std::remove(r.forms.begin(), r.forms.end(), this), r.forms.end());
-  r.released.erase(std::remove(r.released.begin(), r.released.end(), this), r.released.end());
-  r.modal.erase(std::remove(r.modal.begin(), r.modal.end(), this), r.modal.end());
+  EraseOnce(r.forms, this);
+  EraseOnce(r.released, this);
+  EraseOnce(r.modal, this);
   if (r.active == this) r.active = nullptr;
   SetActiveControl(nullptr);
 }

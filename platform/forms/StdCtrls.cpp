@@ -1,6 +1,7 @@
 #include "platform/forms/StdCtrls.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/canvas/FontFaces.h"
 #include "platform/forms/ControlPaint.h"
@@ -49,10 +50,14 @@ bool TButton::UserClick() {
 }
 
 std::string TStrings::Text() const {
+  const std::string_view lineBreak = LineBreak;
+  std::size_t size = 0;
+  for (const std::string& line : lines_) size += line.size() + lineBreak.size();
   std::string text;
+  text.reserve(size);
   for (const std::string& line : lines_) {
     text += line;
-    text += LineBreak;
+    text += lineBreak;
   }
   return text;
 }

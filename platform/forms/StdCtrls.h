@@ -1,7 +1,9 @@
 #pragma once
 // Standard controls beyond the base set: panels, labels, buttons, group
 // boxes, multi-line text views and page controls.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas/Canvas.h"
@@ -133,6 +135,9 @@ class TStrings {
   int Count() const { return static_cast<int>(lines_.size()); }
   const std::string& operator[](int index) const { return lines_[static_cast<size_t>(index)]; }
   void Add(const std::string& line) { lines_.push_back(line); }
+  void Add(std::string&& line) { lines_.push_back(std::move(line)); }
+  // Makes room for that many lines in all, so that adding them moves none.
+  void Reserve(int count) { lines_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
   void Clear() { lines_.clear(); }
   std::string Text() const;
   // Replaces the lines by those of the text (split at "\n", a "\r" before it
