@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "loader/LoadSupport.h"
 #include "loader/XMLContainer.h"
 #include "model/Repository.h"
@@ -24,13 +26,15 @@ bool TXMLContainer::ReadInterrupts(Repository* repository, const XMLDocument& do
     AnsiString type;
     if (!reader.Integer32(entry, "intNumber", number) || !reader.Attribute(entry, "type", type)) return false;
 
-    // A fresh record for every entry: nothing of the previous one is kept.
-    InterruptInfo info;
+    // The fresh resource's own record is written in place, so nothing of
+    // the previous entry is kept; the resource takes its name.
+    InterruptResource* interrupt = interrupts->At(i);
+    InterruptInfo& info = interrupt->GetInterruptInfo();
     AnsiString prefix = "i" + instance + "_" + source;
-    info.SetSource(source);
-    info.SetName(name);
-    info.SetNumber(number);
     info.SetISRHandler(ISRHandler("_" + source + "Interrupt", address));
+    info.SetSource(std::move(source));
+    info.SetName(std::move(name));
+    info.SetNumber(number);
     info.SetEnableBitName(prefix + "IE");
     info.SetPriorityBitName(prefix + "IP");
     if (type == "periph" || type == "NVM" || type == "CN") {
@@ -40,7 +44,7 @@ bool TXMLContainer::ReadInterrupts(Repository* repository, const XMLDocument& do
       info.SetEdgePolarityBitName(prefix + "EP");
     }
     info.SetTrap(entry.LocalNameIs("trap"));
-    interrupts->At(i)->SetInterruptInfo(info);
+    interrupt->SetName(info.GetName());
   }
   return true;
 }

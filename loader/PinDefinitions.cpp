@@ -105,23 +105,28 @@ bool TXMLContainer::ReadPinDefinitions(Repository* repository, const XMLDocument
     if (!reader.Integer32(pinNode, "number", number) || !reader.Trimmed(pinNode, "name", name) ||
         !reader.Attribute(pinNode, "initConnection", connection))
       return false;
-    PinInfo info;
+    // The fresh pin's record is written in place; the resource takes its
+    // name. A pin that fails to read keeps an empty record.
+    PinResource* pin = list->At(i);
+    PinInfo& info = pin->GetPinInfo();
     info.SetNumber(number);
-    info.SetName(name);
+    info.SetName(std::move(name));
     info.SetAccessible(connection.find("unaccessible") == AnsiString::npos);
     AnsiString port;
     std::int32_t bit = 0;
     for (XMLNode function : pinNode.ChildNodes()) {
       AnsiString alias;
       if (!reader.Require(function, "type") || !reader.Trimmed(function, "name", alias) ||
-          !reader.Require(function, "desc") || !reader.Require(function, "polarity"))
+          !reader.Require(function, "desc") || !reader.Require(function, "polarity") ||
+          (function.HasAttribute("pin") && !reader.Integer32(function, "pin", bit))) {
+        info = PinInfo();
         return false;
-      if (std::optional<AnsiString> p = function.GetAttribute("port")) port = *p;
-      if (function.HasAttribute("pin") && !reader.Integer32(function, "pin", bit)) return false;
+      }
+      if (std::optional<AnsiString> p = function.GetAttribute("port")) port = std::move(*p);
       info.AddAlias(alias);
     }
     info.SetPort(Trim(port), bit);
-    list->At(i)->SetPinInfo(info);
+    pin->SetName(info.GetName());
   }
   return true;
 }

@@ -29,9 +29,13 @@ class FeatureConstraint : public Pooled {
 
   bool IsApplyAlways() const { return applyAlways_ != 0; }
   void SetApplyAlways(bool flag) { applyAlways_ = flag ? 1 : 0; }
+  // True the first time only, so that the feature's teardown collects each
+  // constraint once though several values list it.
+  bool CollectOnce() { return !std::exchange(collected_, true); }
 
  private:
   std::uint8_t applyAlways_ = 0;
+  bool collected_ = false;
 };
 
 // Value sources. Each is owned by the constraint (or wrapper) that holds it

@@ -4,6 +4,7 @@
 // the user's selection, the package and chip-picture geometry, and the
 // descriptions of pins and interrupt vectors.
 #include <cstdint>
+#include <utility>
 
 #include "model/Vector.h"
 #include "platform/core/Result.h"
@@ -121,7 +122,7 @@ class PinInfo {
 
   void SetPort(const AnsiString& portName, std::int32_t portBit);
   void SetNumber(std::int32_t number) { pinNumber_ = number; }
-  void SetName(const AnsiString& name) { name_ = name; }
+  void SetName(AnsiString name) { name_ = std::move(name); }
   void SetAccessible(bool accessible) { configurable_ = accessible ? 1 : 0; }
 
   const AnsiString& GetPortName() const { return portName_; }
@@ -149,7 +150,6 @@ class ISRHandler {
  public:
   ISRHandler(const AnsiString& symbol = AnsiString(), const AnsiString& address = AnsiString())
       : symbol(symbol), address(address) {}
-  ~ISRHandler() = default;
   bool operator==(const ISRHandler& other) const = default;
 
   AnsiString symbol;
@@ -168,12 +168,12 @@ class InterruptInfo {
 
   void SetNumber(std::int32_t number) { number_ = number; }
   void SetKind(std::uint8_t kind) { kind_ = kind; }
-  void SetName(const AnsiString& name) { name_ = name; }
-  void SetISRHandler(const ISRHandler& handler) { handler_ = handler; }
-  void SetSource(const AnsiString& source) { source_ = source; }
-  void SetEnableBitName(const AnsiString& name) { enableBitName_ = name; }
-  void SetPriorityBitName(const AnsiString& name) { priorityBitName_ = name; }
-  void SetEdgePolarityBitName(const AnsiString& name) { edgePolarityBitName_ = name; }
+  void SetName(AnsiString name) { name_ = std::move(name); }
+  void SetISRHandler(ISRHandler handler) { handler_ = std::move(handler); }
+  void SetSource(AnsiString source) { source_ = std::move(source); }
+  void SetEnableBitName(AnsiString name) { enableBitName_ = std::move(name); }
+  void SetPriorityBitName(AnsiString name) { priorityBitName_ = std::move(name); }
+  void SetEdgePolarityBitName(AnsiString name) { edgePolarityBitName_ = std::move(name); }
   void SetTrap(bool trap) { trap_ = trap ? 1 : 0; }
 
   std::int32_t GetNumber() const { return number_; }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "model/Constraints.h"
-#include "model/DropRepeats.h"
 
 Feature::Feature(const AnsiString& name) : name_(name) {}
 
@@ -14,20 +13,22 @@ Feature::~Feature() {
   // the arrays rarely grow on the way.
   std::vector<UserAction*> values;
   values.reserve(4 * static_cast<std::size_t>(settings_.Count()));
+  auto collect = [&values](UserAction* value) {
+    if (value && value->CollectOnce()) values.push_back(value);
+  };
   for (UserControl* setting : settings_) {
     if (auto* choice = dynamic_cast<UserControlEnumeration*>(setting)) {
-      for (UserAction* value : choice->GetOptions()) values.push_back(value);
+      for (UserAction* value : choice->GetOptions()) collect(value);
     } else if (auto* edit = dynamic_cast<UserControlEdit*>(setting)) {
-      if (edit->GetAction()) values.push_back(edit->GetAction());
-      for (UserAction* value : edit->GetReplacedActions()) values.push_back(value);
+      collect(edit->GetAction());
+      for (UserAction* value : edit->GetReplacedActions()) collect(value);
     }
   }
-  DropRepeats(values);
   std::vector<FeatureConstraint*> constraints;
   constraints.reserve(2 * values.size());
   for (UserAction* value : values)
-    for (FeatureConstraint* constraint : value->GetConstraints()) constraints.push_back(constraint);
-  DropRepeats(constraints);
+    for (FeatureConstraint* constraint : value->GetConstraints())
+      if (constraint->CollectOnce()) constraints.push_back(constraint);
 
   while (!settings_.IsEmpty()) {
     UserControl* setting = settings_.GetFirst();

@@ -65,11 +65,16 @@ class UserAction : public Pooled {
   const std::shared_ptr<const TextRule>& GetSharedTextRule() const { return rule_; }
   void SetTextRule(std::shared_ptr<const TextRule> rule) { rule_ = std::move(rule); }
 
+  // True the first time only, so that the feature's teardown collects each
+  // value once though several settings list it.
+  bool CollectOnce() { return !std::exchange(collected_, true); }
+
  private:
   AnsiString name_;
   LinkedList<FeatureConstraint> constraints_;
   AnsiString text_;
   std::shared_ptr<const TextRule> rule_;
+  bool collected_ = false;
 };
 
 // The parts of a setting that its clones share and that no instance
