@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model/ObjectPool.h"
 #include "model/Resources.h"
@@ -29,9 +30,11 @@ class FeatureConstraint : public Pooled {
 
   bool IsApplyAlways() const { return applyAlways_ != 0; }
   void SetApplyAlways(bool flag) { applyAlways_ = flag ? 1 : 0; }
-  // True the first time only, so that the feature's teardown collects each
-  // constraint once though several values list it.
-  bool CollectOnce() { return !std::exchange(collected_, true); }
+  // Appends the constraint the first time only, so that the feature's
+  // teardown collects each constraint once though several values list it.
+  void CollectOnce(std::vector<FeatureConstraint*>& constraints) {
+    if (!std::exchange(collected_, true)) constraints.push_back(this);
+  }
 
  private:
   std::uint8_t applyAlways_ = 0;

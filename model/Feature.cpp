@@ -13,22 +13,11 @@ Feature::~Feature() {
   // the arrays rarely grow on the way.
   std::vector<UserAction*> values;
   values.reserve(4 * static_cast<std::size_t>(settings_.Count()));
-  auto collect = [&values](UserAction* value) {
-    if (value && value->CollectOnce()) values.push_back(value);
-  };
-  for (UserControl* setting : settings_) {
-    if (auto* choice = dynamic_cast<UserControlEnumeration*>(setting)) {
-      for (UserAction* value : choice->GetOptions()) collect(value);
-    } else if (auto* edit = dynamic_cast<UserControlEdit*>(setting)) {
-      collect(edit->GetAction());
-      for (UserAction* value : edit->GetReplacedActions()) collect(value);
-    }
-  }
+  for (UserControl* setting : settings_) setting->CollectValues(values);
   std::vector<FeatureConstraint*> constraints;
   constraints.reserve(2 * values.size());
   for (UserAction* value : values)
-    for (FeatureConstraint* constraint : value->GetConstraints())
-      if (constraint->CollectOnce()) constraints.push_back(constraint);
+    for (FeatureConstraint* constraint : value->GetConstraints()) constraint->CollectOnce(constraints);
 
   while (!settings_.IsEmpty()) {
     UserControl* setting = settings_.GetFirst();

@@ -118,6 +118,10 @@ bool UserControlEnumeration::Apply(bool force, UserControl* control) {
   return current_ ? current_->Apply(force, control) : true;
 }
 
+void UserControlEnumeration::CollectValues(std::vector<UserAction*>& values) const {
+  for (UserAction* value : GetOptions()) value->CollectOnce(values);
+}
+
 void UserControlEnumeration::RemoveAll() {
   for (UserAction* value : GetOptions()) value->Release(this);
 }
@@ -187,6 +191,11 @@ UserControl* UserControlEdit::Clone(ObjectPool* pool) const {
 
 bool UserControlEdit::Apply(bool force, UserControl* control) {
   return action_ ? action_->Apply(force, control) : true;
+}
+
+void UserControlEdit::CollectValues(std::vector<UserAction*>& values) const {
+  if (action_) action_->CollectOnce(values);
+  for (UserAction* value : replaced_) value->CollectOnce(values);
 }
 
 void UserControlEdit::RemoveAll() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model/LinkedList.h"
 #include "model/ObjectPool.h"
@@ -65,9 +66,11 @@ class UserAction : public Pooled {
   const std::shared_ptr<const TextRule>& GetSharedTextRule() const { return rule_; }
   void SetTextRule(std::shared_ptr<const TextRule> rule) { rule_ = std::move(rule); }
 
-  // True the first time only, so that the feature's teardown collects each
-  // value once though several settings list it.
-  bool CollectOnce() { return !std::exchange(collected_, true); }
+  // Appends the value the first time only, so that the feature's teardown
+  // collects each value once though several settings list it.
+  void CollectOnce(std::vector<UserAction*>& values) {
+    if (!std::exchange(collected_, true)) values.push_back(this);
+  }
 
  private:
   AnsiString name_;
@@ -114,6 +117,9 @@ class UserControl : public Pooled, private TFreeNotifiable {
   virtual void RemoveAll() = 0;
   virtual void Reset() = 0;
   virtual UserAction* CurrentValue() const { return nullptr; }
+  // Appends the values the setting lists that no setting appended before,
+  // for the feature that owns them to delete; none by default.
+  virtual void CollectValues(std::vector<UserAction*>&) const {}
   // Reads the saved value: E_FAIL when it is not one of the setting's
   // values (a value name it lacks, a text its rule cannot read), which then
   // stays as it was.
@@ -191,6 +197,7 @@ class UserControlEnumeration : public UserControl {
   void RemoveAll() override;
   void Reset() override;
   UserAction* CurrentValue() const override { return current_; }
+  void CollectValues(std::vector<UserAction*>& values) const override;
   HRESULT Save(Stream& stream) override;
   bool LoadValue(const AnsiString& saved) override;
 
@@ -225,6 +232,7 @@ class UserControlEdit : public UserControl {
   void RemoveAll() override;
   void Reset() override;
   UserAction* CurrentValue() const override { return action_; }
+  void CollectValues(std::vector<UserAction*>& values) const override;
   HRESULT Save(Stream& stream) override;
   bool LoadValue(const AnsiString& saved) override;
 
