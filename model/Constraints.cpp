@@ -133,7 +133,9 @@ bool ClaimRegister::Apply(UserControl* control) {
   // Applied again, the claim keeps the name and the field it found: neither
   // its name source nor its instance's text ever changes.
   const bool held = claimant && claimant->GetField();
-  const AnsiString name = held ? claimant->GetFieldName() : ExpandResourceName(GetNameSource()->GetName(), control);
+  AnsiString expanded;
+  if (!held) expanded = ExpandResourceName(GetNameSource()->GetName(), control);
+  const AnsiString& name = held ? claimant->GetFieldName() : expanded;
   const BitField* field = held ? claimant->GetField() : repository ? repository->FindBitField(name) : nullptr;
   RegisterResource* reg = field ? field->GetRegister() : nullptr;
   if (!reg) {
@@ -163,7 +165,7 @@ bool ClaimRegister::Apply(UserControl* control) {
     }
     control->RemoveClaimant(claimant);
     claimant->GetValue().setFromInteger(v);
-    claimant->SetFieldName(name);
+    if (!held) claimant->SetFieldName(name);
   } else {
     RegisterBits value(field->GetMask().GetSize());
     value.setFromInteger(v);
