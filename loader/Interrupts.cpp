@@ -1,3 +1,4 @@
+#include <string_view>
 #include <utility>
 
 #include "loader/LoadSupport.h"
@@ -15,25 +16,29 @@ bool TXMLContainer::ReadInterrupts(Repository* repository, const XMLDocument& do
 
   for (std::uint32_t i = 0; i < count; ++i) {
     XMLNode entry = entries.Get(static_cast<std::int32_t>(i));
-    AnsiString source, name, address, instance;
-    if (!reader.Require(entry, "vectorNumber") || !reader.Trimmed(entry, "source", source) ||
-        !reader.Trimmed(entry, "ISRName", name) || !reader.Trimmed(entry, "initAddress", address) ||
-        !reader.Trimmed(entry, "instance", instance))
+    // Views of the document's texts: only what the record keeps is copied.
+    std::string_view source, name, address, instance;
+    if (!reader.Require(entry, "vectorNumber") || !reader.TrimmedView(entry, "source", source) ||
+        !reader.TrimmedView(entry, "ISRName", name) || !reader.TrimmedView(entry, "initAddress", address) ||
+        !reader.TrimmedView(entry, "instance", instance))
       return false;
     // An entry without a source keeps the default resource of its slot.
     if (source.empty()) continue;
     std::int32_t number = 0;
-    AnsiString type;
-    if (!reader.Integer32(entry, "intNumber", number) || !reader.Attribute(entry, "type", type)) return false;
+    std::string_view type;
+    if (!reader.Integer32(entry, "intNumber", number) || !reader.View(entry, "type", type)) return false;
 
     // The fresh resource's own record is written in place, so nothing of
     // the previous entry is kept; the resource takes its name.
     InterruptResource* interrupt = interrupts->At(i);
     InterruptInfo& info = interrupt->GetInterruptInfo();
-    AnsiString prefix = "i" + instance + "_" + source;
-    info.SetISRHandler(ISRHandler("_" + source + "Interrupt", address));
-    info.SetSource(std::move(source));
-    info.SetName(std::move(name));
+    AnsiString prefix;
+    prefix.append("i").append(instance).append("_").append(source);
+    AnsiString symbol;
+    symbol.append("_").append(source).append("Interrupt");
+    info.SetISRHandler(ISRHandler(std::move(symbol), AnsiString(address)));
+    info.SetSource(AnsiString(source));
+    info.SetName(AnsiString(name));
     info.SetNumber(number);
     info.SetEnableBitName(prefix + "IE");
     info.SetPriorityBitName(prefix + "IP");

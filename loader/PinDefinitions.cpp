@@ -101,9 +101,10 @@ bool TXMLContainer::ReadPinDefinitions(Repository* repository, const XMLDocument
   for (std::uint32_t i = 0; i < n; ++i) {
     XMLNode pinNode = pinNodes.Get(static_cast<std::int32_t>(i));
     std::int32_t number = 0;
-    AnsiString name, connection;
+    AnsiString name;
+    std::string_view connection;
     if (!reader.Integer32(pinNode, "number", number) || !reader.Trimmed(pinNode, "name", name) ||
-        !reader.Attribute(pinNode, "initConnection", connection))
+        !reader.View(pinNode, "initConnection", connection))
       return false;
     // The fresh pin's record is written in place; the resource takes its
     // name. A pin that fails to read keeps an empty record.
@@ -111,8 +112,8 @@ bool TXMLContainer::ReadPinDefinitions(Repository* repository, const XMLDocument
     PinInfo& info = pin->GetPinInfo();
     info.SetNumber(number);
     info.SetName(std::move(name));
-    info.SetAccessible(connection.find("unaccessible") == AnsiString::npos);
-    AnsiString port;
+    info.SetAccessible(connection.find("unaccessible") == std::string_view::npos);
+    std::string_view port;
     std::int32_t bit = 0;
     for (XMLNode function : pinNode.ChildNodes()) {
       AnsiString alias;
@@ -122,7 +123,7 @@ bool TXMLContainer::ReadPinDefinitions(Repository* repository, const XMLDocument
         info = PinInfo();
         return false;
       }
-      if (std::optional<AnsiString> p = function.GetAttribute("port")) port = std::move(*p);
+      function.GetAttributeView("port", port);
       info.AddAlias(alias);
     }
     info.SetPort(Trim(port), bit);

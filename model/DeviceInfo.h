@@ -148,8 +148,8 @@ class PinInfo {
 // An interrupt handler: its symbol and its address text.
 class ISRHandler {
  public:
-  ISRHandler(const AnsiString& symbol = AnsiString(), const AnsiString& address = AnsiString())
-      : symbol(symbol), address(address) {}
+  ISRHandler(AnsiString symbol = AnsiString(), AnsiString address = AnsiString())
+      : symbol(std::move(symbol)), address(std::move(address)) {}
   bool operator==(const ISRHandler& other) const = default;
 
   AnsiString symbol;
