@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Constraints.h"
+#include "model/Feature.h"
 #include "model/Repository.h"
 #include "model/StreamText.h"
 #include "model/UserControl.h"
@@ -27,6 +28,25 @@ class Probe : public FeatureDependancy {
   std::vector<std::string>& log_;
   std::string name_;
   bool result_;
+};
+
+// A value and a dependency that count their deletions.
+class CountedAction : public UserAction {
+ public:
+  CountedAction(std::string_view name, int& deleted) : UserAction(name), deleted_(deleted) {}
+  ~CountedAction() override { ++deleted_; }
+
+ private:
+  int& deleted_;
+};
+
+class CountedProbe : public Probe {
+ public:
+  CountedProbe(std::vector<std::string>& log, int& deleted) : Probe(log, "counted", true), deleted_(deleted) {}
+  ~CountedProbe() override { ++deleted_; }
+
+ private:
+  int& deleted_;
 };
 
 std::vector<std::string> Names(const LinkedList<UserAction>& values) {
@@ -279,6 +299,34 @@ TEST(UserControlEnumerationTest, AChoiceWithoutValueSavesAnEmptyName) {
   MemoryStream stream;
   ASSERT_EQ(choice.Save(stream), S_OK);
   EXPECT_EQ(stream.Data(), std::vector<std::uint8_t>(4, 0));
+}
+
+
+// A value listed by a choice and by an edit (as its action), a replaced
+// action, and one dependency listed by every value: the feature deletes
+// each of them once.
+TEST(FeatureTest, DeletesEachSharedValueAndDependencyOnce) {
+  std::vector<std::string> log;
+  int values = 0, dependencies = 0;
+  {
+    Feature feature("UART");
+    auto* shared = new CountedAction("on", values);
+    auto* other = new CountedAction("off", values);
+    auto* replaced = new CountedAction("old", values);
+    auto* dependency = new CountedProbe(log, dependencies);
+    for (UserAction* value : {shared, other, replaced}) value->GetConstraints().Add(dependency);
+    auto* choice = new UserControlEnumeration("mode", "", UserControl::TypeComboBox);
+    choice->AddValue(shared);
+    choice->AddValue(other);
+    auto* edit = new UserControlEdit("rate", "", UserControl::TypeEdit);
+    edit->SetAction(replaced);
+    edit->SetAction(shared);
+    ASSERT_EQ(edit->GetReplacedActions().Count(), 1u);
+    feature.GetUserControls().Add(choice);
+    feature.GetUserControls().Add(edit);
+  }
+  EXPECT_EQ(values, 3);
+  EXPECT_EQ(dependencies, 1);
 }
 
 }  // namespace
