@@ -64,12 +64,17 @@ char AnsiOf(char16_t c) { return c <= 0xFF ? static_cast<char>(c) : '?'; }
 // texts cross the output window's interface by the thousand.
 using Narrow8 = unsigned char __attribute__((vector_size(8)));
 using Wide8 = char16_t __attribute__((vector_size(16)));
+constexpr Wide8 kLatin1Last = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+constexpr Wide8 kQuestionMarks = {u'?', u'?', u'?', u'?', u'?', u'?', u'?', u'?'};
 
 void Narrow(const char16_t* from, char* to, std::size_t n) {
   for (; n >= 8; n -= 8, from += 8, to += 8) {
     Wide8 wide;
     std::memcpy(&wide, from, sizeof wide);
-    wide = wide > 0xFF ? u'?' : wide;
+    // A character above 0xFF becomes '?': the compare gives all ones in
+    // its lanes, which pick the '?' and drop the character.
+    const Wide8 over = reinterpret_cast<Wide8>(wide > kLatin1Last);
+    wide = (wide & ~over) | (kQuestionMarks & over);
     const Narrow8 narrow = __builtin_convertvector(wide, Narrow8);
     std::memcpy(to, &narrow, sizeof narrow);
   }
