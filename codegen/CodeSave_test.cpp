@@ -13,12 +13,11 @@
 #include "codegen/CodegenTestFixture.h"
 #include "platform/core/MessageBox.h"
 #include "testsupport/FileSizeLimit.h"
+#include "testsupport/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-using codegen_test::ReadFile;
 
 // A fresh folder per test, removed afterwards.
 class TempFolder {
@@ -155,9 +154,9 @@ TEST_P(SaveCodeCase, WritesAndAddsTheThreeFiles) {
   for (const auto& m : p.messages) expectedMessages.push_back(m == "refused" ? "Error: Unable to add file '" + folder.File("start.s") + "'\n to project." : m);
   EXPECT_EQ(Texts(messages), expectedMessages);
   if (!p.files.empty() && p.files.size() == 3) {
-    EXPECT_EQ(ReadFile(folder.File("start.s")), "\n; code\n\tnop\n");
-    EXPECT_EQ(ReadFile(folder.File("init_px.h")), "void PelorinStartup(void);\n");
-    EXPECT_EQ(ReadFile(folder.File("init_px.inc")), std::string(p.include) + "\n");
+    EXPECT_EQ(ReadWholeFile(folder.File("start.s")), "\n; code\n\tnop\n");
+    EXPECT_EQ(ReadWholeFile(folder.File("init_px.h")), "void PelorinStartup(void);\n");
+    EXPECT_EQ(ReadWholeFile(folder.File("init_px.inc")), std::string(p.include) + "\n");
   }
 }
 
@@ -202,7 +201,7 @@ TEST(SaveCode, LoadedNameDecidesWhetherItSaves) {
     EXPECT_EQ(folder.Entries(), c.files);
     EXPECT_EQ(messages.Messages().size(), c.files.empty() ? 1u : 0u);
     if (!c.files.empty()) {
-      EXPECT_EQ(ReadFile(folder.File("init_px.inc")), std::string(c.include) + "\n");
+      EXPECT_EQ(ReadWholeFile(folder.File("init_px.inc")), std::string(c.include) + "\n");
     }
   }
 }
@@ -264,7 +263,7 @@ TEST(SaveToFile, FailedWriteKeepsTheOldFile) {
   }
   EXPECT_FALSE(saved);
   EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file.\nFile too large"});
-  EXPECT_EQ(ReadFile(path), "old\n");
+  EXPECT_EQ(ReadWholeFile(path), "old\n");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"start.s"});
 }
 
@@ -273,7 +272,7 @@ TEST(SaveToFile, ReplacesAnOldFileWhole) {
   const std::string path = folder.File("start.s");
   std::ofstream(path) << std::string(1000, 'x');
   EXPECT_TRUE(SaveToFile({"new"}, path));
-  EXPECT_EQ(ReadFile(path), "new\n");
+  EXPECT_EQ(ReadWholeFile(path), "new\n");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"start.s"});
 }
 
@@ -335,14 +334,14 @@ TEST(SaveToFile, WhatStandsAtThePath) {
       EXPECT_EQ(Texts(messages),
                 std::vector<std::string>{"Error: Error opening file '" + path + "' for saving.\n" + c.reason});
       if (c.kind == Existing::WriteProtected) {
-        EXPECT_EQ(ReadFile(path), "old\n");
+        EXPECT_EQ(ReadWholeFile(path), "old\n");
       }
       continue;
     }
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_EQ(ReadFile(path), "new\n");
+    EXPECT_EQ(ReadWholeFile(path), "new\n");
     if (c.kind == Existing::LinkToFile) {
-      EXPECT_EQ(ReadFile(elsewhere), "new\n");
+      EXPECT_EQ(ReadWholeFile(elsewhere), "new\n");
     }
     if (c.kind == Existing::PrivateFile) {
       EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
@@ -394,7 +393,7 @@ TEST(SaveCode, InterruptedAtEachWriteLeavesEveryFileWhole) {
   RecordingMessageSink quiet;
   const std::vector<int> calls = save(counting, std::nullopt);
   ASSERT_EQ(calls, (std::vector<int>{4, 2, 2})) << "each line, then the flush to disk";
-  for (std::size_t f = 0; f < names.size(); ++f) ASSERT_EQ(ReadFile(counting.File(names[f])), fresh[f]);
+  for (std::size_t f = 0; f < names.size(); ++f) ASSERT_EQ(ReadWholeFile(counting.File(names[f])), fresh[f]);
 
   for (std::size_t f = 0; f < names.size(); ++f)
     for (int k = 0; k < calls[f]; ++k) {
@@ -407,7 +406,7 @@ TEST(SaveCode, InterruptedAtEachWriteLeavesEveryFileWhole) {
       for (std::size_t g = 0; g < names.size(); ++g) {
         // A failed code file stops the save; a failed companion does not.
         const bool saved = g != f && (f != 0 || g == 0);
-        EXPECT_EQ(ReadFile(folder.File(names[g])), saved ? fresh[g] : old[g]) << names[g];
+        EXPECT_EQ(ReadWholeFile(folder.File(names[g])), saved ? fresh[g] : old[g]) << names[g];
       }
     }
 }

@@ -54,8 +54,6 @@ inline std::unique_ptr<Repository> MakeRepository(const Device& d) {
   return repository;
 }
 
-using golden::ReadFile;
-
 // The lines as the code file holds them.
 inline std::string Joined(const CodeLines& lines) {
   std::string text;

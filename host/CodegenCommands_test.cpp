@@ -4,22 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "host/Commands.h"
 #include "host/Session.h"
+#include "testsupport/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct CodegenCase {
   const char* name;
@@ -75,9 +68,9 @@ TEST_P(CodegenSession, SavesTheThreeFiles) {
   const std::string output = out_.str();
   EXPECT_NE(output.find("; Initialization Code for " + std::string(c.device)), std::string::npos) << output;
   EXPECT_NE(output.find(std::string("pressing \"") + c.button + "\""), std::string::npos) << output;
-  EXPECT_NE(ReadFile(folder / c.codeFile).find("; Feature="), std::string::npos);
-  EXPECT_EQ(ReadFile(folder / "init_px.h"), "void PelorinStartup(void);\n");
-  EXPECT_EQ(ReadFile(folder / "init_px.inc"), std::string(c.include) + "\n");
+  EXPECT_NE(ReadWholeFile(folder / c.codeFile).find("; Feature="), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(folder / "init_px.h"), "void PelorinStartup(void);\n");
+  EXPECT_EQ(ReadWholeFile(folder / "init_px.inc"), std::string(c.include) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

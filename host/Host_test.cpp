@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/Commands.h"
+#include "testsupport/FileText.h"
 #include "testsupport/TempPath.h"
 
 namespace {
@@ -180,9 +181,7 @@ class NewcomerMistakes : public ::testing::TestWithParam<Mistake> {
     std::filesystem::remove_all(OneSlotInstall());
     std::filesystem::copy(std::filesystem::path(PX_SOURCE_DIR) / "data/install", OneSlotInstall(), std::filesystem::copy_options::recursive);
     const std::filesystem::path pins = OneSlotInstall() / "dlls/XML/sxTEQ41F2011 SPDIP28 PinsDefinitions.xml";
-    std::stringstream text;
-    text << std::ifstream(pins).rdbuf();
-    std::string xml = text.str();
+    std::string xml = ReadWholeFile(pins);
     for (const auto& [attribute, value] : {std::pair<std::string, std::string>{"leftTopY", "400"}, {"pinHeight", "70"}}) {
       const std::size_t at = xml.find(" " + attribute + "=\"");
       ASSERT_NE(at, std::string::npos) << attribute;

@@ -4,24 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "host/Commands.h"
 #include "host/Session.h"
 #include "platform/canvas/Canvas.h"
+#include "testsupport/FileText.h"
 #include "testsupport/TempPath.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Starts the plug-in on the bundled DSP device and plays the script, whose
 // lines work the forms shown modally; returns what the session printed.
@@ -99,10 +92,10 @@ TEST(ReportCommands, SavesAndPrintsTheReportOfThePreview) {
   EXPECT_TRUE(succeeded) << output;
   EXPECT_NE(output.find("  PageList  list box  = \"Page 1\"  items: Page 1"), std::string::npos) << output;
   EXPECT_NE(output.find("  printed to " + printed + ": "), std::string::npos) << output;
-  EXPECT_EQ(ReadFile(txt).rfind("Pins Report\nPin, Pin Name, Pin Assignment\n---, --------, --------------\n", 0), 0u);
-  EXPECT_EQ(ReadFile(pdf).rfind("%PDF-", 0), 0u);
-  EXPECT_EQ(ReadFile(printed), ReadFile(pdf));
-  EXPECT_EQ(ReadFile(again), ReadFile(pdf));
+  EXPECT_EQ(ReadWholeFile(txt).rfind("Pins Report\nPin, Pin Name, Pin Assignment\n---, --------, --------------\n", 0), 0u);
+  EXPECT_EQ(ReadWholeFile(pdf).rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(ReadWholeFile(printed), ReadWholeFile(pdf));
+  EXPECT_EQ(ReadWholeFile(again), ReadWholeFile(pdf));
   // The picture is the preview in front: wider than its page of 816 pixels.
   TBitmap shot;
   ASSERT_TRUE(shot.LoadFromFile(picture));

@@ -16,6 +16,7 @@
 #include "host/Commands.h"
 #include "host/Session.h"
 #include "testsupport/FileSizeLimit.h"
+#include "testsupport/FileText.h"
 
 namespace {
 
@@ -193,13 +194,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const ::testing::TestParamInfo<WorkCase>& info) { return std::string(info.param.name); });
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class Folder {
  public:
   explicit Folder(const std::string& name)
@@ -242,9 +236,9 @@ TEST_P(RestoredWork, GivesTheSameCode) {
   Play(s, out, c.edits);
   Play(s, out, {{"code-save " + folder / "before" + " code.s"}, {"save"}, {"stop"}, {"release"}, {"create"},
            {"sethost"}, {"start"}, {"load"}, {"tick"}, {"code-save " + folder / "after" + " code.s"}, {"stop"}});
-  const std::string before = ReadAll(folder / "before/code.s");
+  const std::string before = ReadWholeFile(folder / "before/code.s");
   EXPECT_FALSE(before.empty());
-  EXPECT_EQ(ReadAll(folder / "after/code.s"), before);
+  EXPECT_EQ(ReadWholeFile(folder / "after/code.s"), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -305,7 +299,7 @@ TEST_P(FailedSave, KeepsTheOldFileAndSaysWhy) {
     Play(s, out, steps);
   }
   EXPECT_NE(out.str().find("File too large"), std::string::npos) << out.str();
-  for (const std::string& name : c.files) EXPECT_EQ(ReadAll(folder / name), "old " + name);
+  for (const std::string& name : c.files) EXPECT_EQ(ReadWholeFile(folder / name), "old " + name);
   std::vector<std::string> names = c.files;
   std::sort(names.begin(), names.end());
   EXPECT_EQ(folder.Entries(), names) << "no temporary file is left";

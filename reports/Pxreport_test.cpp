@@ -49,8 +49,8 @@ TEST_F(ReportsForm, EachCommandPreviewsItsReportAndFreesItsForm) {
     RunReportCommand(c.command);
     EXPECT_EQ(Screen::FormCount(), formsBefore);
     EXPECT_EQ(pages, 1);
-    EXPECT_EQ(golden::ReadFile(path),
-              std::string(c.title) + "\n" + golden::ReadFile(std::string(PX_SOURCE_DIR) + "/reports/testdata/" + c.golden));
+    EXPECT_EQ(ReadWholeFile(path),
+              std::string(c.title) + "\n" + ReadWholeFile(std::string(PX_SOURCE_DIR) + "/reports/testdata/" + c.golden));
     fs::remove(path);
   }
 }

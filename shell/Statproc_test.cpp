@@ -2,18 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <string>
 
+#include "testsupport/FileText.h"
 #include "testsupport/ModelFixture.h"
 
 namespace {
 
 std::string ReadGolden(const std::string& name) {
-  std::ifstream in(std::string(PX_SOURCE_DIR) + "/shell/testdata/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return ReadWholeFile(std::string(PX_SOURCE_DIR) + "/shell/testdata/" + name);
 }
 
 // Two UARTs and the built-in system instance that collide on a port pin, a

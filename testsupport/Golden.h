@@ -6,17 +6,11 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-namespace golden {
+#include "testsupport/FileText.h"
 
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+namespace golden {
 
 // path: the golden file's path below the source folder, e.g. "reports/testdata/x.txt".
 inline void ExpectGolden(const std::string& text, const std::string& path) {
@@ -24,7 +18,7 @@ inline void ExpectGolden(const std::string& text, const std::string& path) {
   if (std::getenv("PX_UPDATE_GOLDEN")) std::ofstream(full, std::ios::binary) << text;
   std::ifstream in(full, std::ios::binary);
   ASSERT_TRUE(in) << "no golden file " << full;
-  EXPECT_EQ(text, ReadFile(full)) << "differs from golden file " << full;
+  EXPECT_EQ(text, ReadWholeFile(full)) << "differs from golden file " << full;
 }
 
 }  // namespace golden

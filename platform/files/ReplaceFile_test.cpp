@@ -6,20 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "testsupport/FileSizeLimit.h"
+#include "testsupport/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct ReplaceCase {
   const char* name;
@@ -63,7 +56,7 @@ TEST(ReplaceFile, LeavesTheNewFileOrTheOldOneWhole) {
           });
     }
     EXPECT_EQ(replaced, c.replaces) << why;
-    EXPECT_EQ(ReadAll(path), c.replaces ? bytes : "old");
+    EXPECT_EQ(ReadWholeFile(path), c.replaces ? bytes : "old");
     if (!c.replaces) {
       EXPECT_EQ(why, c.why);
     }

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/core/MessageBox.h"
 #include "platform/forms/Forms.h"
 #include "platform/report/Printer.h"
 #include "platform/report/QRPrev.h"
+#include "testsupport/FileText.h"
 #include "testsupport/TempPath.h"
 
 namespace {
@@ -69,13 +69,6 @@ std::string RunCommand(const std::string& command) {
   while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
   pclose(pipe);
   return out;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 std::vector<std::string> TextsOf(const TQRPreparedPage& page) {
@@ -196,10 +189,10 @@ TEST_F(ReportLayout, SameReportSameBytesAndTheDateIsInTheMetadata) {
   const std::string a = TempPath("a.pdf"), b = TempPath("b.pdf"), c = TempPath("c.pdf");
   ASSERT_TRUE(r.report.Prepare().SavePdf(a));
   ASSERT_TRUE(r.report.Prepare().SavePdf(b));
-  EXPECT_EQ(ReadBytes(a), ReadBytes(b));
+  EXPECT_EQ(ReadWholeFile(a), ReadWholeFile(b));
   SystemClock::Set({2027, 1, 2, 0, 5, 0});
   ASSERT_TRUE(r.report.Prepare().SavePdf(c));
-  EXPECT_NE(ReadBytes(a), ReadBytes(c));
+  EXPECT_NE(ReadWholeFile(a), ReadWholeFile(c));
   const std::string info = RunCommand("pdfinfo -isodates '" + a + "'");
   EXPECT_NE(info.find("2026-12-26T15:59:26"), std::string::npos) << info;
   EXPECT_NE(info.find("Pins Report"), std::string::npos) << info;
@@ -225,7 +218,7 @@ TEST_F(ReportLayout, LinesDrawnFromTheLayoutsThatBrokeThemPrintTheSameAsLaidOutA
   const std::string a = TempPath("kept.pdf"), b = TempPath("again.pdf");
   ASSERT_TRUE(kept.SavePdf(a));
   ASSERT_TRUE(again.SavePdf(b));
-  EXPECT_EQ(ReadBytes(a), ReadBytes(b));
+  EXPECT_EQ(ReadWholeFile(a), ReadWholeFile(b));
   for (int p = 0; p < 2; ++p) {
     const TBitmap x = kept.RenderPage(p), y = again.RenderPage(p);
     ASSERT_EQ(x.Height(), y.Height());
@@ -240,7 +233,7 @@ TEST_F(ReportLayout, TextFileAndFailures) {
   const TQRPreparedReport prepared = r.report.Prepare();
   const std::string path = TempPath("lines.TXT");
   ASSERT_TRUE(prepared.SaveToFile(path));
-  EXPECT_EQ(ReadBytes(path), "Pins Report\nLine 1, RA0\nLine 2, RA1\n");
+  EXPECT_EQ(ReadWholeFile(path), "Pins Report\nLine 1, RA0\nLine 2, RA1\n");
   fs::remove(path);
   EXPECT_FALSE(prepared.SaveToFile("/nonexistent/dir/x.pdf"));
   EXPECT_FALSE(prepared.SaveToFile("/nonexistent/dir/x.txt"));
@@ -293,9 +286,9 @@ TEST_F(ReportLayout, PreviewListsPagesSavesPrintsAndCloses) {
   EXPECT_EQ(pages, (std::vector<std::string>{"Page 1", "Page 2", "Page 3"}));
   EXPECT_EQ(driver.ModalCaptions, std::vector<std::string>{"Print Preview"});
   EXPECT_EQ(driver.SaveTitles.size(), 3u);
-  EXPECT_EQ(ReadBytes(pdf).rfind("%PDF-", 0), 0u);
-  EXPECT_EQ(ReadBytes(txt).rfind("Pins Report\nLine 1, RA0\n", 0), 0u);
-  EXPECT_EQ(ReadBytes(printed), ReadBytes(pdf));
+  EXPECT_EQ(ReadWholeFile(pdf).rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(ReadWholeFile(txt).rfind("Pins Report\nLine 1, RA0\n", 0), 0u);
+  EXPECT_EQ(ReadWholeFile(printed), ReadWholeFile(pdf));
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text, "There is no printer installed.");
   EXPECT_EQ(Screen::FormCount(), 0);
