@@ -22,14 +22,12 @@ const AnsiString& OwnerName(const Claimant* claimant) {
 
 AnsiString Unsigned(std::int32_t value) { return IntToAnsiString(static_cast<std::uint32_t>(value)); }
 
-// "Claimer #n:  owner" and the separator, into the line kept for the next
-// claimer, which is then added with what follows.
+// "Claimer #n:  owner" and the separator, written over the line of the
+// claimer before (keeping its room), which is then added with what follows.
 void StartClaimer(std::string& line, int n, const Claimant* claimant, std::string_view separator) {
-  constexpr std::string_view kClaimer = "Claimer #";
   char digits[12];
   const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  if (line.starts_with(kClaimer)) line.resize(kClaimer.size());
-  else line.assign(kClaimer);
+  line.assign("Claimer #");
   line.append(digits, end);
   line.append(":  ", 3);
   line += OwnerName(claimant);
