@@ -96,11 +96,12 @@ TEST(ReportCommands, SavesAndPrintsTheReportOfThePreview) {
   EXPECT_EQ(ReadWholeFile(pdf).rfind("%PDF-", 0), 0u);
   EXPECT_EQ(ReadWholeFile(printed), ReadWholeFile(pdf));
   EXPECT_EQ(ReadWholeFile(again), ReadWholeFile(pdf));
-  // The picture is the preview in front: wider than its page of 816 pixels.
+  // The picture is the preview in front, which fits a 1024 x 768 screen.
   TBitmap shot;
   ASSERT_TRUE(shot.LoadFromFile(picture));
-  EXPECT_GT(shot.Width(), 816);
-  EXPECT_GT(shot.Height(), 1056);
+  EXPECT_GT(shot.Width(), 600);
+  EXPECT_LE(shot.Width(), 1024);
+  EXPECT_EQ(shot.Height(), 768);
   for (const std::string& p : {txt, pdf, printed, again, picture}) fs::remove(p);
 }
 

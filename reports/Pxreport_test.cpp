@@ -73,8 +73,10 @@ TEST_F(ReportsForm, RenderedPreviewPageShowsTheTitleInPlace) {
   const std::string path = TempPath("preview.png");
   ScriptedModalDriver driver;
   TRect image;
+  double zoom = 0;
   driver.QueueModal([&](TForm& form) {
     auto& preview = dynamic_cast<TQRPreviewForm&>(form);
+    zoom = preview.Zoom();
     const TPoint origin = preview.PageImage->ScreenOrigin();
     image = {origin.x, origin.y, origin.x + preview.PageImage->Width, origin.y + preview.PageImage->Height};
     EXPECT_TRUE(Automation::Render(form).SaveToPngFile(path));
@@ -83,18 +85,21 @@ TEST_F(ReportsForm, RenderedPreviewPageShowsTheTitleInPlace) {
   RunReportCommand(3);
   TBitmap shot;
   ASSERT_TRUE(shot.LoadFromFile(path));
-  // The ink of the title line (the first below the header's date).
+  // The ink of the title line (the first below the header's date), in the
+  // page's pixels at 96 per inch.
+  ASSERT_GT(zoom, 0);
+  auto at = [&](int pagePixels) { return static_cast<int>(pagePixels * zoom); };
   int left = shot.Width(), top = shot.Height();
-  for (int y = image.Top + 60; y < image.Top + 100; ++y)
+  for (int y = image.Top + at(64); y < image.Top + at(100); ++y)
     for (int x = image.Left; x < image.Right; ++x)
       if (RedOf(shot.Pixel(x, y)) < 128) {
         left = std::min(left, x);
         top = std::min(top, y);
       }
-  EXPECT_GE(left - image.Left, 48 + 315);
-  EXPECT_LE(left - image.Left, 48 + 315 + 3);
-  EXPECT_GE(top - image.Top, 66);
-  EXPECT_LE(top - image.Top, 80);
+  EXPECT_GE(left - image.Left, at(48 + 315) - 1);
+  EXPECT_LE(left - image.Left, at(48 + 315 + 3) + 1);
+  EXPECT_GE(top - image.Top, at(66) - 1);
+  EXPECT_LE(top - image.Top, at(80) + 1);
   fs::remove(path);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/canvas/FontFaces.h"
 #include "platform/forms/ControlPaint.h"
 
 namespace {
@@ -33,17 +34,46 @@ std::vector<std::string> TTreeNodes::Lines() const {
   return lines;
 }
 
+namespace {
+
+// A row stands 2 pixels inside the box, indented 8 pixels a blank of its
+// line (two blanks a level), and keeps 2 pixels after its text.
+constexpr int kTreeMargin = 2, kTreeIndent = 8;
+
+size_t IndentOf(const std::string& line) { return std::min(line.find_first_not_of(' '), line.size()); }
+
+int RowWidth(const std::string& line) {
+  const size_t indent = IndentOf(line);
+  return kTreeMargin + static_cast<int>(indent) * kTreeIndent + FontFaces::TextWidth(TFont{}, line.substr(indent)) +
+         kTreeMargin;
+}
+
+ControlPaint::RowBox TreeRows(const TTreeView& view, const TRect& r, int rows) {
+  return {r, ControlPaint::ListRowHeight(), rows, view.WidestRow()};
+}
+
+}  // namespace
+
+int TTreeView::WidestRow() const {
+  int widest = 0;
+  for (const std::string& line : Items.Lines()) widest = std::max(widest, RowWidth(line));
+  return widest;
+}
+
+bool TTreeView::HorizontalScrollBarShown() const {
+  return TreeRows(*this, {0, 0, Width, Height}, static_cast<int>(Items.Lines().size())).horizontal;
+}
+
 void TTreeView::Paint(TCanvas& canvas, const TRect& r) const {
   ControlPaint::ListBox(canvas, *this, r);
   const std::vector<std::string> lines = Items.Lines();
-  const ControlPaint::RowBox box(r, ControlPaint::ListRowHeight(), static_cast<int>(lines.size()));
+  const ControlPaint::RowBox box = TreeRows(*this, r, static_cast<int>(lines.size()));
   for (int i = 0; i < static_cast<int>(lines.size()) && i < box.fit; ++i) {
     const std::string& line = lines[static_cast<size_t>(i)];
-    const size_t indent = line.find_first_not_of(' ');
-    const int x = box.inner.Left + 2 + static_cast<int>(indent == std::string::npos ? 0 : indent) * 8;
+    const size_t indent = IndentOf(line);
+    const int x = box.inner.Left + kTreeMargin + static_cast<int>(indent) * kTreeIndent;
     ControlPaint::Text(canvas, x, box.inner.Top + i * box.rowHeight,
-                       ControlPaint::Fit(indent == std::string::npos ? "" : line.substr(indent), box.inner.Right - x),
-                       ControlPaint::TextColour(*this));
+                       ControlPaint::Fit(line.substr(indent), box.inner.Right - x), ControlPaint::TextColour(*this));
   }
   box.PaintBars(canvas, 0, ControlPaint::DrawnEnabled(*this));
 }

@@ -52,8 +52,14 @@ class TTreeView : public TControl {
   explicit TTreeView(TComponent* owner) : TControl(owner) { Color = clWhite; }
   TTreeNodes Items;
   bool ReadOnly = false;
+  // The width of the widest row, indent and margins included.
+  int WidestRow() const;
+  // Whether the widest row does not fit, so that a scroll bar stands below
+  // the rows.
+  bool HorizontalScrollBarShown() const;
   // The nodes as rows from the first, each indented by its level, with a
-  // scroll bar beside them when not all fit.
+  // scroll bar beside them when not all fit and one below them when the
+  // widest does not.
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
   TControlDescription Describe() const override;
 };

@@ -150,12 +150,10 @@ TControlDescription TPageControl::Describe() const {
 
 TControlDescription TTreeView::Describe() const {
   TControlDescription d = Described(TControlKind::TreeView, "", "", Items.Lines());
-  // Rows are indented 8 pixels a level past a 4-pixel margin.
-  for (const std::string& line : d.items) {
-    const size_t indent = std::min(line.find_first_not_of(' '), line.size());
-    d.needs = std::max(d.needs, 4 + static_cast<int>(indent) * 8 + TextWidthOf(line.substr(indent)) + 2);
-  }
-  d.scrolls = true;
+  // The widest row past the left edge; a row that does not fit shows the
+  // scroll bar below the rows.
+  d.needs = d.items.empty() ? 0 : WidestRow() + 2;
+  d.scrolls = HorizontalScrollBarShown();
   return d;
 }
 

@@ -281,7 +281,8 @@ class TEdit : public TControl {
 // TopIndex, with a scroll bar beside them when not all do.
 class TCheckListBox : public TControl {
  public:
-  explicit TCheckListBox(TComponent* owner) : TControl(owner) {}
+  // On the window colour, as list boxes are.
+  explicit TCheckListBox(TComponent* owner) : TControl(owner) { Color = clWhite; }
 
   struct Row {
     std::string text;

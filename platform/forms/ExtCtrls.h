@@ -58,7 +58,9 @@ struct TListItem {
   int ImageIndex = -1;
 };
 
-// Items shown as large icons with captions; one item may be selected.
+// Items shown as large icons with captions, in rows from the top; one item
+// may be selected. When the rows do not all fit, a vertical scroll bar
+// stands at the right and the rows scroll under it by whole rows.
 class TListView : public TControl {
  public:
   explicit TListView(TComponent* owner);
@@ -66,17 +68,39 @@ class TListView : public TControl {
   TImageList* LargeImages = nullptr;
   TFont Font;
   bool BorderStyle = true;
-  bool FlatScrollBars = false;
+  bool FlatScrollBars = false;  // the bar is drawn as every list draws it
   bool HotTrack = false;
   int ItemIndex = -1;  // the selected item, -1 for none
+  int TopRow = 0;      // the row of icons wanted first in view; kept within the rows when shown
   TNotifyEvent OnSelectItem;
-  // A user selects an item (-1: clicks on empty space); OnSelectItem fires.
+  // A user scrolls an item into view and clicks it (-1: clicks on empty
+  // space); OnSelectItem fires.
   bool UserSelect(int index);
   int IndexOf(const std::string& caption) const;
-  // Where the icon of an item lies, in the control's coordinates (icons are
-  // arranged in rows from the top).
+  // Scrolls as little as shows the item's row whole.
+  void ScrollIntoView(int index);
+  // Whether the rows do not all fit, so that a scroll bar stands beside them.
+  bool ScrollBarShown() const;
+  // The width the icons stand in: the control's, less the scroll bar.
+  int ClientWidth() const;
+  // The first row in view, TopRow kept within the rows.
+  int FirstRow() const;
+  // Where the icon of an item lies, in the control's coordinates: above or
+  // below the view for an item scrolled out of it.
   TRect ItemRect(int index) const;
+  // Where a selected item's highlight lies: its cell, widened to hold its
+  // caption whole within the icons' width.
+  TRect HighlightRect(int index) const;
+  // The width of an item's caption in the list view's font.
+  int CaptionWidth(int index) const;
   void Paint(TCanvas& canvas, const TRect& bounds) const override;
+
+ private:
+  struct Arrangement {
+    int perRow, rows, fit, width;
+    bool bar;
+  };
+  Arrangement Arranged() const;
 };
 
 // Shows a PDF document given by its path. Headless, it keeps the path it was

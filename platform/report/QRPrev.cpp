@@ -1,11 +1,16 @@
 #include "platform/report/QRPrev.h"
 
+#include <algorithm>
+
 #include "platform/core/MessageBox.h"
 #include "platform/report/Printer.h"
 
 namespace {
 constexpr int kBar = 40;   // the button bar above the page
 constexpr int kList = 120; // the page list left of the page
+constexpr int kMargin = 8; // right of and below the page
+// The smallest screen the window fits whole, its frame included.
+constexpr int kScreenWidth = 1024, kScreenHeight = 768;
 }  // namespace
 
 TQRPreviewForm::TQRPreviewForm(TComponent* owner, TQRPreparedReport report)
@@ -20,9 +25,14 @@ TQRPreviewForm::TQRPreviewForm(TComponent* owner, TQRPreparedReport report)
   Name = "QRPreviewForm";
   Caption = "Print Preview";
   Position = TPosition::ScreenCenter;
-  const int pageWidth = static_cast<int>(report_.PageWidth * 96 / 72 + 0.5);
-  const int pageHeight = static_cast<int>(report_.PageHeight * 96 / 72 + 0.5);
-  SetBounds(0, 0, kList + pageWidth + 16, kBar + pageHeight + 8);
+  // The page at 96 pixels per inch, scaled down until the window fits.
+  const TPoint frame{WindowSize().x - Width, WindowSize().y - Height};
+  const double fullWidth = report_.PageWidth * 96 / 72, fullHeight = report_.PageHeight * 96 / 72;
+  zoom_ = std::min({1.0, (kScreenWidth - frame.x - kList - kMargin) / fullWidth,
+                    (kScreenHeight - frame.y - kBar - kMargin) / fullHeight});
+  const int pageWidth = static_cast<int>(fullWidth * zoom_ + 0.5);
+  const int pageHeight = static_cast<int>(fullHeight * zoom_ + 0.5);
+  SetBounds(0, 0, kList + pageWidth + kMargin, kBar + pageHeight + kMargin);
 
   const struct {
     TButton* button;
@@ -63,7 +73,7 @@ TQRPreviewForm::TQRPreviewForm(TComponent* owner, TQRPreparedReport report)
 
 bool TQRPreviewForm::ShowPage(int index) {
   if (index < 0 || index >= static_cast<int>(report_.Pages.size())) return false;
-  PageImage->Picture = report_.RenderPage(index);
+  PageImage->Picture = report_.RenderPage(index, zoom_);
   PageList->SetItemIndex(index);
   return true;
 }

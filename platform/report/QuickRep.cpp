@@ -281,9 +281,9 @@ bool TQRPreparedReport::SaveToFile(const std::string& path, std::string* why) co
   return EndsWithText(path) ? SaveText(path, why) : SavePdf(path, why);
 }
 
-TBitmap TQRPreparedReport::RenderPage(int index) const {
-  if (index < 0 || index >= static_cast<int>(Pages.size())) return TBitmap();
-  const double scale = 1 / kPointsPerPixel;
+TBitmap TQRPreparedReport::RenderPage(int index, double zoom) const {
+  if (index < 0 || index >= static_cast<int>(Pages.size()) || zoom <= 0) return TBitmap();
+  const double scale = zoom / kPointsPerPixel;
   const int w = static_cast<int>(PageWidth * scale + 0.5), h = static_cast<int>(PageHeight * scale + 0.5);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
   cairo_t* cr = cairo_create(surface);

@@ -162,9 +162,9 @@ class TQRPreparedReport {
   bool SaveText(const std::string& path, std::string* why = nullptr) const;
   // By the extension: ".txt" (any case) text, anything else PDF.
   bool SaveToFile(const std::string& path, std::string* why = nullptr) const;
-  // The page as seen on screen at 96 pixels per inch, on white; an empty
-  // picture for a page that does not exist.
-  TBitmap RenderPage(int index) const;
+  // The page as seen on screen at 96 pixels per inch times the zoom, on
+  // white; an empty picture for a page that does not exist.
+  TBitmap RenderPage(int index, double zoom = 1) const;
 };
 
 class TQuickRep : public TComponent {

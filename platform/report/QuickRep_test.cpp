@@ -268,7 +268,15 @@ TEST_F(ReportLayout, PreviewListsPagesSavesPrintsAndCloses) {
     EXPECT_EQ(preview.PageList->ItemIndex(), 0);
     EXPECT_TRUE(preview.PageList->UserSelect(2));
     EXPECT_FALSE(preview.ShowPage(3));
-    EXPECT_EQ(preview.PageImage->Picture.Width(), 816);
+    // A Letter page, 816 x 1056 at 96 pixels per inch, is shown whole and
+    // scaled down so that the window fits a 1024 x 768 screen.
+    EXPECT_LE(preview.WindowSize().x, 1024);
+    EXPECT_LE(preview.WindowSize().y, 768);
+    EXPECT_LT(preview.Zoom(), 1);
+    EXPECT_EQ(preview.PageImage->Picture.Width(), static_cast<int>(816 * preview.Zoom() + 0.5));
+    EXPECT_EQ(preview.PageImage->Picture.Height(), static_cast<int>(1056 * preview.Zoom() + 0.5));
+    EXPECT_EQ(preview.PageImage->Width, preview.PageImage->Picture.Width());
+    EXPECT_EQ(preview.PageImage->Height, preview.PageImage->Picture.Height());
     preview.SaveB->UserClick();
     preview.SaveB->UserClick();
     preview.SaveB->UserClick();  // cancelled
