@@ -9,6 +9,7 @@
 #include "platform/canvas/FontFaces.h"
 #include "platform/forms/Automation.h"
 #include "platform/forms/ComCtrls.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
 
@@ -309,8 +310,7 @@ TEST(ControlPaint, ATabRowWiderThanItsControlScrollsToTheActiveTab) {
 
 TEST(ControlPaint, ACheckListWithMoreRowsThanFitShowsAScrollBar) {
   std::unique_ptr<TForm> form(PlainForm(200, 120));
-  auto* list = Add<TCheckListBox>(*form, form.get(), 10, 10, 150, 100);
-  list->Color = clWhite;
+  auto* list = Add<TCheckListBox>(*form, form.get(), 10, 10, 150, 100);  // on the window colour by itself
   for (int n = 0; n < 16; ++n) list->AddItem("Pin " + std::to_string(n));
   const TRect bar{160 - 2 - ControlPaint::kScrollBarSize, 12, 158, 108};
   const TRect up{bar.Left, bar.Top, bar.Right, bar.Top + ControlPaint::kScrollBarSize};
@@ -394,4 +394,72 @@ TEST(ControlPaint, AListBoxShowsTheItemChosenFromCodeAndItsScrollWidthAsABar) {
   const TRect back{2, 100 - 2 - bar, 2 + bar, 98}, on{120 - 2 - 2 * bar, 100 - 2 - bar, 120 - 2 - bar, 98};
   EXPECT_EQ(ArrowBase(shot, back, ControlPaint::Arrow::Left), ControlPaint::clGrayText);
   EXPECT_EQ(ArrowBase(shot, on, ControlPaint::Arrow::Right), clBlack);
+}
+
+TEST(ControlPaint, ATreeWhoseWidestRowDoesNotFitShowsAScrollBarBelowItsRows) {
+  std::unique_ptr<TForm> form(PlainForm(320, 120));
+  auto* tree = Add<TTreeView>(*form, form.get(), 0, 0, 150, 100);
+  TTreeNode* top = tree->Items.Add("CAN1");
+  tree->Items.AddChild(tree->Items.AddChild(top, "actions"), "ClaimRegister(i%instance%_REQOP,7)");
+  const int bar = ControlPaint::kScrollBarSize;
+  const TRect back{2, 100 - 2 - bar, 2 + bar, 98}, on{150 - 2 - bar, 100 - 2 - bar, 148, 98};
+  EXPECT_GT(tree->WidestRow(), 150 - 4);
+  EXPECT_TRUE(tree->HorizontalScrollBarShown());
+  EXPECT_TRUE(tree->Describe().scrolls);
+  TBitmap shot = Automation::Render(*form);
+  EXPECT_EQ(ArrowBase(shot, back, ControlPaint::Arrow::Left), ControlPaint::clGrayText);  // at the left already
+  EXPECT_EQ(ArrowBase(shot, on, ControlPaint::Arrow::Right), clBlack);
+  // Wide enough, the tree shows its rows whole and no bar.
+  tree->SetBounds(0, 0, 300, 100);
+  EXPECT_FALSE(tree->HorizontalScrollBarShown());
+  EXPECT_FALSE(tree->Describe().scrolls);
+  EXPECT_LE(tree->Describe().needs, 300);
+  shot = Automation::Render(*form);
+  EXPECT_EQ(shot.Pixel(150 - 2 - bar / 2, 100 - 2 - bar / 2), clWhite);
+}
+
+TEST(ControlPaint, AListViewScrollsItsIconsUnderABarAndHighlightsAChosenCaptionWhole) {
+  std::unique_ptr<TForm> form(PlainForm(120, 240));
+  auto* view = Add<TListView>(*form, form.get(), 0, 0, 105, 230);
+  view->Color = clGray;
+  view->Font.Color = clWhite;
+  for (const char* caption : {"16-bit Timer 1", "16-bit Timer 2", "16-bit Timer 3", "16-bit Timer 4",
+                              "16-bit QEI Counter"})
+    view->Items.push_back({caption, -1});
+  // Three rows of icons fit: the bar stands at the right, the icons beside it.
+  const int bar = ControlPaint::kScrollBarSize;
+  ASSERT_TRUE(view->ScrollBarShown());
+  EXPECT_EQ(view->ClientWidth(), 105 - bar);
+  const TRect up{105 - bar, 0, 105, bar}, down{105 - bar, 230 - bar, 105, 230};
+  TBitmap shot = Automation::Render(*form);
+  EXPECT_EQ(ArrowBase(shot, up, ControlPaint::Arrow::Up), ControlPaint::clGrayText);
+  EXPECT_EQ(ArrowBase(shot, down, ControlPaint::Arrow::Down), clBlack);
+  EXPECT_EQ(shot.Pixel(105 - bar / 2, bar + 3), clBtnFace);  // the thumb at the top
+
+  // A person scrolls the last item into view to choose it.
+  ASSERT_TRUE(view->UserSelect(4));
+  const TRect cell = view->ItemRect(4), highlight = view->HighlightRect(4);
+  EXPECT_GE(cell.Top, 0);
+  EXPECT_LE(cell.Bottom, 230);
+  EXPECT_LT(view->ItemRect(0).Top, 0);  // scrolled out above
+  EXPECT_GE(highlight.Width(), view->CaptionWidth(4));
+  EXPECT_GT(view->CaptionWidth(4), cell.Width());
+  EXPECT_GE(highlight.Left, 0);
+  EXPECT_LE(highlight.Right, view->ClientWidth());
+  shot = Automation::Render(*form);
+  EXPECT_EQ(ArrowBase(shot, up, ControlPaint::Arrow::Up), clBlack);
+  EXPECT_EQ(ArrowBase(shot, down, ControlPaint::Arrow::Down), ControlPaint::clGrayText);
+  EXPECT_EQ(shot.Pixel(105 - bar / 2, bar + 3), ControlPaint::clScrollTrack);  // the thumb moved down
+  // The highlight stands behind the caption's ends, past the cell's.
+  const int captionLeft = cell.Left + (cell.Width() - view->CaptionWidth(4)) / 2;
+  EXPECT_EQ(shot.Pixel(captionLeft, cell.Top + 40), clNavy);
+  EXPECT_EQ(shot.Pixel(captionLeft + view->CaptionWidth(4) - 1, cell.Top + 40), clNavy);
+  EXPECT_EQ(shot.Pixel(cell.Left, cell.Top - 5), clGray);  // the row above is not highlighted
+
+  // Items that all fit leave no bar.
+  view->Items.resize(3);
+  view->TopRow = 0;
+  EXPECT_FALSE(view->ScrollBarShown());
+  shot = Automation::Render(*form);
+  EXPECT_EQ(shot.Pixel(105 - bar / 2, bar / 2), clGray);
 }
