@@ -101,7 +101,7 @@ TEST(ReportCommands, SavesAndPrintsTheReportOfThePreview) {
   ASSERT_TRUE(shot.LoadFromFile(picture));
   EXPECT_GT(shot.Width(), 600);
   EXPECT_LE(shot.Width(), 1024);
-  EXPECT_EQ(shot.Height(), 768);
+  EXPECT_LE(shot.Height(), 768);
   for (const std::string& p : {txt, pdf, printed, again, picture}) fs::remove(p);
 }
 

@@ -9,8 +9,9 @@ namespace {
 constexpr int kBar = 40;   // the button bar above the page
 constexpr int kList = 120; // the page list left of the page
 constexpr int kMargin = 8; // right of and below the page
-// The smallest screen the window fits whole, its frame included.
-constexpr int kScreenWidth = 1024, kScreenHeight = 768;
+// The smallest screen the window fits whole, its frame included, above a
+// task bar along the screen's bottom.
+constexpr int kScreenWidth = 1024, kScreenHeight = 768, kTaskBar = 40;
 }  // namespace
 
 TQRPreviewForm::TQRPreviewForm(TComponent* owner, TQRPreparedReport report)
@@ -29,7 +30,7 @@ TQRPreviewForm::TQRPreviewForm(TComponent* owner, TQRPreparedReport report)
   const TPoint frame{WindowSize().x - Width, WindowSize().y - Height};
   const double fullWidth = report_.PageWidth * 96 / 72, fullHeight = report_.PageHeight * 96 / 72;
   zoom_ = std::min({1.0, (kScreenWidth - frame.x - kList - kMargin) / fullWidth,
-                    (kScreenHeight - frame.y - kBar - kMargin) / fullHeight});
+                    (kScreenHeight - kTaskBar - frame.y - kBar - kMargin) / fullHeight});
   const int pageWidth = static_cast<int>(fullWidth * zoom_ + 0.5);
   const int pageHeight = static_cast<int>(fullHeight * zoom_ + 0.5);
   SetBounds(0, 0, kList + pageWidth + kMargin, kBar + pageHeight + kMargin);
