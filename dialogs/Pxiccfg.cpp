@@ -20,7 +20,7 @@ const LayoutEntry kCapturePage[] = {
     Placed(Label, "", "Interrupt Priority:", 8, 176, 76, 13),
     Placed(Combo, "timerSelection{n}", "", 152, 36, 73, 21),
     Placed(Combo, "captureMode{n}", "", 152, 60, 201, 21),
-    Placed(Combo, "captureEvent{n}", "", 152, 84, 146, 21),
+    Placed(Combo, "captureEvent{n}", "", 152, 84, 170, 21),
     Placed(Combo, "operateDuringIdle{n}", "", 152, 108, 97, 21),
     Placed(Check, "interruptEnable{n}", "Enable Interrupt on Startup", 8, 152, 153, 17),
     Placed(Combo, "interruptPriority{n}", "", 96, 172, 49, 21),
