@@ -95,7 +95,8 @@ class LayoutBuilder {
     int y = top;
     for (auto& [row, entries] : rows) {
       int band = 0;
-      besideLeft_ = left;
+      // A row that starts beside stands beside what the row above began.
+      if (table_[entries.front()].column != LayoutColumn::Beside) besideLeft_ = left;
       for (size_t i : entries) {
         if (table_[i].outOfView) {
           PlaceOutOfView(table_[i], parent, origin, left, width);
@@ -181,7 +182,10 @@ class LayoutBuilder {
           radio->Checked = e.checked;
           box = radio;
         }
+        // One without a caption takes its box alone; its notes stand beside it.
+        if (!*e.caption) w = box->Describe().needs;
         box->SetBounds(x, y + 2, w, kBoxHeight);
+        besideLeft_ = x + w + kButtonGap;
         return kBoxHeight + 2;
       }
       case LayoutKind::BitBtn: {
