@@ -39,17 +39,16 @@ std::vector<std::string> Split(const char* text) {
 // shows: 15 significant digits in the general form, with a sign, as a small
 // fraction or with a three-digit exponent.
 int CalculatedWidth() {
-  TEdit probe(nullptr);
   char digit = '0';
   for (char d = '1'; d <= '9'; ++d)
     if (FontFaces::TextWidth(TFont{}, std::string(1, d)) > FontFaces::TextWidth(TFont{}, std::string(1, digit)))
       digit = d;
-  const std::string digits(14, digit);
+  const std::string mantissa = "-" + std::string(1, digit) + "." + std::string(14, digit);
+  TEdit probe(nullptr);
+  probe.ReadOnly = true;
   int width = 0;
-  const std::string mantissa = "-" + std::string(1, digit) + "." + digits;
-  for (const std::string& value : {"-0.000" + digits + digit, mantissa + "e-308", mantissa + "e+308"}) {
+  for (const std::string& value : {"-0.000" + std::string(15, digit), mantissa + "e-308", mantissa + "e+308"}) {
     probe.Text = value;
-    probe.ReadOnly = true;
     width = std::max(width, probe.Describe().needs);
   }
   return width;
