@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/canvas/FontFaces.h"
 #include "platform/forms/StdCtrls.h"
 
 namespace {
@@ -34,6 +35,25 @@ std::vector<std::string> Split(const char* text) {
   return parts;
 }
 
+// The width a read-only edit needs for the widest value a calculator
+// shows: 15 significant digits in the general form, with a sign, as a small
+// fraction or with a three-digit exponent.
+int CalculatedWidth() {
+  char digit = '0';
+  for (char d = '1'; d <= '9'; ++d)
+    if (FontFaces::TextWidth(TFont{}, std::string(1, d)) > FontFaces::TextWidth(TFont{}, std::string(1, digit)))
+      digit = d;
+  const std::string mantissa = "-" + std::string(1, digit) + "." + std::string(14, digit);
+  TEdit probe(nullptr);
+  probe.ReadOnly = true;
+  int width = 0;
+  for (const std::string& value : {"-0.000" + std::string(15, digit), mantissa + "e-308", mantissa + "e+308"}) {
+    probe.Text = value;
+    width = std::max(width, probe.Describe().needs);
+  }
+  return width;
+}
+
 class LayoutBuilder {
  public:
   LayoutBuilder(TForm& form, std::span<const LayoutEntry> table, const LayoutMetrics& metrics)
@@ -42,7 +62,7 @@ class LayoutBuilder {
   }
 
   void Build() {
-    const int height = LayOut("", nullptr, kFormMargin, kFormMargin, metrics_.width - 2 * kFormMargin);
+    const int height = LayOut("", nullptr, 0, kFormMargin, kFormMargin, metrics_.width - 2 * kFormMargin);
     AddButtons(kFormMargin + height + kFormMargin);
   }
 
@@ -62,8 +82,10 @@ class LayoutBuilder {
 
  private:
   // Lays out the children of the container in bands, one per row; returns
-  // the height they take.
-  int LayOut(const std::string& container, TControl* parent, int left, int top, int width) {
+  // the height they take. The origin is where the container's client area
+  // stands in the form, or would stand were it in the left cell of its row:
+  // twin groups side by side keep their fields at the same place in each.
+  int LayOut(const std::string& container, TControl* parent, int origin, int left, int top, int width) {
     auto it = children_.find(container);
     if (it == children_.end()) return 0;
     std::map<int, std::vector<size_t>> rows;
@@ -72,13 +94,14 @@ class LayoutBuilder {
     int y = top;
     for (auto& [row, entries] : rows) {
       int band = 0;
-      besideLeft_ = left;
+      // A row that starts beside stands beside what the row above began.
+      if (table_[entries.front()].column != LayoutColumn::Beside) besideLeft_ = left;
       for (size_t i : entries) {
         if (table_[i].outOfView) {
-          PlaceOutOfView(table_[i], parent, left, width);
+          PlaceOutOfView(table_[i], parent, origin, left, width);
           continue;
         }
-        band = std::max(band, RowBand(Place(table_[i], parent, left, y, width)));
+        band = std::max(band, RowBand(Place(table_[i], parent, origin, left, y, width)));
       }
       y += band;
     }
@@ -87,17 +110,18 @@ class LayoutBuilder {
 
   // An entry that lies below the visible area: made like the others, and it
   // and its labels hidden, so that a person can neither see nor reach it.
-  void PlaceOutOfView(const LayoutEntry& e, TControl* parent, int left, int width) {
+  void PlaceOutOfView(const LayoutEntry& e, TControl* parent, int origin, int left, int width) {
     const int before = form_.ComponentCount();
-    Place(e, parent, left, kOutOfViewTop, width);
+    Place(e, parent, origin, left, kOutOfViewTop, width);
     for (int i = before; i < form_.ComponentCount(); ++i)
       if (auto* control = dynamic_cast<TControl*>(form_.Components(i))) control->Visible = false;
   }
 
   // Places one entry in its cell of the band at y; returns its height.
-  int Place(const LayoutEntry& e, TControl* parent, int left, int y, int width) {
+  int Place(const LayoutEntry& e, TControl* parent, int origin, int left, int y, int width) {
     int x = left, w = width;
     const int half = (width - kFormMargin) / 2;
+    const int inner = origin + left;  // the origin of a container in the entry's cell
     switch (e.column) {
       case LayoutColumn::Left: w = half; break;
       case LayoutColumn::Right: x = left + width - half; w = half; break;
@@ -108,13 +132,13 @@ class LayoutBuilder {
       case LayoutKind::GroupBox: {
         auto* box = Make<TGroupBox>(e, parent);
         box->Caption = e.caption;
-        const int inner = LayOut(e.name, box, kInnerMargin, kGroupTop, w - 2 * kInnerMargin);
-        box->SetBounds(x, y, w, kGroupTop + inner + kPageTop);
+        const int rows = LayOut(e.name, box, inner, kInnerMargin, kGroupTop, w - 2 * kInnerMargin);
+        box->SetBounds(x, y, w, kGroupTop + rows + kPageTop);
         return box->Height;
       }
       case LayoutKind::PageControl: {
         auto* pages = Make<TPageControl>(e, parent);
-        int inner = 0;
+        int rows = 0;
         std::vector<std::pair<TTabSheet*, const LayoutEntry*>> sheets;
         for (size_t i : children_[e.name])
           if (table_[i].kind == LayoutKind::TabSheet) {
@@ -124,10 +148,10 @@ class LayoutBuilder {
             sheets.emplace_back(sheet, &table_[i]);
           }
         for (auto& [sheet, entry] : sheets)
-          inner = std::max(inner, LayOut(entry->name, sheet, kFormMargin, kPageTop, w - 4 - 2 * kFormMargin));
+          rows = std::max(rows, LayOut(entry->name, sheet, inner + 2, kFormMargin, kPageTop, w - 4 - 2 * kFormMargin));
         // Room for pages that are made at run time.
-        if (e.span > 1) inner = std::max(inner, e.span * kLayoutRowHeight);
-        const int height = kLayoutTabHeight + kPageTop + inner + 4;
+        if (e.span > 1) rows = std::max(rows, e.span * kLayoutRowHeight);
+        const int height = kLayoutTabHeight + kPageTop + rows + 4;
         pages->SetBounds(x, y, w, height);
         for (auto& sheet : sheets) sheet.first->SetBounds(2, kLayoutTabHeight, w - 4, height - kLayoutTabHeight - 2);
         if (pages->PageCount() > 0) pages->SetActivePageIndex(0);
@@ -157,7 +181,10 @@ class LayoutBuilder {
           radio->Checked = e.checked;
           box = radio;
         }
+        // One without a caption takes its box alone; its notes stand beside it.
+        if (!*e.caption) w = box->Describe().needs;
         box->SetBounds(x, y + 2, w, kBoxHeight);
+        besideLeft_ = x + w + kButtonGap;
         return kBoxHeight + 2;
       }
       case LayoutKind::BitBtn: {
@@ -190,25 +217,30 @@ class LayoutBuilder {
       case LayoutKind::ReadOnlyEdit:
       case LayoutKind::Combo:
       case LayoutKind::ValueLabel:
-        return PlaceField(e, parent, x, y, w);
+        return PlaceField(e, parent, origin, x, y, w);
     }
     return 0;
   }
 
-  // A field with its caption to the left and its units to the right.
-  int PlaceField(const LayoutEntry& e, TControl* parent, int x, int y, int w) {
+  // A field with its caption to the left and its units to the right. A
+  // field whose label stands left of the dialog's column (in a whole row or
+  // a left cell) stands in that column, at the same place in the form in
+  // every group and page.
+  int PlaceField(const LayoutEntry& e, TControl* parent, int origin, int x, int y, int w) {
     int fieldLeft = x;
     if (*e.caption) {
       TLabel* label = MakeLabel(LabelNameOf(e), e.caption, parent, x, y + 3);
-      // In a narrow cell the field gives way to its label, which stands
-      // whole beside it; the field takes what is left.
-      const int labelWidth = e.column == LayoutColumn::Whole
-                                 ? metrics_.labelWidth
-                                 : std::min(metrics_.labelWidth,
-                                            std::max(label->Width + kButtonGap, w - metrics_.fieldWidth));
-      fieldLeft = x + labelWidth;
+      const int column = kFormMargin + kInnerMargin + metrics_.labelWidth - origin;
+      if ((e.column == LayoutColumn::Whole || e.column == LayoutColumn::Left) &&
+          x + label->Width + kButtonGap <= column)
+        fieldLeft = column;
+      else if (e.column == LayoutColumn::Whole)
+        fieldLeft = x + metrics_.labelWidth;
+      else  // the field gives way to its label, which stands whole beside it
+        fieldLeft = x + std::min(metrics_.labelWidth, std::max(label->Width + kButtonGap, w - metrics_.fieldWidth));
     }
-    const int fieldWidth = e.column == LayoutColumn::Beside ? w : std::min(metrics_.fieldWidth, x + w - fieldLeft);
+    int fieldWidth = e.column == LayoutColumn::Beside ? w : std::min(metrics_.fieldWidth, x + w - fieldLeft);
+    if (e.kind == LayoutKind::ReadOnlyEdit && e.bind) fieldWidth = std::max(fieldWidth, CalculatedWidth());
     TControl* field = nullptr;
     switch (e.kind) {
       case LayoutKind::Combo: {

@@ -2,8 +2,10 @@
 // Dialog layouts from their tables (platform/forms/LayoutTable.h): one
 // builder makes the controls of a form from the table's cells of the grid;
 // a field's caption becomes a label to its left and its units labels to its
-// right. Groups and pages take the height their rows need; groups on the
-// form stack from the top.
+// right. The fields of a dialog stand in one column of the form across its
+// groups, nested groups and pages; a calculated (bound read-only) field is
+// wide enough for the widest value a calculator writes. Groups and pages
+// take the height their rows need; groups on the form stack from the top.
 #include <span>
 #include <string>
 #include <vector>
@@ -14,7 +16,7 @@
 // Geometry of a dialog's grid, in pixels.
 struct LayoutMetrics {
   int width = 420;        // client width of the form
-  int labelWidth = 160;   // width of a field's caption
+  int labelWidth = 160;   // room for a field's caption: the column stands this far into a group
   int fieldWidth = 120;   // width of an edit or combo box
 };
 

@@ -110,7 +110,7 @@ const std::vector<LayoutEntry> k12BitLayout =
     Concat({kOperational, kSamplingHead, kSamplingTail, kInputs12, kCh0Inputs});
 const std::vector<LayoutEntry> kTeq27Layout = Concat({kOperational, kTeq27Rest});
 
-constexpr LayoutMetrics kAToDMetrics{640, 170, 130};
+constexpr LayoutMetrics kAToDMetrics{640, 170, 170};
 
 const DialogSpec k10BitSpec{"AToD10BitForm", "10-bit A/D Converter Configuration", InstanceRule::Fixed, "A2D10bit",
                             "AtoD10Bit", "Invalid aToD10BitFeature->fi found", 4, k10BitLayout, kAToDMetrics};

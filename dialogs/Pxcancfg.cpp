@@ -109,7 +109,7 @@ const LayoutEntry kCanLayout[] = {
 #undef PX_CAN_TX_BUFFER
 
 const DialogSpec kCanSpec{"CANCfgForm", "CAN Configuration", InstanceRule::NodeName, "", "CAN",
-                          kInvalidFeatureMessage, 4, kCanLayout, LayoutMetrics{640, 200, 160}};
+                          kInvalidFeatureMessage, 4, kCanLayout, LayoutMetrics{640, 165, 220}};
 
 }  // namespace
 

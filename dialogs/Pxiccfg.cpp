@@ -12,46 +12,49 @@ using enum LayoutKind;
 
 constexpr int kChannels = 16;
 
+// The pages' rows start below the tabs at the height of the port pages'
+// first row; every combo box stands in the one column, in one width that
+// holds the widest item of any.
 const LayoutEntry kCapturePage[] = {
-    Placed(Label, "", "Timebase for input capture:", 8, 40, 129, 13),
-    Placed(Label, "", "Capture Operating Mode:", 8, 64, 119, 13),
-    Placed(Label, "", "Capture Events per Interrupt:", 8, 88, 136, 13),
-    Placed(Label, "", "CPU Idle Operation", 8, 112, 91, 13),
-    Placed(Label, "", "Interrupt Priority:", 8, 176, 76, 13),
-    Placed(Combo, "timerSelection{n}", "", 152, 36, 73, 21),
-    Placed(Combo, "captureMode{n}", "", 152, 60, 201, 21),
-    Placed(Combo, "captureEvent{n}", "", 152, 84, 146, 21),
-    Placed(Combo, "operateDuringIdle{n}", "", 152, 108, 97, 21),
-    Placed(Check, "interruptEnable{n}", "Enable Interrupt on Startup", 8, 152, 153, 17),
-    Placed(Combo, "interruptPriority{n}", "", 96, 172, 49, 21),
+    Placed(Label, "", "Timebase for input capture:", 8, 16, 129, 13),
+    Placed(Label, "", "Capture Operating Mode:", 8, 40, 119, 13),
+    Placed(Label, "", "Capture Events per Interrupt:", 8, 64, 136, 13),
+    Placed(Label, "", "CPU Idle Operation", 8, 88, 91, 13),
+    Placed(Label, "", "Interrupt Priority:", 8, 152, 76, 13),
+    Placed(Combo, "timerSelection{n}", "", 152, 12, 201, 21),
+    Placed(Combo, "captureMode{n}", "", 152, 36, 201, 21),
+    Placed(Combo, "captureEvent{n}", "", 152, 60, 201, 21),
+    Placed(Combo, "operateDuringIdle{n}", "", 152, 84, 201, 21),
+    Placed(Check, "interruptEnable{n}", "Enable Interrupt on Startup", 8, 128, 153, 17),
+    Placed(Combo, "interruptPriority{n}", "", 152, 148, 201, 21),
 };
 
 const LayoutEntry kComparePage[] = {
-    Placed(Label, "", "Timebase for input compare:", 8, 40, 135, 13),
-    Placed(Label, "", "Compare Operating Mode:", 8, 64, 124, 13),
-    Placed(Label, "", "CPU Idle Operation", 8, 88, 91, 13),
-    Placed(Label, "", "OC{n}R (hex):", 8, 112, 119, 13),
-    Placed(Label, "", "OC{n}RS (hex):", 8, 136, 119, 13),
-    Placed(Label, "", "Interrupt Priority:", 8, 182, 76, 13),
-    Placed(Combo, "timerSelection{n}", "", 152, 36, 73, 21),
-    Placed(Combo, "compareMode{n}", "", 152, 60, 201, 21),
-    Placed(Combo, "operateDuringIdle{n}", "", 152, 84, 97, 21),
-    Placed(Edit, "setOCxR{n}", "", 152, 108, 49, 17),
-    Placed(Edit, "setOCxRS{n}", "", 152, 132, 49, 21),
-    Placed(Check, "interruptEnable{n}", "Enable Interrupt on Startup", 8, 160, 153, 17),
-    Placed(Combo, "interruptPriority{n}", "", 96, 184, 49, 21),
+    Placed(Label, "", "Timebase for input compare:", 8, 16, 135, 13),
+    Placed(Label, "", "Compare Operating Mode:", 8, 40, 124, 13),
+    Placed(Label, "", "CPU Idle Operation", 8, 64, 91, 13),
+    Placed(Label, "", "OC{n}R (hex):", 8, 88, 119, 13),
+    Placed(Label, "", "OC{n}RS (hex):", 8, 112, 119, 13),
+    Placed(Label, "", "Interrupt Priority:", 8, 164, 76, 13),
+    Placed(Combo, "timerSelection{n}", "", 152, 12, 201, 21),
+    Placed(Combo, "compareMode{n}", "", 152, 36, 201, 21),
+    Placed(Combo, "operateDuringIdle{n}", "", 152, 60, 201, 21),
+    Placed(Edit, "setOCxR{n}", "", 152, 84, 49, 17),
+    Placed(Edit, "setOCxRS{n}", "", 152, 108, 49, 21),
+    Placed(Check, "interruptEnable{n}", "Enable Interrupt on Startup", 8, 136, 153, 17),
+    Placed(Combo, "interruptPriority{n}", "", 152, 160, 201, 21),
 };
 
 // The pages are made at run time; the page control keeps room for the
 // tallest of them.
 const LayoutEntry kCaptureLayout[] = {
     Group("GroupBox1", " Input Capture Settings ", 0),
-    Pages("ICPageControl", "GroupBox1", 0).Span(9),
+    Pages("ICPageControl", "GroupBox1", 0).Span(8),
 };
 
 const LayoutEntry kCompareLayout[] = {
     Group("GroupBox1", "Output Compare Settings ", 0),
-    Pages("OCPageControl", "GroupBox1", 0).Span(9),
+    Pages("OCPageControl", "GroupBox1", 0).Span(8),
 };
 
 const ChannelDialogSpec kCaptureSpec{

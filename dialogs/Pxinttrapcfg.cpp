@@ -42,7 +42,7 @@ const LayoutEntry kIntTrapLayout[] = {
 
 const DialogSpec kIntTrapSpec{"IntTrapCfgForm", "Interrupts and Traps Configuration", InstanceRule::Fixed,
                               "<PX>_INTERRUPT_INSTANCE", "", kInvalidFeatureMessage, 3, kIntTrapLayout,
-                              LayoutMetrics{520, 150, 100}};
+                              LayoutMetrics{520, 150, 110}};
 
 AnsiString DeviceName() {
   Repository* repository = GetRepository();

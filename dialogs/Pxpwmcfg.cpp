@@ -157,7 +157,7 @@ const PwmLayout& Layout() {
 
 const DialogSpec& Spec() {
   static const DialogSpec spec{"PWMCfgForm", "PWM Configuration", InstanceRule::Fixed, "PWM", "PWM",
-                               kInvalidFeatureMessage, 4, Layout().entries, LayoutMetrics{660, 160, 150}};
+                               kInvalidFeatureMessage, 4, Layout().entries, LayoutMetrics{660, 160, 180}};
   return spec;
 }
 

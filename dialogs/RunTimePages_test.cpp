@@ -215,13 +215,13 @@ TEST(RunTimePages, PagesKeepTheirControlsPlaces) {
       {"TPXCNForm", "CN1", "CNPullupCN12", 112, 36, 81, 21},
       {"TPXPortForm", "IOPortB", "dataDirection3", 112, 12, 81, 21},
       {"TPXPortForm", "IOPortB", "initialValue3", 112, 36, 81, 21},
-      {"TInputCaptureCfgForm", "IC1", "timerSelection3", 152, 36, 73, 21},
-      {"TInputCaptureCfgForm", "IC1", "captureMode3", 152, 60, 201, 21},
-      {"TInputCaptureCfgForm", "IC1", "interruptEnable3", 8, 152, 153, 17},
-      {"TInputCaptureCfgForm", "IC1", "interruptPriority3", 96, 172, 49, 21},
-      {"TOutputCompareCfgForm", "OC1", "setOCxR3", 152, 108, 49, 17},
-      {"TOutputCompareCfgForm", "OC1", "setOCxRS3", 152, 132, 49, 21},
-      {"TOutputCompareCfgForm", "OC1", "interruptPriority3", 96, 184, 49, 21},
+      {"TInputCaptureCfgForm", "IC1", "timerSelection3", 152, 12, 201, 21},
+      {"TInputCaptureCfgForm", "IC1", "captureMode3", 152, 36, 201, 21},
+      {"TInputCaptureCfgForm", "IC1", "interruptEnable3", 8, 128, 153, 17},
+      {"TInputCaptureCfgForm", "IC1", "interruptPriority3", 152, 148, 201, 21},
+      {"TOutputCompareCfgForm", "OC1", "setOCxR3", 152, 84, 49, 17},
+      {"TOutputCompareCfgForm", "OC1", "setOCxRS3", 152, 108, 49, 21},
+      {"TOutputCompareCfgForm", "OC1", "interruptPriority3", 152, 160, 201, 21},
   };
   for (const char* feature : {"CN", "IOPort", "IC", "OC"}) fx.AddInstance(fx.AddFeature(feature), feature == std::string("IOPort") ? "B" : "1");
   for (const Place& p : places) {

@@ -55,7 +55,7 @@ const DialogSpec kBrownoutSpec{"BrownoutCfgForm", "BOR/POR Configuration", Insta
 const DialogSpec kLvdSpec{"LVDCfgForm", "Low Voltage Detect Configuration", InstanceRule::Fixed, "LVD", "LVD",
                           kInvalidFeatureMessage, 4, kLvdLayout, {}};
 const DialogSpec kWatchdogSpec{"WatchdogCfgForm", "Watchdog Timer Configuration", InstanceRule::Fixed, "WDT", "WDT",
-                               kInvalidFeatureMessage, 4, kWatchdogLayout, LayoutMetrics{500, 140, 220}};
+                               kInvalidFeatureMessage, 4, kWatchdogLayout, LayoutMetrics{500, 140, 250}};
 
 // The number after "1:" as the C library scans it; 1 when there is none.
 float ScalerOf(const AnsiString& text) {

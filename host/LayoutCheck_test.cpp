@@ -1,9 +1,12 @@
 // The layout check: every window of every bundled device and package, as a
-// person opens it, on every page, has no text cut by its control, no two
-// shown controls of one parent on top of each other and no control reaching
-// out of its parent.
+// person opens it and as a person uses it, on every page, has no text cut by
+// its control (a combo box counts every item it holds), no two shown
+// controls of one parent on top of each other and no control reaching out of
+// its parent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,40 +15,133 @@
 #include "host/Commands.h"
 #include "host/FormLookup.h"
 #include "host/Session.h"
+#include "platform/canvas/FontFaces.h"
 #include "platform/forms/Automation.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/StdCtrls.h"
 
 namespace {
 
+// The widest texts a calculated field shows: 15 significant digits in the
+// general form, with a sign, as a small fraction and with an exponent.
+std::vector<std::string> WidestValues() {
+  char widest = '0';
+  for (char digit = '1'; digit <= '9'; ++digit)
+    if (FontFaces::TextWidth(TFont{}, std::string(1, digit)) > FontFaces::TextWidth(TFont{}, std::string(1, widest)))
+      widest = digit;
+  const std::string digits(15, widest);
+  return {"-0.000" + digits, "-" + digits.substr(0, 1) + "." + digits.substr(1) + "e-308",
+          "-" + digits.substr(0, 1) + "." + digits.substr(1) + "e+308"};
+}
+
+// A read-only edit showing a calculated value: empty or a number.
+bool ShowsNumber(const TControl* c) {
+  const auto* edit = dynamic_cast<const TEdit*>(c);
+  if (!edit || !edit->ReadOnly || !edit->Visible) return false;
+  if (edit->Text.empty()) return true;
+  char* end = nullptr;
+  std::strtod(edit->Text.c_str(), &end);
+  return *end == 0;
+}
+
+// Brings forward the pages the control stands on, as a person would to
+// reach it.
+void BringForward(TControl* c) {
+  for (TControl* p = c->Parent(); p; p = p->Parent())
+    if (auto* sheet = dynamic_cast<TTabSheet*>(p); sheet && sheet->PageControl())
+      for (int i = 0; i < sheet->PageControl()->PageCount(); ++i)
+        if (sheet->PageControl()->Pages(i) == sheet) sheet->PageControl()->SetActivePageIndex(i);
+}
+
+// The index of the item widest in the forms' font; -1 without items.
+int WidestItem(const TComboBox& combo) {
+  int index = -1, width = -1;
+  for (size_t i = 0; i < combo.Items.size(); ++i)
+    if (const int w = FontFaces::TextWidth(TFont{}, combo.Items[i]); w > width) {
+      width = w;
+      index = static_cast<int>(i);
+    }
+  return index;
+}
+
+template <typename T>
+std::vector<T*> ControlsOf(TForm& form) {
+  std::vector<T*> out;
+  for (TControl* c : Automation::AllControls(&form))
+    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  return out;
+}
+
 // Checks every form shown modally, on each page of each of its page
-// controls, before the session's driver works it.
+// controls, before the session's driver works it; a dialog that the driver
+// then cancels is also checked in use.
 class LayoutChecker : public ModalDriver {
  public:
-  LayoutChecker() : previous_(SetModalDriver(this)) {}
+  explicit LayoutChecker(bool inUse) : inUse_(inUse), previous_(SetModalDriver(this)) {}
   ~LayoutChecker() override { SetModalDriver(previous_); }
   LayoutChecker(const LayoutChecker&) = delete;
   LayoutChecker& operator=(const LayoutChecker&) = delete;
 
   void RunModal(TForm& form) override {
     Check(form);
+    if (inUse_) CheckInUse(form);
     previous_->RunModal(form);
   }
   bool RunSaveDialog(TSaveDialog& dialog) override { return previous_->RunSaveDialog(dialog); }
 
   // Checks the form on each page of each page control in turn (from code,
   // no event), and leaves the pages as they were.
-  void Check(TForm& form) {
+  void Check(TForm& form, const std::string& state = "") {
     checked.insert(form.Caption);
-    Record(form, "");
+    Record(form, state);
     for (TControl* c : Automation::AllControls(&form)) {
       auto* pages = dynamic_cast<TPageControl*>(c);
       if (!pages) continue;
       const int shown = pages->ActivePageIndex();
       for (int i = 0; i < pages->PageCount(); ++i) {
         pages->SetActivePageIndex(i);
-        Record(form, " page \"" + pages->Pages(i)->Caption + "\"");
+        Record(form, state + " page \"" + pages->Pages(i)->Caption + "\"");
       }
       pages->SetActivePageIndex(shown);
+    }
+  }
+
+  // The form as a person uses it: each combo box a person can reach set in
+  // turn to its widest item (and back); every check box a person can reach
+  // turned on (one may enable others); each calculated field showing the
+  // widest value it can (the fields of the device's own facts show them as
+  // they are, for every device).
+  void CheckInUse(TForm& form) {
+    for (TComboBox* combo : ControlsOf<TComboBox>(form)) {
+      BringForward(combo);
+      const int widest = WidestItem(*combo), was = combo->ItemIndex();
+      if (!combo->UserReachable() || widest < 0 || widest == was) continue;
+      const std::string item = combo->Items[static_cast<size_t>(widest)];
+      combo->UserSelect(widest);
+      Check(form, " with " + combo->Name + " at \"" + item + "\"");
+      if (was >= 0) combo->UserSelect(was);
+    }
+    for (bool turned = true; turned;) {
+      turned = false;
+      for (TCheckBox* box : ControlsOf<TCheckBox>(form)) {
+        BringForward(box);
+        if (box->Checked || !box->UserReachable()) continue;
+        box->UserClick();
+        turned = turned || box->Checked;
+      }
+    }
+    Check(form, " with every check box on");
+    if (form.Caption == "System Parameters") return;
+    for (TControl* c : Automation::AllControls(&form)) {
+      if (!ShowsNumber(c)) continue;
+      auto* field = static_cast<TEdit*>(c);
+      BringForward(field);
+      const std::string was = field->Text;
+      for (const std::string& value : WidestValues()) {
+        field->Text = value;
+        Record(form, " with " + field->Name + " showing " + value);
+      }
+      field->Text = was;
     }
   }
 
@@ -58,6 +154,7 @@ class LayoutChecker : public ModalDriver {
       faults.insert("window \"" + form.Caption + "\"" + where + ": " + fault);
   }
 
+  bool inUse_;
   ModalDriver* previous_;
 };
 
@@ -76,6 +173,7 @@ struct Window {
   const char* name;
   const char* lines;
   bool mainForm = false;  // the main form itself is checked after the lines
+  bool inUse = false;     // each dialog the lines cancel is checked in use too
 };
 
 const Combination kCombinations[] = {
@@ -85,9 +183,9 @@ const Combination kCombinations[] = {
 };
 
 const Window kWindows[] = {
-    {"placed_at_load", "{placed}"},
-    {"palette_dialogs", "{palette}"},
-    {"system_parameters", "system-parameters\npress Cancel\n"},
+    {"placed_at_load", "{placed}", false, true},
+    {"palette_dialogs", "{palette}", false, true},
+    {"system_parameters", "system-parameters\npress Cancel\n", false, true},
     {"code_window", "menu-run 2\npress CloseB\n"},
     {"print_preview", "menu-run 3\npress Close\n"},
     {"debug_views", "menu-run 10\ndouble-click InstanceList Oscillator\npress Close\npress Close\n"},
@@ -186,7 +284,7 @@ TEST_P(LayoutCheck, NothingIsCutOverlappedOrOutside) {
                              "layout-project\nsethost\nstart\ntick\nsystem-parameters\n" + "choose PackageTypeCombo " +
                              combination.package + "\npress OK\ntick 3\n");
     ASSERT_TRUE(RunScript(s, start, "start")) << out.str();
-    LayoutChecker check;
+    LayoutChecker check(window.inUse);
     std::string lines = window.lines;
     std::string opened;
     if (lines == "{placed}")

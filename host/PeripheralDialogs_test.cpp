@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "expect message \"8 bit Timer 2 is required but not dragged onto chip\"\nmessages\n"
                        "expect control baudRate \"\"\nexpect control defineByTimer2 \"(defined by Timer 2)\"\n"
                        "choose prescaleA \"1:16\"\npress Apply\nexpect no-messages\ndialog\npress OK\n",
-                       true, "  baudRate  read-only edit  = \"312.50\"  enabled  page \"Master\"  rect 268,323,160,21 needs 38\n"},
+                       true, "  baudRate  read-only edit  = \"312.50\"  enabled  page \"Master\"  rect 258,323,190,21 needs 38\n"},
         PeripheralCase{"ccp_pwm_on_its_timer",
                        kEightBit,
                        "drag \"8-bit Timer 2\"\nconfigure \"8-bit Timer 2\"\npress OK\n"

@@ -6,6 +6,7 @@
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/StdCtrls.h"
 
 TEST(Automation, FindsComponentsByNameThroughOwnersAndParents) {
   TForm form(nullptr);
@@ -122,11 +123,29 @@ TEST(Automation, LayoutFaultsNameTheControlAndBothWidths) {
   invisible->Visible = false;
   auto* hotSpot = new TPaintBox(&form);
   add(hotSpot, &form, "HotSpot", {8, 8, 20, 20});  // over the check box, drawing nothing
+  // A combo box's drop-down list is as wide as the box: an item it does not
+  // show counts too.
+  auto* combo = new TComboBox(&form);
+  combo->Items = {"Off", "Interrupt on every 2nd capture"};
+  combo->SetItemIndex(0);
+  add(combo, &form, "Combo", {8, 130, 80, 21});
+  // A memo's long line is cut unless a horizontal scroll bar brings it in.
+  auto* memo = new TMemo(&form);
+  memo->Lines.Add("A line of the memo far too long for it");
+  add(memo, &form, "Memo", {8, 160, 30, 30});
+  auto* scrolled = new TMemo(&form);
+  scrolled->Lines.Add("A line of the memo far too long for it");
+  scrolled->ScrollBars = TScrollStyle::Horizontal;
+  add(scrolled, &form, "Scrolled", {50, 160, 30, 30});
   const std::vector<std::string> expected = {
       "cut: its text needs " + std::to_string(FontFaces::TextWidth(TFont{}, "Enable Interrupt on Startup") + 17) +
           " pixels, it has 60",
       "label \"Rev:\": overlaps RevEdit",
       "Pages: reaches out of Dialog",
+      "Combo: its text needs " + std::to_string(FontFaces::TextWidth(TFont{}, "Interrupt on every 2nd capture") + 23) +
+          " pixels, it has 80",
+      "Memo: its text needs " + std::to_string(FontFaces::TextWidth(TFont{}, "A line of the memo far too long for it") + 4) +
+          " pixels, it has 30",
   };
   EXPECT_EQ(Automation::LayoutFaults(form), expected);
   const TRect r = Automation::ClientRect(*onHidden);

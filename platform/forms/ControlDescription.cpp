@@ -74,8 +74,11 @@ const char* KindName(TControlKind kind) {
   return "control";
 }
 
+// The drop-down list is as wide as the box: every item must fit it, not
+// only the one shown.
 TControlDescription TComboBox::Describe() const {
-  return Described(TControlKind::ComboBox, "", Text(), Items, TextWidthOf(Text()) + kComboRoom);
+  return Described(TControlKind::ComboBox, "", Text(), Items,
+                   std::max(TextWidthOf(Text()), Widest(Items)) + kComboRoom);
 }
 
 TControlDescription TCheckBox::Describe() const {
@@ -134,7 +137,8 @@ TControlDescription TListBox::Describe() const {
 TControlDescription TMemo::Describe() const {
   TControlDescription d = Described(TControlKind::Memo, "", std::to_string(Lines.Count()) + " lines", Lines.Lines());
   for (const std::string& line : d.items) d.needs = std::max(d.needs, FontFaces::TextWidth(Font, line) + 4);
-  d.scrolls = true;
+  // Only a horizontal scroll bar brings a long line's end into view.
+  d.scrolls = ScrollBars == TScrollStyle::Horizontal || ScrollBars == TScrollStyle::Both;
   return d;
 }
 

@@ -60,7 +60,8 @@ struct TControlDescription {
   std::vector<std::string> items;  // items, rows with their state, pages, panels, or lines of text
   // The width it needs to show its text whole in its font, with the room its
   // kind takes (a check box's box and gap, a combo box's button, a button's
-  // margins); 0 when it shows no text of its own.
+  // margins); a combo box's is its widest item's, which its drop-down list,
+  // as wide as the box, shows too; 0 when it shows no text of its own.
   int needs = 0;
   // Its text may be wider than its view, which scrolls to show the rest.
   bool scrolls = false;

@@ -2,7 +2,8 @@
 // The layout notation of every form: each control is one row of a table
 // (kind, Name, caption, the group or page it stands in, and its place). A
 // place is a cell of a grid (a row inside the parent, in the left or right
-// half of a wide parent, or beside the field of the row's previous entry),
+// half of a wide parent, or beside the field or caption-less check box of
+// the row's previous entry, or of the row above when it starts the row),
 // which the dialogs' builder turns into pixels, or a place in pixels, where
 // the control stands where its table puts it.
 
