@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "press Close\nexpect result S_OK\nmenu-run 1\nexpect result NOT_HANDLED\nmenu-run 10\npress Close\n"
                    "stop\nrelease\n", 0, "menu-run: S_OK"},
         ScriptCase{"release_in_a_dialog", std::string(kStart) + "tick\nconfigure Oscillator\nrelease\n", 1,
-                   "failed: the dialog \"Oscillator Configuration\" is open; close it first"},
+                   "failed: dialog \"Oscillator Configuration\" is open: press OK, Cancel or Close first"},
         ScriptCase{"unregistered", "create\n", 1, "failed: the class PXActiveXForm.PXForm is not registered"},
         ScriptCase{"unregister", "register\nunregister\ncreate\n", 1, "is not registered"},
         ScriptCase{"failing_expect", std::string(kStart) + "expect channels 2\n", 1,
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"create_first", "run", "create\n", 1,
                 "failed: the class PXActiveXForm.PXForm is not registered (run register first)"},
         Mistake{"start_without_host", "run", "register\ncreate\ndevice sxTEQ41F7250\nstart\n", 1,
-                ":4: start\n  failed: the plug-in has no IDE object: run sethost before start"},
+                ":4: start\n  failed: the plug-in has no IDE object: run sethost, then start"},
         Mistake{"palette_before_tick", "run", kStart + "palette\n", 1,
                 "failed: the device is not loaded yet: it loads on the first tick after start (run tick)"},
         Mistake{"drag_before_tick", "run", kStart + "drag UART1\n", 1,
