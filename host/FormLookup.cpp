@@ -30,8 +30,9 @@ std::string NoDeviceReason(const Session& s) {
 
 bool DeviceShown(std::string& why) {
   TForm* form = MainForm();
-  if (form && Automation::FindByName(form, "PXListBar")) return true;
   const Session* session = CurrentSession();
+  // After a stop the form keeps what it showed, but nothing stands behind it.
+  if (form && Automation::FindByName(form, "PXListBar") && !(session && session->stopped)) return true;
   why = session ? NoDeviceReason(*session) : form ? kNotLoaded : "no control (run create first)";
   return false;
 }

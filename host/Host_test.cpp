@@ -294,6 +294,9 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"start_after_stop", "run", kLoaded + "stop\nstart\n", 1,
                 "  start: E_FAIL\n" + TempPath("start_after_stop.txt") + ":9: start\n  failed: a stopped control "
                 "does not start again: release it and create a new one"},
+        Mistake{"drag_after_stop", "run", kLoaded + "stop\ndrag UART1\n", 1,
+                "failed: the plug-in was stopped, and a stopped control shows no device again: release it and create "
+                "a new one"},
         Mistake{"show_after_stop", "run", kLoaded + "stop\nshow\n", 0,
                 "  show: E_FAIL\n    why: stop gave the IDE object back: a stopped control does not start again"},
         Mistake{"load_after_the_first_tick", "run", kLoaded + "save\nload\n", 0,

@@ -321,7 +321,8 @@ bool Menu(Session& s, const Args&, std::string&) {
 // it was asked.
 bool NoMenuRow(Session& s, const std::string& idOrText, bool byId, std::string& why) {
   if (s.ide.menu.items.empty()) {
-    why = "the Tools menu holds nothing of the plug-in: it adds its rows on start (run start)";
+    why = s.stopped ? NoDeviceReason(s)
+                    : "the Tools menu holds nothing of the plug-in: it adds its rows on start (run start)";
     return false;
   }
   std::vector<std::string> rows;
