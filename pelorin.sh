@@ -7,9 +7,14 @@
 #                       builds, run the whole test suite in both, then the
 #                       fuzzers for 20 s each
 #   ./pelorin.sh build  install what is missing and build the normal build
+#   ./pelorin.sh run [--install-dir DIR] SCRIPT
+#   ./pelorin.sh shell [--install-dir DIR]
+#                       build when needed, then run the program
+#                       build/normal/host/pelorin with these arguments
 #   ./pelorin.sh fuzz [SECONDS]
 #                       build and run the two fuzzers (SECONDS each, 30 s)
 set -euo pipefail
+CALLER=$(pwd)
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 
@@ -40,6 +45,31 @@ build() {
 run_tests() {
   local dir=$1
   ctest --test-dir "$dir" --output-on-failure -j "$JOBS"
+}
+
+# The checks of the tree itself: the data generators' tables against the
+# committed data, and each folder's includes against the README's layout.
+check_tree() {
+  echo "== the data generators' checks and the folders' includes"
+  local check out
+  for check in tools/make_devices.py tools/make_assets.py tools/make_names.py; do
+    if ! out=$(python3 "$check" --check 2>&1); then
+      grep -v '^note:' <<<"$out"
+      return 1
+    fi
+  done
+  python3 tools/check_includes.py
+}
+
+# The normal build with its output in a log, shown only when it fails, so
+# that what the program prints stands alone.
+build_quietly() {
+  local log=build/normal-build.log
+  mkdir -p build
+  if ! build build/normal >"$log" 2>&1; then
+    tail -n 60 "$log" >&2
+    return 1
+  fi
 }
 
 # The fuzzers, each run for SECONDS (default 30) in a clang build of their
@@ -106,8 +136,15 @@ case "$cmd" in
     build build/normal
     demo "${2:-build/demo}"
     ;;
+  run | shell)
+    install_packages >&2
+    build_quietly
+    cd "$CALLER"
+    exec "$ROOT/build/normal/host/pelorin" "$@"
+    ;;
   test)
     install_packages
+    check_tree
     build build/normal
     run_tests build/normal
     build build/asan -DPX_SANITIZE=ON
@@ -119,7 +156,7 @@ case "$cmd" in
     fuzz "${2:-30}"
     ;;
   *)
-    echo "usage: ./pelorin.sh demo [FOLDER] | test | build | fuzz [SECONDS]" >&2
+    echo "usage: ./pelorin.sh demo [FOLDER] | run [--install-dir DIR] SCRIPT | shell [--install-dir DIR] | test | build | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

@@ -126,7 +126,7 @@ bool RunCodeGeneration(Session& s, bool save, const std::string& folder, const s
   const std::size_t messagesBefore = s.AllMessages().size();
   HRESULT hr = S_OK;
   if (!s.ide.RunMenuItem("Code Generation", hr)) {
-    why = "the Tools menu has no Code Generation item (start the plug-in first)";
+    why = s.stopped ? NoDeviceReason(s) : "the Tools menu has no Code Generation item (start the plug-in first)";
     return false;
   }
   s.lastResult = hr;

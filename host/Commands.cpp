@@ -4,8 +4,11 @@
 #include <exception>
 #include <map>
 #include <ostream>
+#include <set>
 
+#include "host/Nearest.h"
 #include "host/Session.h"
+#include "platform/forms/Forms.h"
 
 namespace {
 
@@ -18,6 +21,19 @@ std::vector<std::string>& Refused() {
   static std::vector<std::string> refused;
   return refused;
 }
+
+// What a person cannot do while a dialog is shown modally: act on the IDE,
+// its menus and project, or on the main form behind the dialog. The rest
+// works the dialog in front, reads what is shown, or is the host's own
+// (the clock, the IDE stopping the plug-in, the session's lines).
+const std::set<std::string, std::less<>> kBehindDialog = {
+    "install-dir", "register", "unregister", "create",     "release", "device",    "project",   "sethost",
+    "start",       "show",     "hide",       "check-device", "save",  "load",      "save-file", "load-file",
+    "menu-run",    "code-show", "code-save", "drag",       "drag-icon", "click",   "popup",     "icon-menu",
+    "configure",   "system-parameters", "page", "zoom",    "hint",
+};
+
+std::string UsageOf(const Command& c) { return std::string(c.name) + (*c.usage ? " " : "") + c.usage; }
 
 }  // namespace
 
@@ -86,7 +102,13 @@ bool RunLine(Session& session, const std::string& line, std::string& why) {
   Args args(words.begin() + 1, words.end());
   int n = static_cast<int>(args.size());
   if (n < command->minArgs || (command->maxArgs >= 0 && n > command->maxArgs)) {
-    why = std::string("usage: ") + command->name + (*command->usage ? " " : "") + command->usage;
+    why = "usage: " + UsageOf(*command);
+    // Too many words: most often a name with blanks that was not quoted.
+    if (command->maxArgs >= 0 && n > command->maxArgs) why += " (quote a name with blanks: \"16-bit Timer 4\")";
+    return false;
+  }
+  if (const TForm* dialog = session.modal.Dialog(); dialog && kBehindDialog.count(command->name)) {
+    why = "dialog \"" + dialog->Caption + "\" is open: press OK, Cancel or Close first";
     return false;
   }
   // Whatever a command meets fails its line; the program goes on to say where.
@@ -111,6 +133,7 @@ bool RunSourceLine(Session& session, LineSource& source, const std::string& line
   if (!source.Interactive() && SplitLine(line, words, why) && !words.empty()) session.out << "> " << line << "\n";
   if (RunLine(session, line, why)) return true;
   session.out.flush();
+  session.MarkFailed();
   if (source.Interactive()) {
     session.out << "  failed: " << why << "\n";
   } else {
@@ -127,7 +150,7 @@ bool RunLines(Session& session, LineSource& source) {
   while (!session.LinesStopped() && !session.LinesEnded() && source.Next(line, session.DialogPrompt()))
     all = RunSourceLine(session, source, line) && all;
   session.SetLineSource(outer);
-  return all && !session.LinesStopped();
+  return all && !session.LinesStopped() && !session.AnyFailed();
 }
 
 bool RunScript(Session& session, std::istream& in, const std::string& name) {
@@ -153,12 +176,26 @@ void PrintCommandHelp(std::ostream& out) {
   out << "A first session, line by line:\n";
   for (const auto& [line, what] : firstSession)
     out << "  " << line << std::string(22 - std::string(line).size(), ' ') << what << "\n";
+  out << "\nA line's words are separated by blanks; a name with blanks is quoted (configure \"16-bit Timer 4\"),\n"
+         "and a line that starts with # is a comment.\n";
   out << "\nSession commands:\n";
   std::size_t width = 0;
   for (const Command* c : AllCommands())
     width = std::max(width, std::string(c->name).size() + std::string(c->usage).size() + 1);
   for (const Command* c : AllCommands()) {
-    std::string head = std::string(c->name) + (*c->usage ? " " : "") + c->usage;
+    const std::string head = UsageOf(*c);
     out << "  " << head << std::string(width + 2 - head.size(), ' ') << c->help << "\n";
   }
+}
+
+bool PrintCommandUsage(std::ostream& out, const std::string& name, std::string& why) {
+  const Command* command = FindCommand(name);
+  if (!command) {
+    std::vector<std::string> names;
+    for (const Command* c : AllCommands()) names.push_back(c->name);
+    why = "no command " + name + NamesThereAre(name, names, "help");
+    return false;
+  }
+  out << "  usage: " << UsageOf(*command) << "\n  " << command->help << "\n";
+  return true;
 }

@@ -89,3 +89,5 @@ bool RunScript(Session& session, std::istream& in, const std::string& name);
 bool RunInteractive(Session& session, std::istream& in, bool prompt);
 
 void PrintCommandHelp(std::ostream& out);
+// One command's usage and what it does; false with why for no such command.
+bool PrintCommandUsage(std::ostream& out, const std::string& name, std::string& why);

@@ -51,6 +51,22 @@ TTabSheet* PageOf(const TControl* control) {
   return nullptr;
 }
 
+// The check box of the dialog whose click shows the hidden control, found
+// as a person finds it: each unchecked box that can be reached is clicked,
+// looked behind and clicked back. Null when none shows it.
+TCheckBox* BoxThatShows(const TControl* hidden) {
+  TControl* top = const_cast<TControl*>(hidden);
+  while (top->Parent()) top = top->Parent();
+  for (TControl* c : Automation::AllControls(top)) {
+    auto* box = dynamic_cast<TCheckBox*>(c);
+    if (!box || box->Checked || !box->UserReachable() || !box->UserClick()) continue;
+    const bool shows = hidden->Visible;
+    box->UserClick();
+    if (shows) return box;
+  }
+  return nullptr;
+}
+
 // Why a person cannot reach the control; empty when they can.
 std::string Unreachable(const TControl* control, const std::string& name) {
   for (const TControl* p = control; p; p = p->Parent()) {
@@ -58,6 +74,10 @@ std::string Unreachable(const TControl* control, const std::string& name) {
     auto* sheet = dynamic_cast<const TTabSheet*>(p);
     if (sheet && sheet->PageControl() && sheet->PageControl()->ActivePage() != sheet)
       return name + " is on the page \"" + sheet->Caption + "\", which is not shown";
+    if (!p->Visible && p != control) {
+      if (const TCheckBox* box = BoxThatShows(p))
+        return what + " is not shown: the check box " + box->Name + " (\"" + box->Caption + "\") shows it (check " + box->Name + " on)";
+    }
     if (!p->Visible) return what + " is not shown";
     if (!p->Enabled) return what + " is disabled";
   }

@@ -2,18 +2,38 @@
 
 #include <algorithm>
 
+#include "host/Devices.h"
 #include "host/Nearest.h"
+#include "host/Session.h"
 #include "platform/forms/Automation.h"
+
+namespace {
+
+const char kNotLoaded[] = "the device is not loaded yet: it loads on the first tick after start (run tick)";
+
+}  // namespace
 
 TForm* MainForm() { return Screen::FindForm("PXForm"); }
 
+std::string NoDeviceReason(const Session& s) {
+  if (!s.HasControl()) return "no control (run create first)";
+  if (s.stopped)
+    return "the plug-in was stopped, and a stopped control shows no device again: release it and create a new one";
+  if (!s.started) return "the plug-in is not started (run sethost, then start): the first tick after start loads the device";
+  if (!s.ticked) return kNotLoaded;
+  const std::string again = ": release the control, then create, sethost, start and tick again";
+  if (!s.ide.device.Selected() || s.ide.device.Name().empty())
+    return "no device was chosen when the plug-in loaded (device NAME chooses one)" + again;
+  if (std::string missing = DeviceMissing(s.InstallDir(), s.ide.device.Name()); !missing.empty()) return missing + again;
+  return "the device " + s.ide.device.Name() + " did not load (the message above says why)";
+}
+
 bool DeviceShown(std::string& why) {
   TForm* form = MainForm();
-  if (!form) why = "no control (run create first)";
-  else if (!Automation::FindByName(form, "PXListBar"))
-    why = "the device is not loaded yet: it loads on the first tick after start (run tick)";
-  else
-    return true;
+  const Session* session = CurrentSession();
+  // After a stop the form keeps what it showed, but nothing stands behind it.
+  if (form && Automation::FindByName(form, "PXListBar") && !(session && session->stopped)) return true;
+  why = session ? NoDeviceReason(*session) : form ? kNotLoaded : "no control (run create first)";
   return false;
 }
 

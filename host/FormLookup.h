@@ -7,10 +7,14 @@
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Forms.h"
 
+class Session;
+
 // The plug-in's main form, null before it exists.
 TForm* MainForm();
+// Why the session's control shows no device, and what to do.
+std::string NoDeviceReason(const Session& session);
 // Whether the first load has filled the main form (its palette exists);
-// when not, false with what to do in why.
+// when not, false with the reason and what to do in why.
 bool DeviceShown(std::string& why);
 // The placed icons on the chip panel in placing order: the images with a
 // caption hint and a pop-up menu.

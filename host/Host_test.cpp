@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "press Close\nexpect result S_OK\nmenu-run 1\nexpect result NOT_HANDLED\nmenu-run 10\npress Close\n"
                    "stop\nrelease\n", 0, "menu-run: S_OK"},
         ScriptCase{"release_in_a_dialog", std::string(kStart) + "tick\nconfigure Oscillator\nrelease\n", 1,
-                   "failed: the dialog \"Oscillator Configuration\" is open; close it first"},
+                   "failed: dialog \"Oscillator Configuration\" is open: press OK, Cancel or Close first"},
         ScriptCase{"unregistered", "create\n", 1, "failed: the class PXActiveXForm.PXForm is not registered"},
         ScriptCase{"unregister", "register\nunregister\ncreate\n", 1, "is not registered"},
         ScriptCase{"failing_expect", std::string(kStart) + "expect channels 2\n", 1,
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"create_first", "run", "create\n", 1,
                 "failed: the class PXActiveXForm.PXForm is not registered (run register first)"},
         Mistake{"start_without_host", "run", "register\ncreate\ndevice sxTEQ41F7250\nstart\n", 1,
-                ":4: start\n  failed: the plug-in has no IDE object: run sethost before start"},
+                ":4: start\n  failed: the plug-in has no IDE object: run sethost, then start"},
         Mistake{"palette_before_tick", "run", kStart + "palette\n", 1,
                 "failed: the device is not loaded yet: it loads on the first tick after start (run tick)"},
         Mistake{"drag_before_tick", "run", kStart + "drag UART1\n", 1,
@@ -269,6 +269,95 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"shell_exit_after_failure", "shell", "bogus\nexit\necho after exit\n", 1,
                 "  failed: unknown command \"bogus\"", "after exit"},
         Mistake{"shell_end_after_failure", "shell", "bogus\necho still here\n", 1, "  still here\n"},
+        // The device the first tick found nothing to load for, and why.
+        Mistake{"no_device_chosen", "run", "register\ncreate\nproject none\nsethost\nstart\ntick\npalette\n", 1,
+                "failed: no device was chosen when the plug-in loaded (device NAME chooses one): release the control, "
+                "then create, sethost, start and tick again"},
+        Mistake{"device_not_supported", "run",
+                "register\ncreate\ndevice NoSuchChip\nproject none\nsethost\nstart\ntick\ndrag UART1\n", 1,
+                "holds no dlls/XML/NoSuchChip.xml, and no bundled device has that name (they are TEQ27C452, "
+                "TEQ27F452, sxTEQ41F2011 and sxTEQ41F7250): release the control"},
+        Mistake{"install_folder_without_the_device", "run",
+                "install-dir /no/such/install\n" + kStart + "tick\n", 0,
+                "  no device is shown: the install folder /no/such/install holds no device sxTEQ41F7250 (no "
+                "dlls/XML/sxTEQ41F7250.xml there); the bundled install folder "},
+        Mistake{"check_in_an_install_folder_without_the_device", "args",
+                "check --install-dir /no/such/install TEQ27F452", 1,
+                "\nWhy: the install folder /no/such/install holds no device TEQ27F452 (no dlls/XML/TEQ27F452.xml "
+                "there)"},
+        Mistake{"device_name_not_exact", "run", "device teq27f452\necho set\n", 0,
+                "  warning: no bundled device is named teq27f452 (names are compared exactly): they are TEQ27C452, "
+                "TEQ27F452, sxTEQ41F2011 and sxTEQ41F7250\n> echo set"},
+        Mistake{"tick_before_start", "run", "register\ncreate\ndevice sxTEQ41F7250\nsethost\ntick\n", 1,
+                "failed: the plug-in is not started: its first tick loads the device, and only after start (run "
+                "sethost, then start)"},
+        Mistake{"start_after_stop", "run", kLoaded + "stop\nstart\n", 1,
+                "  start: E_FAIL\n" + TempPath("start_after_stop.txt") + ":9: start\n  failed: a stopped control "
+                "does not start again: release it and create a new one"},
+        Mistake{"drag_after_stop", "run", kLoaded + "stop\ndrag UART1\n", 1,
+                "failed: the plug-in was stopped, and a stopped control shows no device again: release it and create "
+                "a new one"},
+        Mistake{"show_after_stop", "run", kLoaded + "stop\nshow\n", 0,
+                "  show: E_FAIL\n    why: stop gave the IDE object back: a stopped control does not start again"},
+        Mistake{"load_after_the_first_tick", "run", kLoaded + "save\nload\n", 0,
+                "  load: E_UNEXPECTED\n    why: the control shows a device already: a configuration is loaded only "
+                "after start and before the first tick (release, create, sethost, start, load, then tick)"},
+        Mistake{"save_before_the_device", "run", kStart + "save\n", 0,
+                "  save: E_UNEXPECTED\n    why: The configuration was not saved: no device is loaded yet."},
+        // The project and the files that hold a configuration.
+        Mistake{"project_without_configuration", "run", kStart + "load\ntick\nexpect no-messages\n", 0,
+                "  the project holds no configuration: the control starts empty\n  init-new: S_OK\n",
+                "could not be read"},
+        Mistake{"load_file_alone", "run", "load-file shell/testdata/reposload_corpus/teq27f_usart.pxcfg\n", 0,
+                ": load gives them to a control (after its start, before its first tick)\n"},
+        Mistake{"save_says_where", "run", kLoaded + "save\n", 0,
+                " bytes of configuration (kept in this session's project, as the IDE keeps them in its project "
+                "file; save-file FILE writes them to a file)\n"},
+        Mistake{"project_folder_missing", "run", "project /no/such/project\n", 0,
+                "  the folder /no/such/project does not exist; the project is opened on it all the same\n"},
+        // Behind an open dialog.
+        Mistake{"drag_behind_a_dialog", "run", kLoaded + "configure Oscillator\ndrag UART1\n", 1,
+                "failed: dialog \"Oscillator Configuration\" is open: press OK, Cancel or Close first"},
+        Mistake{"configure_behind_a_dialog", "shell", kLoaded + "configure Oscillator\nconfigure Oscillator\npress Cancel\n",
+                1, "failed: dialog \"Oscillator Configuration\" is open: press OK, Cancel or Close first"},
+        Mistake{"code_behind_a_dialog", "run", kLoaded + "configure Oscillator\ncode-show\n", 1,
+                "failed: dialog \"Oscillator Configuration\" is open: press OK, Cancel or Close first"},
+        Mistake{"palette_behind_a_dialog", "shell", kLoaded + "drag SPI1\nconfigure SPI1\npalette\npress Cancel\n", 0,
+                "  (behind the dialog \"SPI1 Configuration\" only the open group's entries are seen)\n  RTC: (closed)\n",
+                "Timers: 16-bit"},
+        Mistake{"state_behind_a_dialog", "shell",
+                kLoaded + "drag UART1\nconfigure UART1\ndirty\nicons\npress Cancel\n", 0,
+                "  dirty: S_OK (yes: the configuration has changes that are not saved)\n  Oscillator: not configured\n"
+                "  Interrupts and Traps: not configured\n  UART1: not configured\n"},
+        // Refusals with their reasons.
+        Mistake{"drag_a_placed_entry", "run", kLoaded + "drag UART1\ndrag UART1\n", 0,
+                "  UART1: refused: UART1 is on the chip already (drag-icon UART1 palette takes it back)\n"},
+        Mistake{"drop_off_the_chip", "run", kLoaded + "drag UART1 outside\n", 0,
+                "  UART1: refused: a palette entry dropped off the chip picture places nothing (drag UART1 chip, or "
+                "pin N)\n"},
+        Mistake{"icon_back_to_the_palette", "run", kLoaded + "drag UART1\ndrag-icon UART1 palette\nicons\n", 0,
+                "  UART1: dropped\n  clock at 100 ms: the tick that removes UART1 ran\n", "  UART1: not configured"},
+        // Ending a session with a dialog open, and failures in a dialog.
+        Mistake{"shell_quit_in_a_dialog", "shell", kLoaded + "configure Oscillator\nquit\necho after quit\n", 1,
+                "input:9: the session quit while the dialog \"Oscillator Configuration\" was open; it is cancelled\n"
+                "  dialog \"Oscillator Configuration\" closed\n", "after quit"},
+        Mistake{"shell_ends_in_a_dialog", "shell", kLoaded + "configure Oscillator\n", 1,
+                "input:8: the input ended while the dialog \"Oscillator Configuration\" was open; it is cancelled\n"
+                "  dialog \"Oscillator Configuration\" closed\n"},
+        Mistake{"shell_failure_in_a_dialog", "shell", kLoaded + "configure Oscillator\nset nothing 1\npress Cancel\n", 1,
+                "  failed: the dialog has no control nothing"},
+        // Small words.
+        Mistake{"help_of_a_command", "shell", "help drag\n", 0,
+                "  usage: drag ENTRY [chip|pin N|outside]\n  drags a palette entry onto the chip"},
+        Mistake{"help_of_no_command", "shell", "help drg\n", 1, "  failed: no command drg; there are: drag, "},
+        Mistake{"control_on_a_hidden_group", "run", kLoaded + "configure Oscillator\nchoose primaryMode XT\n", 1,
+                "failed: primaryMode is on AdvOscGrp, which is not shown: the check box showAdvanced (\"View Advanced "
+                "Oscillator Settings\") shows it (check showAdvanced on)"},
+        Mistake{"name_with_blanks_unquoted", "run", kLoaded + "configure Interrupts and Traps\n", 1,
+                "failed: usage: configure ICON (quote a name with blanks: \"16-bit Timer 4\")"},
+        Mistake{"comment_line", "run", "# a comment\necho after the comment\n", 0, "  after the comment\n"},
+        Mistake{"help_says_quoting_and_where", "args", "--help", 0,
+                "The program is build/normal/host/pelorin in the repository's folder"},
         Mistake{"unknown_program_command", "args", "foo", 2, "pelorin: unknown command \"foo\"\n\nusage: pelorin"},
         Mistake{"help_shows_the_first_session", "args", "--help", 0,
                 "A first session, line by line:\n  register              loads"}),

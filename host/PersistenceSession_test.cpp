@@ -109,7 +109,7 @@ TEST_P(PersistenceSession, SaysKeepsAndSaves) {
   std::istringstream printed(out.str());
   for (std::string line; std::getline(printed, line);)
     for (const char* what : {"  load: ", "  save: ", "  dirty: "})
-      if (line.rfind(what, 0) == 0) results.push_back(line.substr(2));
+      if (line.rfind(what, 0) == 0) results.push_back(line.substr(2, line.find(" (") - 2));  // the result only
   EXPECT_EQ(results, c.results) << out.str();
   std::vector<std::string> messages;
   for (const MessageRecord& m : s.AllMessages()) messages.push_back(m.caption + ": " + m.text);

@@ -51,6 +51,8 @@ std::string ExeDir() {
   return path.substr(0, path.rfind('/'));
 }
 
+const Session* current = nullptr;
+
 template <class T>
 void Query(IUnknown* from, REFIID iid, T*& to) {
   if (FAILED(from->QueryInterface(iid, reinterpret_cast<void**>(&to)))) to = nullptr;
@@ -127,19 +129,31 @@ void SessionModalDriver::RunModal(TForm& form) {
     }
     RunSourceLine(session_, *source, line);
   }
+  // quit ends the lines as the end of the input does: the dialog is
+  // cancelled, and the session fails as a script left in a dialog does.
+  if (form.ModalRunning() && session_.LinesEnded()) {
+    session_.out << source->Place() << ": the session quit while the dialog \"" << form.Caption
+                 << "\" was open; it is cancelled\n";
+    session_.MarkFailed();
+  }
   open_.pop_back();
   lastCaption_ = form.Caption;
   lastResult_ = form.ModalRunning() ? mrCancel : form.ModalResult;
   session_.out << "  dialog \"" << form.Caption << "\" closed\n";
 }
 
-Session::Session(std::ostream& o) : out(o), previousSink_(SetMessageSink(this)) {}
+Session::Session(std::ostream& o) : out(o), previousSink_(SetMessageSink(this)), previousSession_(current) {
+  current = this;
+}
 
 Session::~Session() {
   ReleaseControl();
   UnloadLibrary();
   SetMessageSink(previousSink_);
+  current = previousSession_;
 }
+
+const Session* CurrentSession() { return current; }
 
 void Session::SetInstallDir(const std::string& dir) {
   Registry().WriteString(RegistryHive::LocalMachine, kInstallKey, kInstallValue, dir);
@@ -235,7 +249,7 @@ bool Session::CreateControl(std::string& why) {
     why = "CreateInstance failed: " + ResultName(lastResult);
     return false;
   }
-  hostGiven = false;
+  hostGiven = started = ticked = loaded = stopped = false;
   Query(control_, IID_IPlugin, plugin_);
   Query(control_, IID_IDisplay, display_);
   Query(control_, IID_IPersistStreamInit, persist_);
@@ -254,7 +268,7 @@ void Session::ReleaseControl() {
 LineSource* Session::SetLineSource(LineSource* source) {
   LineSource* previous = lines_;
   lines_ = source;
-  if (!previous) stopped_ = ended_ = false;  // a new run of lines starts afresh
+  if (!previous) stopped_ = ended_ = failed_ = false;  // a new run of lines starts afresh
   return previous;
 }
 

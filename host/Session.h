@@ -18,6 +18,9 @@
 class LineSource;
 class Session;
 
+// The period of the plug-in's request loop: one tick of the tick command.
+constexpr std::uint64_t kTickMs = 50;
+
 // The session's driver of modal forms: while a form is shown modally, the
 // next lines of the session's source act on it until it closes, as a person
 // works a dialog; a script that ends, or a script line that fails, while a
@@ -58,6 +61,11 @@ class Session : private MessageSink {
   std::vector<std::uint8_t> projectStream;
   HRESULT lastResult = S_OK;
   bool hostGiven = false;  // sethost handed the IDE object to this control
+  // How far this control got: start, a tick after it, load, stop.
+  bool started = false;
+  bool ticked = false;
+  bool loaded = false;
+  bool stopped = false;
   SessionModalDriver modal{*this};
 
   // The install folder of the IDE, recorded in the registry for the plug-in.
@@ -90,6 +98,9 @@ class Session : private MessageSink {
   // quit or exit: the lines end there, as at the end of their input.
   void EndLines() { ended_ = true; }
   bool LinesEnded() const { return ended_; }
+  // A line failed since the lines began, in a dialog's lines or not.
+  void MarkFailed() { failed_ = true; }
+  bool AnyFailed() const { return failed_; }
   // The open dialog's caption in brackets, for the prompt; empty when none.
   std::string DialogPrompt() const;
 
@@ -106,6 +117,7 @@ class Session : private MessageSink {
   LineSource* lines_ = nullptr;
   bool stopped_ = false;
   bool ended_ = false;
+  bool failed_ = false;
   void* library_ = nullptr;
   std::string libraryPath_;
   IUnknown* control_ = nullptr;
@@ -117,7 +129,12 @@ class Session : private MessageSink {
   std::vector<MessageRecord> all_;
   std::deque<MessageAnswer> answers_;
   MessageSink* previousSink_;
+  const Session* previousSession_;
 };
+
+// The session being run (the last one made that still lives), null when
+// none: the forms' look-ups ask it how far its control got.
+const Session* CurrentSession();
 
 // The name of a result code ("S_OK", "E_FAIL", ...) or its hexadecimal value.
 std::string ResultName(HRESULT hr);

@@ -2,12 +2,16 @@
 // the selected device and project, start and stop, the clock, saving and
 // loading the configuration, the Tools menu, the output channel, message
 // boxes, and checks of what happened.
+#include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <ostream>
 
 #include "host/Commands.h"
+#include "host/Devices.h"
 #include "host/DialogCommands.h"
+#include "host/FormLookup.h"
 #include "host/Nearest.h"
 #include "host/Session.h"
 #include "platform/core/Text.h"
@@ -18,18 +22,32 @@
 
 namespace {
 
-// The period of the plug-in's request loop, one tick of the tick command.
-constexpr std::uint64_t kTickMs = 50;
 // Every peripheral of the largest device configured makes some tens of
 // kilobytes; a larger file is no configuration.
 constexpr std::size_t kLargestConfiguration = 1u << 20;
 // What the Tools menu's Execute answers for an id it does not handle.
 constexpr HRESULT kNotHandled = -1;
 
-bool Report(Session& s, const char* what, HRESULT hr) {
+// Prints the result of a call to the plug-in; a failure gets a line with
+// the reason, when one is given.
+bool Report(Session& s, const char* what, HRESULT hr, const std::string& reason = "") {
   s.lastResult = hr;
   s.out << "  " << what << ": " << ResultName(hr) << "\n";
+  if (FAILED(hr) && !reason.empty()) s.out << "    why: " << reason << "\n";
   return true;
+}
+
+// The text of the last message box shown since `shown` message boxes, else
+// the fallback: why a call that showed its reason failed.
+std::string ShownSince(const Session& s, std::size_t shown, const std::string& fallback) {
+  return s.AllMessages().size() > shown ? s.AllMessages().back().text : fallback;
+}
+
+// Why the plug-in has no IDE object to call.
+std::string NoIdeObject(const Session& s) {
+  return s.stopped ? "stop gave the IDE object back: a stopped control does not start again (release it and create "
+                     "a new one)"
+                   : "the plug-in has no IDE object: run sethost, then start";
 }
 
 bool NeedControl(Session& s, std::string& why) {
@@ -58,10 +76,8 @@ bool RegisterCmd(Session& s, const Args& a, std::string& why) {
   return Report(s, "register", s.lastResult);
 }
 
-bool DialogOpen(Session& s, std::string& why);
-
 bool UnregisterCmd(Session& s, const Args&, std::string& why) {
-  if (DialogOpen(s, why) || !s.Unregister(why)) return false;
+  if (!s.Unregister(why)) return false;
   return Report(s, "unregister", s.lastResult);
 }
 
@@ -71,16 +87,7 @@ bool Create(Session& s, const Args&, std::string& why) {
   return true;
 }
 
-// The plug-in's code is running a dialog: its control and library must
-// stay until the dialog has closed.
-bool DialogOpen(Session& s, std::string& why) {
-  TForm* dialog = s.modal.Dialog();
-  if (dialog) why = "the dialog \"" + dialog->Caption + "\" is open; close it first";
-  return dialog != nullptr;
-}
-
 bool ReleaseCmd(Session& s, const Args&, std::string& why) {
-  if (DialogOpen(s, why)) return false;
   s.ReleaseControl();
   s.out << "  control released; the plug-in holds " << s.ide.AllRefs() << " host references\n";
   s.UnloadLibrary();
@@ -88,10 +95,16 @@ bool ReleaseCmd(Session& s, const Args&, std::string& why) {
 }
 
 bool Device(Session& s, const Args& a, std::string&) {
-  if (a.empty() || a[0].empty())
+  if (a.empty() || a[0].empty()) {
     s.ide.device.Deselect();
-  else
-    s.ide.device.SetName(a[0]);
+    return true;
+  }
+  s.ide.device.SetName(a[0]);
+  // The IDE takes any name; the plug-in finds a device by its exact name.
+  const std::vector<std::string> bundled = BundledDevices();
+  if (std::find(bundled.begin(), bundled.end(), a[0]) == bundled.end())
+    s.out << "  warning: no bundled device is named " << a[0] << " (names are compared exactly): they are "
+          << BundledDeviceList() << "\n";
   return true;
 }
 
@@ -112,6 +125,9 @@ bool Project(Session& s, const Args& a, std::string& why) {
   }
   std::string dir = a[0];
   if (dir.back() != '/') dir += '/';
+  std::error_code error;
+  if (!std::filesystem::is_directory(dir, error))
+    s.out << "  the folder " << a[0] << " does not exist; the project is opened on it all the same\n";
   s.ide.hasProject = true;
   s.ide.project.directory = dir;
   return true;
@@ -126,14 +142,25 @@ bool SetHost(Session& s, const Args&, std::string& why) {
 
 bool Start(Session& s, const Args&, std::string& why) {
   if (!NeedControl(s, why)) return false;
-  Report(s, "start", s.Plugin()->Start());
-  if (s.hostGiven || SUCCEEDED(s.lastResult)) return true;
-  why = "the plug-in has no IDE object: run sethost before start";
+  const HRESULT hr = s.Plugin()->Start();
+  // After a stop the form keeps no first load: the control shows no
+  // device again, whatever start answers.
+  if (s.stopped) {
+    Report(s, "start", hr);
+    why = "a stopped control does not start again: release it and create a new one (release, create, sethost, "
+          "start, tick)";
+    return false;
+  }
+  Report(s, "start", hr, s.hostGiven ? "the IDE refused a call of the start" : "");
+  s.started = s.started || SUCCEEDED(hr);
+  if (s.hostGiven || SUCCEEDED(hr)) return true;
+  why = NoIdeObject(s);
   return false;
 }
 
 bool Stop(Session& s, const Args&, std::string& why) {
   if (!NeedControl(s, why)) return false;
+  s.stopped = true;
   return Report(s, "stop", s.Plugin()->Stop());
 }
 
@@ -156,12 +183,12 @@ bool CheckDevice(Session& s, const Args& a, std::string& why) {
 bool ShowCmd(Session& s, const Args& a, std::string& why) {
   long long value = 0;
   if (!NeedControl(s, why) || (!a.empty() && !ParseCount(a[0], value, why))) return false;
-  return Report(s, "show", s.Display()->Show(static_cast<std::int32_t>(value)));
+  return Report(s, "show", s.Display()->Show(static_cast<std::int32_t>(value)), NoIdeObject(s));
 }
 
 bool HideCmd(Session& s, const Args&, std::string& why) {
   if (!NeedControl(s, why)) return false;
-  return Report(s, "hide", s.Display()->Hide());
+  return Report(s, "hide", s.Display()->Hide(), NoIdeObject(s));
 }
 
 // Moves the clock on by ms, refusing time that would run it past its end.
@@ -177,12 +204,23 @@ bool AdvanceBy(const std::string& count, std::uint64_t ms, std::uint64_t& fired,
 bool Tick(Session& s, const Args& a, std::string& why) {
   long long n = 1;
   if (!a.empty() && !ParseCount(a[0], n, why)) return false;
+  // A tick before start would run the first load without the IDE's
+  // device and leave the control empty for good.
+  if (s.HasControl() && !s.started && !s.stopped) {
+    why = "the plug-in is not started: its first tick loads the device, and only after start (run sethost, then "
+          "start)";
+    return false;
+  }
   const auto ticks = static_cast<std::uint64_t>(n);
   constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
   const std::uint64_t ms = ticks <= kMost / kTickMs ? ticks * kTickMs : kMost;  // the most: refused
   std::uint64_t fired = 0;
   if (!AdvanceBy(std::to_string(ticks) + " ticks", ms, fired, why)) return false;
   s.out << "  clock at " << TApplication::Instance().Now() << " ms, " << fired << " timer ticks\n";
+  // The first tick after start loads the device; when it shows none, why.
+  const bool first = s.started && !s.stopped && !s.ticked && ticks > 0;
+  s.ticked = s.ticked || (s.started && ticks > 0);
+  if (std::string reason; first && !DeviceShown(reason)) s.out << "  no device is shown: " << reason << "\n";
   return true;
 }
 
@@ -198,22 +236,45 @@ bool Save(Session& s, const Args& a, std::string& why) {
   bool keepDirty = !a.empty() && a[0] == "keep-dirty";
   MemoryStream mem;
   IStream* stream = ComStreamAdapter::Create(mem);
+  const std::size_t shown = s.AllMessages().size();
   HRESULT hr = s.Persist()->Save(stream, keepDirty ? 0 : 1);
   stream->Release();
   if (SUCCEEDED(hr)) {
     s.projectStream = mem.Data();
-    s.out << "  the project holds " << s.projectStream.size() << " bytes of configuration\n";
+    s.out << "  the project holds " << s.projectStream.size()
+          << " bytes of configuration (kept in this session's project, as the IDE keeps them in its project file; "
+             "save-file FILE writes them to a file)\n";
   }
-  return Report(s, "save", hr);
+  return Report(s, "save", hr, ShownSince(s, shown, "the plug-in gave no reason"));
+}
+
+// Why the control refused a load: it takes one, between start and its first
+// tick.
+std::string LoadRefused(const Session& s) {
+  if (s.stopped) return "the plug-in is stopped: a new control takes the configuration (release, create, sethost, start, load)";
+  if (s.ticked)
+    return "the control shows a device already: a configuration is loaded only after start and before the first tick "
+           "(release, create, sethost, start, load, then tick)";
+  if (s.loaded) return "the control took a configuration already: it takes one, before its first tick";
+  return "the control takes a configuration only after start and before its first tick";
 }
 
 bool Load(Session& s, const Args&, std::string& why) {
   if (!NeedControl(s, why) || !s.Persist()) return false;
+  const bool again = s.loaded;
+  s.loaded = true;
+  // A project that holds no configuration of the control yet is new: the
+  // IDE starts the control empty, as for a new project.
+  if (s.projectStream.empty() && !again && !s.ticked && !s.stopped) {
+    s.out << "  the project holds no configuration: the control starts empty\n";
+    return Report(s, "init-new", s.Persist()->InitNew());
+  }
   MemoryStream mem(s.projectStream);
   IStream* stream = ComStreamAdapter::Create(mem);
+  const std::size_t shown = s.AllMessages().size();
   HRESULT hr = s.Persist()->Load(stream);
   stream->Release();
-  return Report(s, "load", hr);
+  return Report(s, "load", hr, hr == E_UNEXPECTED ? LoadRefused(s) : ShownSince(s, shown, "the plug-in gave no reason"));
 }
 
 bool SaveFile(Session& s, const Args& a, std::string& why) {
@@ -225,14 +286,22 @@ bool SaveFile(Session& s, const Args& a, std::string& why) {
 
 bool LoadFile(Session& s, const Args& a, std::string& why) {
   std::string reason;
-  if (ReadFileBytes(a[0], kLargestConfiguration, s.projectStream, reason)) return true;
-  why = "cannot read " + a[0] + ": " + reason;
-  return false;
+  if (!ReadFileBytes(a[0], kLargestConfiguration, s.projectStream, reason)) {
+    why = "cannot read " + a[0] + ": " + reason;
+    return false;
+  }
+  s.out << "  the project holds the " << s.projectStream.size() << " bytes of " << a[0]
+        << ": load gives them to a control (after its start, before its first tick)\n";
+  return true;
 }
 
 bool Dirty(Session& s, const Args&, std::string& why) {
   if (!NeedControl(s, why) || !s.Persist()) return false;
-  return Report(s, "dirty", s.Persist()->IsDirty());
+  const HRESULT hr = s.Persist()->IsDirty();
+  s.lastResult = hr;
+  s.out << "  dirty: " << ResultName(hr)
+        << (hr == S_OK ? " (yes: the configuration has changes that are not saved)\n" : " (no: nothing to save)\n");
+  return true;
 }
 
 bool Menu(Session& s, const Args&, std::string&) {
@@ -252,7 +321,8 @@ bool Menu(Session& s, const Args&, std::string&) {
 // it was asked.
 bool NoMenuRow(Session& s, const std::string& idOrText, bool byId, std::string& why) {
   if (s.ide.menu.items.empty()) {
-    why = "the Tools menu holds nothing of the plug-in: it adds its rows on start (run start)";
+    why = s.stopped ? NoDeviceReason(s)
+                    : "the Tools menu holds nothing of the plug-in: it adds its rows on start (run start)";
     return false;
   }
   std::vector<std::string> rows;
@@ -264,11 +334,6 @@ bool NoMenuRow(Session& s, const std::string& idOrText, bool byId, std::string& 
 }
 
 bool MenuRun(Session& s, const Args& a, std::string& why) {
-  // The IDE's menu cannot be reached behind a modal dialog.
-  if (Screen::ModalForm()) {
-    why = "the Tools menu cannot be reached while a dialog is open";
-    return false;
-  }
   HRESULT hr = S_OK;
   if (!s.ide.RunMenuItem(a[0], hr)) {
     // A command without a row still reaches the plug-in by its id; one the
@@ -324,7 +389,8 @@ bool Quit(Session& s, const Args&, std::string&) {
   return true;
 }
 
-bool Help(Session& s, const Args&, std::string&) {
+bool Help(Session& s, const Args& a, std::string& why) {
+  if (!a.empty()) return PrintCommandUsage(s.out, a[0], why);
   PrintCommandHelp(s.out);
   return true;
 }
@@ -399,7 +465,8 @@ const CommandGroup kSessionCommands = {
     {"unregister", "", "lets the loaded library remove its registration", 0, 0, UnregisterCmd},
     {"create", "", "creates the control registered as PXActiveXForm.PXForm", 0, 0, Create},
     {"release", "", "releases the control (and unloads the library when it may)", 0, 0, ReleaseCmd},
-    {"device", "[NAME]", "selects the IDE's device (none: no device)", 0, 1, Device},
+    {"device", "[NAME]", "selects the IDE's device (none: no device); a name no bundled device has is warned of", 0,
+     1, Device},
     {"project", "DIR|closed|none", "opens a project folder, a closed project, or no project object", 1, 1, Project},
     {"sethost", "", "hands the IDE object to the plug-in", 0, 0, SetHost},
     {"start", "", "starts the plug-in", 0, 0, Start},
@@ -411,7 +478,7 @@ const CommandGroup kSessionCommands = {
     {"tick", "[N]", "advances the clock by N x 50 ms (default 1)", 0, 1, Tick},
     {"advance", "MS", "advances the clock by MS milliseconds", 1, 1, Advance},
     {"save", "[keep-dirty]", "saves the configuration into the project", 0, 1, Save},
-    {"load", "", "loads the configuration the project holds", 0, 0, Load},
+    {"load", "", "loads the configuration the project holds (none: the control starts empty)", 0, 0, Load},
     {"save-file", "FILE", "writes the project's configuration bytes to a file", 1, 1, SaveFile},
     {"load-file", "FILE", "reads the project's configuration bytes from a file", 1, 1, LoadFile},
     {"dirty", "", "asks whether the configuration has unsaved changes", 0, 0, Dirty},
@@ -421,7 +488,7 @@ const CommandGroup kSessionCommands = {
     {"messages", "", "prints the message boxes shown since the last look", 0, 0, Messages},
     {"answer", "ok|cancel|yes|no", "answers the next message box", 1, 1, Answer},
     {"echo", "TEXT...", "prints the text", 0, -1, Echo},
-    {"help", "", "lists the commands", 0, 0, Help},
+    {"help", "[COMMAND]", "lists the commands, or prints one command's usage and what it does", 0, 1, Help},
     {"quit", "", "ends the session's lines, as the end of the input does", 0, 0, Quit},
     {"exit", "", "the same as quit", 0, 0, Quit},
     {"expect", "WHAT [ARG]", "checks: result CODE, output TEXT, channels N, message TEXT, no-messages, "

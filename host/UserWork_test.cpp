@@ -28,6 +28,8 @@ struct Step {
   const char* failure = nullptr;
 };
 
+const char kUartOpen[] = "dialog \"UART1 Configuration\" is open: press OK, Cancel or Close first";
+
 std::vector<Step> StartOn(const std::string& device) {
   return {{"install-dir " + DefaultInstallDir()}, {"register"}, {"create"}, {"device " + device},
           {"project none"}, {"sethost"}, {"start"}, {"tick"}};
@@ -162,11 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"drag UART1"},
                   {"drag CAN1"},
                   {"configure UART1"},
-                  {"configure CAN1", "offers no Configure"},
-                  {"click CAN1", "CAN1"},
-                  {"drag SPI1", "SPI1"},
-                  {"drag-icon CAN1"},  // the drag does not begin: "refused"
-                  {"menu-run 10", "the Tools menu cannot be reached while a dialog is open"},
+                  {"configure CAN1", kUartOpen},
+                  {"click CAN1", kUartOpen},
+                  {"drag SPI1", kUartOpen},
+                  {"drag-icon CAN1", kUartOpen},
+                  {"menu-run 10", kUartOpen},
+                  {"code-show", kUartOpen},
                   {"press OK"},
                   {"configure CAN1"},
                   {"press OK"}},

@@ -101,9 +101,31 @@ bool DropTarget(const Args& args, size_t at, TControl*& target, int& x, int& y, 
   return true;
 }
 
+// The palette as it is seen behind a dialog, which no click reaches: the
+// header buttons, and the entries of the open group, whose list view stands
+// below its header.
+void ListPaletteAsShown(Session& s, const std::vector<TButton*>& headers, const TForm& dialog) {
+  TListView* items = PaletteItems();
+  const TButton* open = nullptr;
+  for (const TButton* header : headers)
+    if (items && header->Top < items->Top && (!open || header->Top > open->Top)) open = header;
+  s.out << "  (behind the dialog \"" << dialog.Caption << "\" only the open group's entries are seen)\n";
+  for (const TButton* header : headers) {
+    s.out << "  " << header->Caption << ":";
+    if (header != open) s.out << " (closed)";
+    else
+      for (size_t i = 0; i < items->Items.size(); ++i) s.out << (i ? ", " : " ") << items->Items[i].Caption;
+    s.out << "\n";
+  }
+}
+
 bool ListPalette(Session& s, const Args&, std::string& why) {
   const std::vector<TButton*> headers = PaletteHeaders();
   if (headers.empty()) return DeviceShown(why) && Fail(why, "no palette");
+  if (const TForm* dialog = s.modal.Dialog()) {
+    ListPaletteAsShown(s, headers, *dialog);
+    return true;
+  }
   for (TButton* header : headers) {
     header->UserClick();
     s.out << "  " << header->Caption << ":";
@@ -115,6 +137,17 @@ bool ListPalette(Session& s, const Args&, std::string& why) {
   return true;
 }
 
+// Why a drag did not place or remove anything: what a person sees.
+std::string Refusal(const std::string& dragged, const Args& where, bool isEntry) {
+  if (Named<TImage>("ZoomBox")) return "the zoom view covers the chip (zoom close)";
+  if (isEntry && !where.empty() && where[0] == "outside")
+    return "a palette entry dropped off the chip picture places nothing (drag " + dragged + " chip, or pin N)";
+  if (isEntry)
+    for (const TImage* icon : PlacedIcons())
+      if (icon->Hint == dragged) return dragged + " is on the chip already (drag-icon " + dragged + " palette takes it back)";
+  return isEntry ? "the chip took no drop there" : "the icon's drag did not begin";
+}
+
 bool DragEntry(Session& s, const Args& args, std::string& why) {
   if (args.empty()) return Fail(why, "usage: drag ENTRY [chip|pin N|outside]");
   if (!DeviceShown(why)) return false;
@@ -124,7 +157,10 @@ bool DragEntry(Session& s, const Args& args, std::string& why) {
   TControl* target = nullptr;
   int x = 0, y = 0;
   if (!DropTarget(args, 1, target, x, y, why)) return false;
-  s.out << "  " << args[0] << (Automation::DragAndDrop(items, target, x, y) ? ": dropped\n" : ": refused\n");
+  if (Automation::DragAndDrop(items, target, x, y))
+    s.out << "  " << args[0] << ": dropped\n";
+  else
+    s.out << "  " << args[0] << ": refused: " << Refusal(args[0], Args(args.begin() + 1, args.end()), true) << "\n";
   return true;
 }
 
@@ -169,7 +205,17 @@ bool DragIcon(Session& s, const Args& args, std::string& why) {
   Args where(args.begin() + 1, args.end());
   if (where.empty()) where.push_back("palette");
   if (!DropTarget(where, 0, target, x, y, why)) return false;
-  s.out << "  " << args[0] << (Automation::DragAndDrop(icon, target, x, y) ? ": dropped\n" : ": refused\n");
+  if (!Automation::DragAndDrop(icon, target, x, y)) {
+    s.out << "  " << args[0] << ": refused: " << Refusal(args[0], where, false) << "\n";
+    return true;
+  }
+  s.out << "  " << args[0] << ": dropped\n";
+  // Dropped on the palette or off the picture, the icon is removed on the
+  // form's next tick, which passes before a person looks again.
+  if (where[0] == "palette" || where[0] == "outside") {
+    TApplication::Instance().AdvanceClock(kTickMs);
+    s.out << "  clock at " << TApplication::Instance().Now() << " ms: the tick that removes " << args[0] << " ran\n";
+  }
   return true;
 }
 

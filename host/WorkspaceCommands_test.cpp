@@ -78,8 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
         WorkspaceCase{"palette", {"palette"}, true, "  UART: UART1, UART2\n"},
         WorkspaceCase{"builtins", {"icons", "echo end"}, true, "\n  Interrupts and Traps: "},
         WorkspaceCase{"drop_on_pin", {"drag UART1 pin 30", "icons"}, true, "  UART1: dropped\n"},
-        WorkspaceCase{"drop_outside", {"drag UART1 outside"}, true, "  UART1: refused\n"},
-        WorkspaceCase{"placed_twice", {"drag UART1", "drag UART1"}, true, "  UART1: dropped\n  UART1: refused\n"},
+        WorkspaceCase{"drop_outside", {"drag UART1 outside"}, true,
+                      "  UART1: refused: a palette entry dropped off the chip picture places nothing (drag UART1 chip, "
+                      "or pin N)\n"},
+        WorkspaceCase{"placed_twice", {"drag UART1", "drag UART1"}, true,
+                      "  UART1: dropped\n  UART1: refused: UART1 is on the chip already (drag-icon UART1 palette takes "
+                      "it back)\n"},
         WorkspaceCase{"unknown_entry", {"drag Nothing"}, false, "no palette entry Nothing"},
         WorkspaceCase{"not_configurable", {"hint 9"}, true, "  Pin 9 (MCLR) - Not Configurable  (hint window at most 160 pixels wide)\n"},
         WorkspaceCase{"free_pin", {"hint 1"}, true, ") - Not Assigned  (hint"},
@@ -94,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"drag SPI1", "configure SPI1", "press OK", "zoom SPI1", "drag-icon SPI1", "tick",
                        "drag UART1", "popup Oscillator Zoom"},
                       false,
-                      "  SPI1: refused\n  clock at 100 ms, 1 timer ticks\n  UART1: refused\n"
+                      "  SPI1: refused: the zoom view covers the chip (zoom close)\n  clock at 100 ms, 1 timer ticks\n"
+                      "  UART1: refused: the zoom view covers the chip (zoom close)\n"
                       "  failed: the icon Oscillator is not shown"},
         WorkspaceCase{"conflict",
                       {"drag \"32-bit Timer 2/3\"", "drag \"16-bit Timer 2\"", "configure \"32-bit Timer 2/3\"",

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/Commands.h"
+#include "host/Devices.h"
 #include "host/Session.h"
 #include "platform/files/FileBytes.h"
 
@@ -29,6 +30,8 @@ void PrintUsage(std::ostream& out) {
          "                                       or the end of the input (exit 1 when a line failed)\n"
          "\n"
          "The install folder defaults to the bundled data/install.\n"
+         "The program is build/normal/host/pelorin in the repository's folder; from there\n"
+         "./pelorin.sh run SCRIPT and ./pelorin.sh shell build it when needed and run it.\n"
          "\n";
   PrintCommandHelp(out);
 }
@@ -76,6 +79,9 @@ int Check(const Options& o) {
   HRESULT hr = session.Diagnostics()->LoadDeviceReport(device.c_str(), &report);
   std::cout << AnsiFromWide(std::u16string_view(report ? report : u"", SysStringLen(report)));
   SysFreeString(report);
+  // What the install folder lacks, which the report's empty fields show.
+  if (std::string missing = DeviceMissing(o.installDir, o.rest[0]); !missing.empty())
+    std::cout << "Why: " << missing << "\n";
   return hr == S_OK ? 0 : 1;
 }
 

@@ -23,6 +23,7 @@ class HostDevice : public IHostDevice, public CountedRefs {
     selected_ = true;
   }
   void Deselect() { selected_ = false; }
+  bool Selected() const { return selected_; }
   std::string Name() const { return AnsiFromWide(name_); }
 
   HRESULT QueryInterface(REFIID iid, void** out) override;

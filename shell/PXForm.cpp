@@ -165,14 +165,14 @@ void TPXForm::SystemTimerTimer(TObject*) {
   if (requestCode == kRequestNone && !waiting_.empty()) TakeWaitingRequest({waiting_.front()});
 }
 
-void TPXForm::TakeWaitingRequest(std::initializer_list<std::uint8_t> acceptable) {
+void TPXForm::TakeWaitingRequest(std::initializer_list<Request> acceptable) {
   requestCode = kRequestNone;
   if (waiting_.empty() || std::find(acceptable.begin(), acceptable.end(), waiting_.front()) == acceptable.end()) return;
   requestCode = waiting_.front();
   waiting_.pop_front();
 }
 
-void TPXForm::PostRequest(std::uint8_t code) {
+void TPXForm::PostRequest(Request code) {
   if (requestCode == kRequestNone || requestCode == code)
     requestCode = code;
   else if (waiting_.empty() || waiting_.back() != code)
@@ -269,7 +269,7 @@ void TPXForm::PackageReload() {
 }
 
 bool TPXForm::ReloadDevice() {
-  Teardown(1);
+  Teardown(TeardownMode::Reload);
   repository = GetOrCreateRepository();
   AnsiString name;
   if (!HostDeviceName(name)) return false;
@@ -317,15 +317,15 @@ void TPXForm::SetupCodeFileName() {
   CodeGenSaveDlg->FileName = project->IsOpen() ? project->GetString() + file : file;
 }
 
-void TPXForm::Teardown(int mode) {
+void TPXForm::Teardown(TeardownMode mode) {
   CancelModalShowings();
   SystemTimer->SetEnabled(false);
   // Requests and a restore list left for this Repository go with it.
   requestCode = kRequestNone;
   waiting_.clear();
   DropRestoreList();
-  workspace_->DestroyPlaced(mode == 1);
-  if (mode == 0) {
+  workspace_->DestroyPlaced(mode == TeardownMode::Reload);
+  if (mode == TeardownMode::Stop) {
     UnregisterMenu();
     CloseMessageForms();
   }

@@ -26,9 +26,13 @@ class Repository;
 class TPXFormImpl;
 
 // Request codes of the loop besides the workspace's (Workspace.h).
-constexpr std::uint8_t kRequestNone = 0;
-constexpr std::uint8_t kRequestFirstLoad = 1;
-constexpr std::uint8_t kRequestRebuild = 7;
+constexpr Request kRequestNone = Request::None;
+constexpr Request kRequestFirstLoad = Request::FirstLoad;
+constexpr Request kRequestRebuild = Request::Rebuild;
+
+// The teardown's modes: the plug-in's stop, and before the reload of a
+// package change (the palette's bar stays to be filled again).
+enum class TeardownMode { Stop = 0, Reload = 1 };
 
 // The module-wide running flag: set once a device is accepted and shown,
 // cleared by the plug-in's Stop.
@@ -75,7 +79,7 @@ class TPXForm : public TForm, private WorkspaceHost {
   char UserKeyPress(char key);
   void UserDblClick();
 
-  std::uint8_t requestCode = kRequestNone;
+  Request requestCode = kRequestNone;
   // The package chosen in the system parameters dialog, for the next load.
   AnsiString pendingPackage;
   Repository* repository = nullptr;
@@ -89,7 +93,7 @@ class TPXForm : public TForm, private WorkspaceHost {
   // mode 0: the host stops the plug-in; mode 1: before a package reload.
   // Every modal showing ends as Cancel; mode 0 also closes the message
   // forms.
-  void Teardown(int mode);
+  void Teardown(TeardownMode mode);
   bool LoadDeviceDescription();
   bool IsDeviceSupported(Repository* repository);
   void SetupCodeFileName();
@@ -104,7 +108,7 @@ class TPXForm : public TForm, private WorkspaceHost {
   void ForEachPlacedInstance(const std::function<bool(FeatureInstance*)>& visit) const;
   // Leaves a request for the next tick; a request left while another is
   // pending waits for its turn.
-  void PostRequest(std::uint8_t code) override;
+  void PostRequest(Request code) override;
 
   // Every hint the application shows: at most 160 pixels wide, shown
   // again after 500 ms.
@@ -130,12 +134,12 @@ class TPXForm : public TForm, private WorkspaceHost {
   void StoreDeviceName(const AnsiString& name);
   // The code becomes the request that waited longest when it is one of
   // those given, else none (and that request goes on waiting).
-  void TakeWaitingRequest(std::initializer_list<std::uint8_t> acceptable);
+  void TakeWaitingRequest(std::initializer_list<Request> acceptable);
   // The message forms shown and not yet closed close (and free themselves).
   void CloseMessageForms();
 
   TPXFormImpl* control_;
   std::unique_ptr<PXWorkspace> workspace_;
-  std::deque<std::uint8_t> waiting_;
+  std::deque<Request> waiting_;
   bool hasDevice_ = false;
 };

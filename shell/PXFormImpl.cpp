@@ -123,7 +123,7 @@ HRESULT TPXFormImpl::Start() {
 
 void TPXFormImpl::Shutdown() {
   PXForum::Instance().Detach();
-  form_->Teardown(0);
+  form_->Teardown(TeardownMode::Stop);
   projectWrapper_.reset();
   SetPluginRunning(false);
 }

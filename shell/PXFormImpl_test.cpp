@@ -348,12 +348,12 @@ TEST_F(ControlTest, RequestCodesAreClearedAtTheEndOfTheirTick) {
   CreateAndStart();
   Tick();
   ASSERT_TRUE(Form().HasDevice());
-  for (std::uint8_t code : {std::uint8_t{0}, kRequestRemovePlaced, kRequestZoomClosed, kRequestRemovePageUp,
-                            kRequestRemovePageDown, std::uint8_t{8}, std::uint8_t{200}}) {
+  for (Request code : {Request{0}, kRequestRemovePlaced, kRequestZoomClosed, kRequestRemovePageUp,
+                       kRequestRemovePageDown, Request{8}, Request{200}}) {
     Form().requestCode = code;
     Tick();
-    EXPECT_EQ(Form().requestCode, kRequestNone) << int{code};
-    EXPECT_TRUE(Form().HasDevice()) << int{code};
+    EXPECT_EQ(Form().requestCode, kRequestNone) << static_cast<int>(code);
+    EXPECT_TRUE(Form().HasDevice()) << static_cast<int>(code);
   }
 }
 

@@ -157,7 +157,7 @@ HRESULT loadInstances(Stream& stream, Repository* repository, TPXForm& form, Ans
 }
 
 HRESULT loadConfiguration(Stream& stream, TPXForm& form, AnsiString& problem) {
-  std::uint8_t remembered = form.requestCode;
+  Request remembered = form.requestCode;
   form.requestCode = kRequestNone;
   Repository* repository = form.repository;
   if (!repository) return E_UNEXPECTED;

@@ -324,13 +324,13 @@ void PXWorkspace::DrawDeviceName() {
 void PXWorkspace::CreatePinMarkers() {
   Repository* repo = Repo();
   int p = 0;
-  auto side = [this, &p](int count, std::uint8_t s) {
+  auto side = [this, &p](int count, PinSide s) {
     for (int pos = 0; pos < count && p < chip_.pinCount; ++pos, ++p) CreatePinMarker(pos, p, s);
   };
-  side(chip_.pinsLeft, 0);
-  if (chip_.pinsTop != 0) side(chip_.pinsBottom, 1);
-  side(chip_.pinsRight, 2);
-  if (chip_.pinsTop != 0) side(chip_.pinsTop, 3);
+  side(chip_.pinsLeft, PinSide::Left);
+  if (chip_.pinsTop != 0) side(chip_.pinsBottom, PinSide::Bottom);
+  side(chip_.pinsRight, PinSide::Right);
+  if (chip_.pinsTop != 0) side(chip_.pinsTop, PinSide::Top);
 
   ResourceList<PinResource>* pins = repo ? repo->GetPins() : nullptr;
   const std::uint32_t count = pins ? std::min<std::uint32_t>(pins->Size(), static_cast<std::uint32_t>(chip_.pinCount)) : 0;
@@ -349,11 +349,11 @@ void PXWorkspace::CreatePinMarkers() {
   pinsLaidOut_ = 1;
 }
 
-void PXWorkspace::CreatePinMarker(std::int32_t position, std::int32_t pin, std::uint8_t side) {
+void PXWorkspace::CreatePinMarker(std::int32_t position, std::int32_t pin, PinSide side) {
   if (pin < 0 || pin >= static_cast<int>(chip_.pinTable.size())) return;
   auto* marker = new TPaintBox(SimChipImage);
   marker->Name = "Pin" + IntToAnsiString(pin + 1);
-  if (side == 0 || side == 2) {
+  if (side == PinSide::Left || side == PinSide::Right) {
     marker->Height = chip_.pinWidth - 2;
     marker->Width = chip_.pinHeight - 1;
   } else {
@@ -375,7 +375,7 @@ void PXWorkspace::CreatePinMarker(std::int32_t position, std::int32_t pin, std::
   PlacePinMarker(pin, side);
 }
 
-void PXWorkspace::PlacePinMarker(std::int32_t pin, std::uint8_t side) {
+void PXWorkspace::PlacePinMarker(std::int32_t pin, PinSide side) {
   if (pin < 0 || pin >= static_cast<int>(chip_.pinTable.size())) return;
   PinEntry& e = chip_.pinTable[static_cast<size_t>(pin)];
   if (!e.marker) return;
@@ -387,19 +387,19 @@ void PXWorkspace::PlacePinMarker(std::int32_t pin, std::uint8_t side) {
   const int f1 = IW % 2 == 1 ? 1 : 0;
   const int f2 = (IW % 2 == 1 && W % 2 == 1) ? 1 : 0;
   switch (side) {
-    case 0:
+    case PinSide::Left:
       e.x = f0;
       e.y = pitch * e.position + chip_.leftTopY + 1;
       e.marker->Left = ox + f0;
       e.marker->Top = oy + e.y;
       break;
-    case 1:
+    case PinSide::Bottom:
       e.x = pitch * e.position + chip_.topLeftX + f1;
       e.y = H - chip_.pinHeight;
       e.marker->Left = ox + e.x;
       e.marker->Top = IH / 2 + (H / 2 - chip_.pinHeight);
       break;
-    case 2:
+    case PinSide::Right:
       e.x = W - chip_.pinHeight + f2;
       e.y = (chip_.pinsRight - e.position - 1) * pitch + chip_.leftTopY + 1;
       e.marker->Left = IW / 2 + (W / 2 - chip_.pinHeight) + f2;

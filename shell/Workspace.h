@@ -26,19 +26,34 @@ class PinResource;
 class Repository;
 class TOutputForm;
 
+// The request codes of the main form's loop, by their numbers.
+enum class Request : std::uint8_t {
+  None = 0,
+  FirstLoad = 1,
+  RemovePlaced = 2,
+  ZoomClosed = 3,
+  RemovePageUp = 4,
+  RemovePageDown = 5,
+  PackageChange = 6,
+  Rebuild = 7,
+};
+
+// The side of the chip picture a pin stands on.
+enum class PinSide : std::uint8_t { Left = 0, Bottom = 1, Right = 2, Top = 3 };
+
 // Request codes of the main form's loop that the workspace leaves.
-constexpr std::uint8_t kRequestRemovePlaced = 2;
-constexpr std::uint8_t kRequestZoomClosed = 3;
-constexpr std::uint8_t kRequestRemovePageUp = 4;
-constexpr std::uint8_t kRequestRemovePageDown = 5;
-constexpr std::uint8_t kRequestPackageChange = 6;
+constexpr Request kRequestRemovePlaced = Request::RemovePlaced;
+constexpr Request kRequestZoomClosed = Request::ZoomClosed;
+constexpr Request kRequestRemovePageUp = Request::RemovePageUp;
+constexpr Request kRequestRemovePageDown = Request::RemovePageDown;
+constexpr Request kRequestPackageChange = Request::PackageChange;
 
 // What the workspace needs of the main form.
 class WorkspaceHost {
  public:
   virtual ~WorkspaceHost() = default;
   // Leaves a request for the next tick of the request loop.
-  virtual void PostRequest(std::uint8_t code) = 0;
+  virtual void PostRequest(Request code) = 0;
   // The data folder, ending in a backslash.
   virtual AnsiString DataFolder() const = 0;
   // The plug-in's channel of the host's output window.
@@ -53,7 +68,7 @@ class WorkspaceHost {
 struct PinEntry {
   std::int32_t position = 0;
   std::int32_t x = 0, y = 0;  // corner in picture pixels; the fill point is (x + 2, y + 2)
-  std::uint8_t side = 0;      // 0 left, 1 bottom, 2 right, 3 top
+  PinSide side = PinSide::Left;
   std::uint8_t state = 0;     // 0 free, 1 claimed, 2 in conflict, 4 not configurable
   TPaintBox* marker = nullptr;
 };
@@ -123,8 +138,8 @@ class PXWorkspace : private PlacedPeripheralHost, private DialogHost {
   void LoadChipView(bool restoring);
   void DrawDeviceName();
   void CreatePinMarkers();
-  void CreatePinMarker(std::int32_t position, std::int32_t pin, std::uint8_t side);
-  void PlacePinMarker(std::int32_t pin, std::uint8_t side);
+  void CreatePinMarker(std::int32_t position, std::int32_t pin, PinSide side);
+  void PlacePinMarker(std::int32_t pin, PinSide side);
   void PaintPinMarkers();
   bool UpdatePinDisplay(PlacedPeripheral* node);
   bool IsOutsideChipPicture(int x, int y) const;

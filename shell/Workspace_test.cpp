@@ -15,7 +15,7 @@ namespace {
 class FakeHost : public WorkspaceHost {
  public:
   explicit FakeHost(std::string folder) : folder_(std::move(folder)) {}
-  void PostRequest(std::uint8_t code) override { requests.push_back(code); }
+  void PostRequest(Request code) override { requests.push_back(code); }
   AnsiString DataFolder() const override { return folder_; }
   void WriteOutput(const AnsiString& text) override {
     output = text;
@@ -25,7 +25,7 @@ class FakeHost : public WorkspaceHost {
   AnsiString PendingPackage() const override { return pending; }
   void SetPendingPackage(const AnsiString& package) override { pending = package; }
 
-  std::vector<std::uint8_t> requests;
+  std::vector<Request> requests;
   AnsiString pending;
   AnsiString output;
   int writes = 0;
@@ -163,7 +163,8 @@ struct WorkspaceFixture : ::testing::Test {
 TEST_F(WorkspaceFixture, MarkersRunCounterClockwiseOnFourSides) {
   Load(kFourSided);
   const auto& table = ws->Chip().pinTable;
-  const int sides[] = {0, 0, 1, 1, 2, 2, 3, 3};
+  const PinSide sides[] = {PinSide::Left,  PinSide::Left,  PinSide::Bottom, PinSide::Bottom,
+                           PinSide::Right, PinSide::Right, PinSide::Top,    PinSide::Top};
   for (int n = 1; n <= 8; ++n) {
     SCOPED_TRACE("pin " + std::to_string(n));
     EXPECT_EQ(table[static_cast<size_t>(n - 1)].side, sides[n - 1]);
@@ -187,7 +188,7 @@ TEST_F(WorkspaceFixture, ATwoSidedPackageHasLeftAndRightMarkersOnly) {
   Load(kTwoSided);
   const auto& table = ws->Chip().pinTable;
   for (int n = 1; n <= 6; ++n) {
-    EXPECT_EQ(table[static_cast<size_t>(n - 1)].side, n <= 3 ? 0 : 2) << n;
+    EXPECT_EQ(table[static_cast<size_t>(n - 1)].side, n <= 3 ? PinSide::Left : PinSide::Right) << n;
     EXPECT_EQ(At(kTwoSided.fillPoints[static_cast<size_t>(n - 1)]), kFree) << n;
   }
   // The device text is centred at the top, on its black box.
@@ -234,7 +235,7 @@ TEST_F(WorkspaceFixture, PinsShowClaimsConflictsAndReleases) {
   // then the only claimer again.
   host->requests.clear();
   ASSERT_TRUE(Automation::DragAndDrop(n2->icon, ws->ListBar()->ListView(), 5, 5));
-  EXPECT_EQ(host->requests, std::vector<std::uint8_t>{kRequestRemovePlaced});
+  EXPECT_EQ(host->requests, std::vector<Request>{kRequestRemovePlaced});
   ws->RemoveMarkedPeripherals();
   EXPECT_EQ(Node("UART2"), nullptr);
   EXPECT_FALSE(uart2->IsAttached());
@@ -361,7 +362,7 @@ TEST_F(WorkspaceFixture, ZoomBoxHasARowPerClaimedPinAndClosesOnTheNextTick) {
   EXPECT_FALSE(DragEntry(11, "UART2", ws->SimChipImage, 250, 250));
   host->requests.clear();
   node->zoomImage->UserClick();
-  EXPECT_EQ(host->requests, std::vector<std::uint8_t>{kRequestZoomClosed});
+  EXPECT_EQ(host->requests, std::vector<Request>{kRequestZoomClosed});
   ws->RestoreAfterZoom();
   EXPECT_EQ(node->zoomImage, nullptr);
   EXPECT_TRUE(node->icon->Visible);
@@ -383,7 +384,7 @@ TEST_F(WorkspaceFixture, IconsBeyondThePageAreHiddenAndPagedIn) {
   EXPECT_FALSE(ws->Head()->icon->Visible);
   EXPECT_TRUE(ws->Head()->next->icon->Visible);
   ASSERT_NE(ws->Chip().pageUpButton, nullptr);
-  EXPECT_EQ(host->requests, std::vector<std::uint8_t>{kRequestRemovePageDown});  // the last icon is visible
+  EXPECT_EQ(host->requests, std::vector<Request>{kRequestRemovePageDown});  // the last icon is visible
   ws->RemovePageDownButton();
   ws->Chip().pageUpButton->UserClick();
   EXPECT_EQ(ws->Chip().firstVisible, 0);
@@ -565,7 +566,7 @@ INSTANTIATE_TEST_SUITE_P(Packages, PackageColours, ::testing::Values(&kFourSided
 TEST_F(WorkspaceFixture, ABottomPinUnderTheCentreGetsTheDiscrepancyWarning) {
   Load(kFourSided);
   ws->Chip().topLeftX = 178;  // pin 4, the second of the bottom side, now lies at x = 200, the centre
-  ws->PlacePinMarker(3, 1);
+  ws->PlacePinMarker(3, PinSide::Bottom);
   ASSERT_EQ(ws->Chip().pinTable[3].x, 200);
   ASSERT_TRUE(DragEntry(9, "SPI1", ws->SimChipImage, 250, 250));
   PlacedPeripheral* node = Node("SPI1");

@@ -108,7 +108,7 @@ void PXWorkspace::DrawZoomRow(TImage* box, int direction, const AnsiString& pinN
     fill = clYellow;
   }
   const int cx = SimChipImage->Picture.Width() / 2;
-  const int side = entry->side, x = entry->x;
+  const int side = static_cast<int>(entry->side), x = entry->x;
   const bool vertical = side == 1 || side == 3;
   const bool right = (side == 0 && f == 0) || (side == 2 && f == 1) || (vertical && x > cx && f == 1) ||
                      (vertical && x < cx && f == 0);
@@ -158,7 +158,7 @@ void PXWorkspace::DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int dire
     }
     return d;
   };
-  switch (entry->side) {
+  switch (static_cast<int>(entry->side)) {
     case 2: {
       const int x1 = x - 2 - kPinNumberRoom, y1 = y + mh / 2;
       const int d = lane(x1 - R, g.BR, g.TR);
@@ -176,7 +176,7 @@ void PXWorkspace::DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int dire
       break;
     }
     default: {
-      const bool bottom = entry->side == 1;
+      const bool bottom = entry->side == PinSide::Bottom;
       const int x1 = x + mw / 2, y1 = bottom ? y - 2 - kPinNumberRoom : y + mh + 2 + kPinNumberRoom;
       if (x > R || x <= L - 12) {
         const int edge = x > R ? R : L;

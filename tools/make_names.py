@@ -2,7 +2,10 @@
 """Writes data/NAMES.md: every name that the plug-in looks up in the bundled
 data, with the place the data provides it.  Generated from the same tables
 as the documents (tools/dev_dsp.py, tools/dev_dsp_small.py, tools/dev_8bit.py, tools/templates.py),
-so it stays accurate when they change: run it after make_devices.py."""
+so it stays accurate when they change: run it after make_devices.py.
+
+    python3 tools/make_names.py            write data/NAMES.md
+    python3 tools/make_names.py --check    only check that the committed file is what the tables make"""
 
 import os
 import sys
@@ -396,8 +399,15 @@ def main():
     out.append("")
 
     path = os.path.join(ROOT, "data", "NAMES.md")
+    text = "\n".join(out)
+    if "--check" in sys.argv:
+        with open(path, encoding="utf-8") as f:
+            if f.read() != text:
+                sys.exit("%s differs from what the tables make: run python3 tools/make_names.py"
+                         % os.path.relpath(path, ROOT))
+        return
     with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(out))
+        f.write(text)
     print("wrote", os.path.relpath(path, ROOT))
 
 
