@@ -186,6 +186,11 @@ TEST(A2DDependency, ConversionAndSampleTiming) {
       {true, 10.0, "d1", "1.0", 20, "0.65", "0.00"},
       {true, 7.3728, "d3", "1.0", 4, "2.60", "-22.88"},
       {true, 10.0, "d4", "0", 0, "2.60", "100.00"},  // an actual sample time of 0
+      // two significant digits, an exact half rounded away from zero once
+      {true, 4.0, "d2", "1.0", 4, "3.30", "0.00"},
+      {true, 2.0, "d1", "1.0", 4, "3.30", "0.00"},
+      {true, 8.0, "d4", "1.0", 4, "3.30", "0.00"},
+      {true, 0.2, "d1", "10.0", 4, "33.00", "0.00"},
       // the last source gives no divider: the first one stands in
       {true, 10.0, "rc", "1.0", 20, "", "0.00"},
       // the 8-bit family knows the first two dividers only, and shows no
