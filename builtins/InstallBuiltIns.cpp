@@ -7,6 +7,7 @@
 
 #include "builtins/BaudRate.h"
 #include "builtins/BuiltInFeatures.h"
+#include "builtins/CalculatorSupport.h"
 #include "builtins/CompareCalculators.h"
 #include "builtins/Dependencies.h"
 #include "builtins/DspFamily.h"
@@ -121,9 +122,10 @@ AnsiString TimerText(const AnsiString& instanceName) {
   return text.empty() ? AnsiString("1") : text;
 }
 
-// Sets a text in the feature's edit setting and in every instance's copy.
-void SetTextEverywhere(Feature* feature, const AnsiString& settingName, const AnsiString& text) {
-  if (UserControlEdit* edit = FindEdit(feature, settingName)) edit->SetText(text);
+// Makes a text the default of the feature's edit setting and of every
+// instance's copy, so that a reset returns to it.
+void SetDefaultEverywhere(Feature* feature, const AnsiString& settingName, const AnsiString& text) {
+  if (UserControlEdit* edit = FindEdit(feature, settingName)) edit->SetDefaultText(text);
   Repository* repository = GetRepository();
   FeatureInstances* instances = repository ? repository->GetFeatureInstances() : nullptr;
   if (!instances) return;
@@ -132,7 +134,7 @@ void SetTextEverywhere(Feature* feature, const AnsiString& settingName, const An
     if (instance->GetFeature() != feature) continue;
     UserControl* setting = instance->FindUserControl(settingName);
     if (setting && setting->GetType() == UserControl::TypeEdit)
-      if (auto* edit = dynamic_cast<UserControlEdit*>(setting)) edit->SetText(text);
+      if (auto* edit = dynamic_cast<UserControlEdit*>(setting)) edit->SetDefaultText(text);
   }
 }
 
@@ -186,7 +188,7 @@ void InstallI2CCalculators() {
   for (std::uint32_t i = 0; instances && i < instances->GetInstances().Size(); ++i)
     if (instances->GetInstances()[i]->GetFeature() == feature)
       if (UserControl* setting = instances->GetInstances()[i]->FindUserControl("nodeAddr")) unlock(setting);
-  SetTextEverywhere(feature, "nodeAddr", "0");
+  SetDefaultEverywhere(feature, "nodeAddr", "0");
 }
 
 void InstallSpiDependency() {
@@ -231,7 +233,7 @@ void InstallPwmCalculators() {
   // A period of 0 is shorter than one count of any clock: the time base
   // starts at 0.05 ms (20 kHz), some hundreds of counts at the clocks the
   // oscillators start with.
-  SetTextEverywhere(feature, "motorPwmDesiredPeriod", "0.05");
+  SetDefaultEverywhere(feature, "motorPwmDesiredPeriod", "0.05");
 }
 
 void InstallOutputCompareCalculators() {
@@ -249,7 +251,7 @@ void InstallOutputCompareCalculators() {
     };
     for (const auto& row : rows) {
       // The edit texts are not shared with the instances: each gets its own.
-      if (ClaimOnAction(feature, row.setting, row.field, row.source)) SetTextEverywhere(feature, row.setting, "0000");
+      if (ClaimOnAction(feature, row.setting, row.field, row.source)) SetDefaultEverywhere(feature, row.setting, "0000");
       else showErrorBox(row.missing, "Error");
     }
   }
@@ -368,6 +370,31 @@ void InstallCcpCalculators() {
   InstallCcpCompareValue("CCPOC");
 }
 
+void InstallRateDefaults() {
+  // A rate of 0 (what the loader gives an edit its document leaves empty)
+  // reaches nothing and is refused when typed: such a rate starts at a
+  // usual one, in the unit the feature starts with.
+  const struct {
+    const char* feature;
+    const char* setting;
+    const char* inBps;
+    const char* inKbps;  // also the text of a setting without units
+  } rates[] = {
+      {"UART", "baudRate", "9600", "9.6"},
+      {"USART", "baudRate", "9600", "9.6"},
+      {"I2C", "baudRate", "100000", "100"},
+      {"DCI", "clockRate", "256", "256"},  // kHz
+  };
+  for (const auto& rate : rates) {
+    Feature* feature = FindFeature(rate.feature);
+    UserControlEdit* edit = FindEdit(feature, rate.setting);
+    if (!edit || TryStrToFloat(edit->GetText()).value_or(0.0) > 0.0) continue;
+    UserControl* units = feature->FindUserControl("baudRateUnits");
+    const bool bps = units && units->CurrentValue() && SameText(pxcalc::CurrentText(units), "bps");
+    SetDefaultEverywhere(feature, rate.setting, bps ? rate.inBps : rate.inKbps);
+  }
+}
+
 void InstallBuiltIns() {
   Repository* repository = GetRepository();
   if (!repository) return;
@@ -402,6 +429,7 @@ void InstallBuiltIns() {
   InstallDciCalculator();
   InstallCanCalculators();
   InstallCcpCalculators();
+  InstallRateDefaults();
   InstallTextRules();
 
   if (FeatureInstances* instances = repository->GetFeatureInstances())

@@ -9,6 +9,7 @@
 #include "builtins/SimpleCalculators.h"
 #include "model/Feature.h"
 #include "model/Repository.h"
+#include "platform/forms/Controls.h"
 
 NumberRule::NumberRule(AnsiString field, AcceptedNumbers range) : field_(std::move(field)), range_(range) {}
 
@@ -19,6 +20,18 @@ std::optional<AnsiString> NumberRule::Refusal(const UserControlEdit&, const Ansi
 
 bool NumberRule::Readable(const AnsiString& text) const {
   return range_.whole ? TryStrToInt64(text).has_value() : TryStrToFloat(text).has_value();
+}
+
+std::optional<AnsiString> BaudRateRule::Refusal(const UserControlEdit& setting, const AnsiString& text) const {
+  AnsiString unit;
+  if (UserControl* units = pxcalc::FindSibling(&setting, "baudRateUnits")) {
+    unit = pxcalc::CurrentText(units);
+    if (auto* list = dynamic_cast<const TComboBox*>(units->GetControl()); list && list->ItemIndex() >= 0)
+      unit = list->Text();
+  }
+  const AcceptedNumbers range{SameText(unit, "kbps") ? 0.001 : 1.0, HUGE_VAL};
+  if (ParseAcceptedNumber(text, range)) return std::nullopt;
+  return UnusableNumberMessage("Baud Rate", text, range);
 }
 
 HexRule::HexRule(AnsiString field, std::uint32_t bits, bool prefixAllowed)
@@ -72,7 +85,8 @@ void InstallTextRules() {
   if (!repository) return;
   auto feature = [&](const char* name) { return repository->FindFeature(name); };
 
-  for (const char* name : {"UART", "USART", "I2C"}) SetRule(feature(name), "baudRate", Number("Baud Rate", kPositive));
+  for (const char* name : {"UART", "USART", "I2C"})
+    SetRule(feature(name), "baudRate", std::make_shared<BaudRateRule>());
   const double addressLimit = IsDspFamily() ? 1023.0 : 255.0;
   SetRule(feature("I2C"), "nodeAddr",
           std::make_shared<NumberRule>("Node Address", AcceptedNumbers{0.0, addressLimit, false, true}));

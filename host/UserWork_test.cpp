@@ -96,7 +96,7 @@ WorkCase RefusedBaudRate(const char* name, const std::string& typed, const std::
            {"press Apply"},
            {"expect control baudRate 9600"},
            {"press OK"}},
-          {"Error: Baud Rate: \"" + shown + "\" cannot be used.\nEnter a number above 0."}};
+          {"Error: Baud Rate: \"" + shown + "\" cannot be used.\nEnter a number of at least 1."}};
 }
 
 const std::string kLongest(255, '0');
@@ -107,15 +107,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedBaudRate("baud_not_a_number", "abc", "abc"), RefusedBaudRate("baud_zero", "0", "0"),
         RefusedBaudRate("baud_negative", "-1", "-1"), RefusedBaudRate("baud_nan", "nan", "nan"),
         RefusedBaudRate("baud_inf", "inf", "inf"), RefusedBaudRate("baud_empty", "", ""),
-        RefusedBaudRate("baud_format", "%s%n", "%s%n"), RefusedBaudRate("baud_not_text", "\xff\xfe", "??"),
+        RefusedBaudRate("baud_format", "%s%n", "%s%n"), RefusedBaudRate("baud_below_one", "0.5", "0.5"), RefusedBaudRate("baud_not_text", "\xff\xfe", "??"),
         WorkCase{"usart_baud",
                  "TEQ27F452",
                  {{"drag USART1"}, {"configure USART1"}, {"set baudRate x9600"}, {"press OK"}},
-                 {"Error: Baud Rate: \"x9600\" cannot be used.\nEnter a number above 0."}},
+                 {"Error: Baud Rate: \"x9600\" cannot be used.\nEnter a number of at least 1."}},
         WorkCase{"i2c_baud",
                  "sxTEQ41F7250",
                  {{"drag I2C"}, {"configure I2C"}, {"set baudRate 1e400"}, {"press OK"}},
-                 {"Error: Baud Rate: \"1e400\" cannot be used.\nEnter a number above 0."}},
+                 {"Error: Baud Rate: \"1e400\" cannot be used.\nEnter a number of at least 0.001."}},
+        WorkCase{"i2c_baud_below_one_bps",
+                 "sxTEQ41F7250",
+                 {{"drag I2C"}, {"configure I2C"}, {"set baudRate 0.0005"}, {"press OK"}},
+                 {"Error: Baud Rate: \"0.0005\" cannot be used.\nEnter a number of at least 0.001."}},
         WorkCase{"i2c_node_address_too_wide",
                  "sxTEQ41F7250",
                  {{"drag I2C"}, {"configure I2C"}, {"choose mode \"Slave, 7bit\""}, {"set nodeAddr 1024"},
