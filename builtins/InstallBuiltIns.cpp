@@ -12,6 +12,7 @@
 #include "builtins/Dependencies.h"
 #include "builtins/DspFamily.h"
 #include "builtins/MotorPwm.h"
+#include "builtins/OscillatorClock.h"
 #include "builtins/SimpleCalculators.h"
 #include "builtins/TextNumbers.h"
 #include "builtins/TextRules.h"
@@ -395,6 +396,23 @@ void InstallRateDefaults() {
   }
 }
 
+void InstallOscillatorDefaults() {
+  // An oscillator never applied counts with the frequency its dialog shows:
+  // its settings hold that clock and its Fcy from the start, so that the
+  // setup report, a save and the code all state the clock in effect.
+  Repository* repository = GetRepository();
+  FeatureInstance* oscillator = repository ? repository->FindFeatureInstance("Oscillator") : nullptr;
+  ClockTexts texts;
+  if (!oscillator || oscillator->IsInUse() || !OscillatorClockTexts(*oscillator, texts)) return;
+  const FcyResult clock = ComputeFcy(texts);
+  if (!clock.ok) return;
+  Feature* feature = oscillator->GetFeature();
+  // A source that is not primary names its own frequency; the typed one
+  // stays as the document gives it.
+  if (IsPrimarySource(texts.clockSource)) SetDefaultEverywhere(feature, "clockFreq", texts.clockFreq);
+  SetDefaultEverywhere(feature, "fcy", FcyText(clock));
+}
+
 void InstallBuiltIns() {
   Repository* repository = GetRepository();
   if (!repository) return;
@@ -430,6 +448,7 @@ void InstallBuiltIns() {
   InstallCanCalculators();
   InstallCcpCalculators();
   InstallRateDefaults();
+  InstallOscillatorDefaults();
   InstallTextRules();
 
   if (FeatureInstances* instances = repository->GetFeatureInstances())

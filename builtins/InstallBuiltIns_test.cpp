@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "builtins/BaudRate.h"
+#include "builtins/OscillatorClock.h"
 #include "builtins/CalculatorTestSupport.h"
 #include "builtins/SimpleCalculators.h"
 #include "loader/XMLContainer.h"
@@ -224,6 +225,30 @@ TEST_P(BundledDevices, InstallWithoutMessagesAndFindEveryNameOnApply) {
         ADD_FAILURE() << instances[i]->GetName() << ": " << m.caption << ": " << m.text;
     sink.Clear();
   }
+}
+
+// An oscillator never applied holds the clock the first load counts with,
+// as its dialog shows it: what the setup report prints and a save keeps,
+// also after a reset.
+TEST_P(BundledDevices, AnOscillatorNeverAppliedHoldsTheClockInEffect) {
+  RecordingMessageSink sink;
+  ScopedFcy clock(1.0);
+  DeleteRepository();
+  Repository* repository = GetOrCreateRepository();
+  TXMLContainer container;
+  ASSERT_TRUE(container.LoadDevice(repository, GetParam()));
+  container.Close();
+  InstallBuiltIns();
+  ASSERT_TRUE(EstablishClockFromOscillator(repository));
+  FeatureInstance* oscillator = repository->FindFeatureInstance("Oscillator");
+  ASSERT_NE(oscillator, nullptr);
+  for (int reset = 0; reset < 2; ++reset) {
+    EXPECT_EQ(TextOf(oscillator, "clockFreq"), "20.0");
+    EXPECT_EQ(TextOf(oscillator, "fcy"), "5.00");
+    EXPECT_DOUBLE_EQ(GetFcy(), 5.0);
+    oscillator->Reset();
+  }
+  EXPECT_TRUE(sink.Messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, BundledDevices, ::testing::ValuesIn(kBundledDevices));
