@@ -112,7 +112,7 @@ bool CalcA2D12BitDependancy::Apply(UserControl* setting) {
   auto& usable = lastSample_.try_emplace(instance->GetName(), samplePeriod->GetDefaultText()).first->second;
   if (countOf(*typed) > most) {
     pxcalc::Message(UnusableNumberMessage("Sample Period (usec, at this clock)", samplePeriod->GetText(),
-                                          {0.0, most * tad * 1000000.0}),
+                                          {0.0, (most + 1.0) * tad * 1000000.0, false, false, true}),
                     "Error");
     samplePeriod->SetText(usable);
     typed = pxcalc::ParseFloat(usable).value_or(0.0);

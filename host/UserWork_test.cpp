@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"set samplePeriod 2"}, {"press Apply"}, {"set samplePeriod 1e308"}, {"press Apply"},
                   {"expect control samplePeriod 2"}, {"expect control samplePeriodError 0.00"}, {"press OK"}},
                  {"Error: Sample Period (usec, at this clock): \"1e308\" cannot be used.\nEnter a number from 0 "
-                  "to 3.1."}},
+                  "to below 3.2."}},
         WorkCase{"can_identifier_too_wide",
                  "sxTEQ41F7250",
                  {{"drag CAN1"}, {"configure CAN1"}, {"tab \"RX Filters\""}, {"set sid0 7FF"}, {"press Apply"},
