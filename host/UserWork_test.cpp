@@ -120,6 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "sxTEQ41F7250",
                  {{"drag I2C"}, {"configure I2C"}, {"set baudRate 0.0005"}, {"press OK"}},
                  {"Error: Baud Rate: \"0.0005\" cannot be used.\nEnter a number of at least 0.001."}},
+        // The period the installer starts with is the one a reset restores.
+        WorkCase{"pwm_placed_again_keeps_its_period",
+                 "sxTEQ41F7250",
+                 {{"drag PWM"}, {"configure PWM"}, {"press OK"}, {"drag-icon PWM"}, {"tick"}, {"drag PWM"},
+                  {"configure PWM"}, {"expect control motorPwmDesiredPeriod 0.05"}, {"press OK"}},
+                 {}},
+        // A DCI's rate starts at one its divider reaches, and typed back is taken.
+        WorkCase{"dci_clock_rate_typed_back",
+                 "sxTEQ41F7250",
+                 {{"drag DCI"}, {"configure DCI"}, {"expect control clockRate 256"}, {"set clockRate 128"},
+                  {"press Apply"}, {"set clockRate 256"}, {"press OK"}},
+                 {}},
         WorkCase{"i2c_node_address_too_wide",
                  "sxTEQ41F7250",
                  {{"drag I2C"}, {"configure I2C"}, {"choose mode \"Slave, 7bit\""}, {"set nodeAddr 1024"},
