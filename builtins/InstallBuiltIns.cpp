@@ -252,8 +252,10 @@ void InstallOutputCompareCalculators() {
     };
     for (const auto& row : rows) {
       // The edit texts are not shared with the instances: each gets its own.
-      if (ClaimOnAction(feature, row.setting, row.field, row.source)) SetDefaultEverywhere(feature, row.setting, "0000");
-      else showErrorBox(row.missing, "Error");
+      if (ClaimOnAction(feature, row.setting, row.field, row.source))
+        SetDefaultEverywhere(feature, row.setting, "0000");
+      else
+        showErrorBox(row.missing, "Error");
     }
   }
 }
