@@ -91,13 +91,40 @@ TEST(BaudRate, ChoosesTheClosestReachableRate) {
   }
 }
 
+// The I2C generator of the 8-bit family has no high-baud setting: the
+// calculator itself chooses the scale of one count per cycle, which puts
+// Fcy / rate - 1 into SSPADD.
 TEST(BaudRate, TheI2CGeneratorWithoutHighSpeedSettingCountsEveryCycle) {
-  ScopedDspFamily family(false);
-  ScopedFcy clock(10.0);
-  const BaudRateResult r = CalculateBaudRate(10000000.0, 100000, 8, 0.125);
-  EXPECT_EQ(r.registerValue, 99u);
-  EXPECT_DOUBLE_EQ(r.errorPercent, 0.0);
-  EXPECT_FALSE(r.outOfBounds);
+  const struct {
+    const char* units;
+    const char* rate;
+    std::uint32_t sspadd;
+    const char* error;
+  } cases[] = {
+      {"kbps", "100", 99, "0.00"},
+      {"kbps", "400", 24, "0.00"},
+      {"bps", "100000", 99, "0.00"},
+      {"kbps", "300", 32, "1.01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.rate) + " " + c.units);
+    ScopedDspFamily family(false);
+    ScopedFcy clock(10.0);
+    ModelFixture fixture;
+    fixture.SetRegisters({Register16("SSPADD", {{"i1_I2CBRG", 0x00FF}})});
+    Feature* i2c = fixture.AddFeature("I2C");
+    fixture.AddEdit(i2c, "baudRate", "100");
+    fixture.AddEdit(i2c, "baudRateError", "");
+    fixture.AddChoice(i2c, "baudRateUnits", 1, {{"bps", "bps", {}}, {"kbps", "kbps", {}}});
+    FeatureInstance* i2c1 = fixture.AddInstance(i2c, "1");
+    InstallI2CCalculators();
+    Select(i2c1, "baudRateUnits", c.units);
+    SetText(i2c1, "baudRate", c.rate);
+    i2c1->Apply();
+    EXPECT_EQ(FieldValue("i1_I2CBRG"), c.sspadd);
+    EXPECT_EQ(TextOf(i2c1, "baudRateError"), c.error);
+    EXPECT_TRUE(fixture.MessageTexts().empty());
+  }
   // Without a divisor there is no rate to reach, and nothing divides by 0.
   EXPECT_EQ(CalculateBaudRate(10000000.0, 9600, 0, 1.0).registerValue, 0u);
   EXPECT_EQ(CalculateBaudRate(10000000.0, 0, 16, 1.0).registerValue, 0u);

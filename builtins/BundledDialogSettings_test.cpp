@@ -428,6 +428,31 @@ TEST_P(BundledDialogSettings, AToDRowsAreTheAnalogInputsOfThePackage) {
   }
 }
 
+// What an edit starts with is what its rule accepts when typed back, and a
+// reset returns to it: the defaults the installers set are the settings'.
+TEST_P(BundledDialogSettings, EveryEditStartsWithAndResetsToAUsableText) {
+  ASSERT_TRUE(loaded_);
+  for (FeatureInstance* instance : Peripherals()) {
+    for (UserControl* setting : instance->GetUserControls()) {
+      auto* edit = dynamic_cast<UserControlEdit*>(setting);
+      if (!edit || !edit->GetAction() || !edit->GetAction()->GetTextRule()) continue;
+      const std::string where = instance->GetName() + "." + edit->GetName() + " \"" + edit->GetText() + "\"";
+      EXPECT_EQ(edit->GetText(), edit->GetDefaultText()) << where;
+      EXPECT_EQ(edit->Refusal(edit->GetText()).value_or(""), "") << where;
+    }
+    const std::vector<std::pair<UserControlEdit*, AnsiString>> before = [&] {
+      std::vector<std::pair<UserControlEdit*, AnsiString>> texts;
+      for (UserControl* setting : instance->GetUserControls())
+        if (auto* edit = dynamic_cast<UserControlEdit*>(setting)) texts.emplace_back(edit, edit->GetText());
+      return texts;
+    }();
+    instance->Reset();
+    for (const auto& [edit, text] : before)
+      EXPECT_EQ(edit->GetText(), text) << instance->GetName() << "." << edit->GetName() << " after a reset";
+  }
+  for (const MessageRecord& m : sink_.Messages()) ADD_FAILURE() << m.caption << ": " << m.text;
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, BundledDialogSettings, ::testing::ValuesIn(kBundledDevices));
 
 }  // namespace

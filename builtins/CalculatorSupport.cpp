@@ -105,11 +105,11 @@ AnsiString General(double value) {
   return s == "-0" ? AnsiString("0") : s;
 }
 
-AnsiString Fixed2(double value) {
+AnsiString Fixed2(double value, int precision) {
   // Two decimals hold 15 significant digits up to 10^13; a larger value,
   // or one that is no number, is written in the general form.
   if (!(std::fabs(value) < 1e13)) return General(value);
-  return FormatFixed(value, 2);
+  return FormatFixed(value, 2, precision);
 }
 
 double ErrorPercent(double actual, double desired, double divisor) {

@@ -56,9 +56,10 @@ std::uint32_t ClampToBits(std::uint64_t value, unsigned bits);
 std::optional<double> ParseFloat(const AnsiString& text);
 // What a calculated field shows never holds more than 15 significant
 // digits, "inf" or "nan".
-// Two decimals, fixed, an exact half rounded away from zero ("0.16",
-// "78.13"); never "-0.00". From 10^13 on, the general form.
-AnsiString Fixed2(double value);
+// Two decimals, fixed, with at most precision significant digits, rounded
+// once with an exact half away from zero ("0.16", "78.13"; "3.30" for 3.25
+// at precision 2); never "-0.00". From 10^13 on, the general form.
+AnsiString Fixed2(double value, int precision = 15);
 // Up to 15 significant digits without trailing zeros ("50", "0.001"); a
 // value beyond the largest number shows the largest, and one that is no
 // number shows nothing.

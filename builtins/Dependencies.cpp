@@ -21,12 +21,6 @@ AnsiString SiblingText(const UserControl* setting, const char* name) {
   return pxcalc::CurrentText(pxcalc::FindSibling(setting, name));
 }
 
-// Fixed notation with two decimals of a value rounded to two significant
-// digits.
-AnsiString TwoDigitsFixed(double value) {
-  return pxcalc::Fixed2(pxcalc::ParseFloat(Format("%.2g", value)).value_or(value));
-}
-
 }  // namespace
 
 std::uint32_t CalcClockGeneratorCSM::GetValue(UserControl* setting) {
@@ -96,7 +90,7 @@ bool CalcA2D12BitDependancy::Apply(UserControl* setting) {
       lastAdcs_[instance->GetName()] = static_cast<std::uint32_t>(index);
       if (IsDspFamily()) {
         const double conversion = 13.0 * ((index + 1) * tcy * 0.5);
-        pxcalc::ShowResult(setting, "conversionPeriod", TwoDigitsFixed(conversion));
+        pxcalc::ShowResult(setting, "conversionPeriod", pxcalc::Fixed2(conversion, 2));
       }
     }
   }
@@ -118,7 +112,7 @@ bool CalcA2D12BitDependancy::Apply(UserControl* setting) {
   auto& usable = lastSample_.try_emplace(instance->GetName(), samplePeriod->GetDefaultText()).first->second;
   if (countOf(*typed) > most) {
     pxcalc::Message(UnusableNumberMessage("Sample Period (usec, at this clock)", samplePeriod->GetText(),
-                                          {0.0, most * tad * 1000000.0}),
+                                          {0.0, (most + 1.0) * tad * 1000000.0, false, false, true}),
                     "Error");
     samplePeriod->SetText(usable);
     typed = pxcalc::ParseFloat(usable).value_or(0.0);

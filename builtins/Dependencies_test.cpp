@@ -186,6 +186,11 @@ TEST(A2DDependency, ConversionAndSampleTiming) {
       {true, 10.0, "d1", "1.0", 20, "0.65", "0.00"},
       {true, 7.3728, "d3", "1.0", 4, "2.60", "-22.88"},
       {true, 10.0, "d4", "0", 0, "2.60", "100.00"},  // an actual sample time of 0
+      // two significant digits, an exact half rounded away from zero once
+      {true, 4.0, "d2", "1.0", 4, "3.30", "0.00"},
+      {true, 2.0, "d1", "1.0", 4, "3.30", "0.00"},
+      {true, 8.0, "d4", "1.0", 4, "3.30", "0.00"},
+      {true, 0.2, "d1", "10.0", 4, "33.00", "0.00"},
       // the last source gives no divider: the first one stands in
       {true, 10.0, "rc", "1.0", 20, "", "0.00"},
       // the 8-bit family knows the first two dividers only, and shows no
@@ -201,6 +206,38 @@ TEST(A2DDependency, ConversionAndSampleTiming) {
     EXPECT_EQ(TextOf(f.a2d1, "conversionPeriod"), c.conversion);
     EXPECT_EQ(TextOf(f.a2d1, "samplePeriodError"), c.error);
     EXPECT_TRUE(f.fixture.MessageTexts().empty());
+  }
+}
+
+// The refusal of a sample period names the first period the field cannot
+// count: every period below it is accepted. A refused period leaves the last
+// usable one (1.0) in effect.
+TEST(A2DDependency, ASamplePeriodTooLongNamesTheTrueLimit) {
+  const struct {
+    bool dsp;
+    double fcy;
+    const char* source;
+    const char* sample;
+    std::uint32_t samc;
+    const char* message;  // empty: accepted
+  } cases[] = {
+      {true, 10.0, "d4", "6.39", 31, ""},
+      {true, 10.0, "d4", "6.399999", 31, ""},
+      {true, 10.0, "d4", "6.4", 5, "from 0 to below 6.4"},  // the count of 1.0 stays
+      {false, 5.0, "d1", "3.19", 31, ""},
+      {false, 5.0, "d1", "3.2", 10, "from 0 to below 3.2"},
+      {true, 7.3728, "d1", "1e308", 14, "from 0 to below 2.170138889"},
+  };
+  for (const auto& c : cases) {
+    A2DFixture f(c.dsp, c.fcy);
+    SCOPED_TRACE(c.sample);
+    f.Apply(f.a2d1, c.source, "1.0");
+    EXPECT_EQ(f.Apply(f.a2d1, c.source, c.sample), c.samc);
+    const std::vector<std::string> expected =
+        *c.message ? std::vector<std::string>{"Error: Sample Period (usec, at this clock): \"" + std::string(c.sample) +
+                                              "\" cannot be used.\nEnter a number " + c.message + "."}
+                   : std::vector<std::string>{};
+    EXPECT_EQ(f.fixture.MessageTexts(), expected);
   }
 }
 

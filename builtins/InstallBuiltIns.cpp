@@ -7,10 +7,12 @@
 
 #include "builtins/BaudRate.h"
 #include "builtins/BuiltInFeatures.h"
+#include "builtins/CalculatorSupport.h"
 #include "builtins/CompareCalculators.h"
 #include "builtins/Dependencies.h"
 #include "builtins/DspFamily.h"
 #include "builtins/MotorPwm.h"
+#include "builtins/OscillatorClock.h"
 #include "builtins/SimpleCalculators.h"
 #include "builtins/TextNumbers.h"
 #include "builtins/TextRules.h"
@@ -121,9 +123,10 @@ AnsiString TimerText(const AnsiString& instanceName) {
   return text.empty() ? AnsiString("1") : text;
 }
 
-// Sets a text in the feature's edit setting and in every instance's copy.
-void SetTextEverywhere(Feature* feature, const AnsiString& settingName, const AnsiString& text) {
-  if (UserControlEdit* edit = FindEdit(feature, settingName)) edit->SetText(text);
+// Makes a text the default of the feature's edit setting and of every
+// instance's copy, so that a reset returns to it.
+void SetDefaultEverywhere(Feature* feature, const AnsiString& settingName, const AnsiString& text) {
+  if (UserControlEdit* edit = FindEdit(feature, settingName)) edit->SetDefaultText(text);
   Repository* repository = GetRepository();
   FeatureInstances* instances = repository ? repository->GetFeatureInstances() : nullptr;
   if (!instances) return;
@@ -132,7 +135,7 @@ void SetTextEverywhere(Feature* feature, const AnsiString& settingName, const An
     if (instance->GetFeature() != feature) continue;
     UserControl* setting = instance->FindUserControl(settingName);
     if (setting && setting->GetType() == UserControl::TypeEdit)
-      if (auto* edit = dynamic_cast<UserControlEdit*>(setting)) edit->SetText(text);
+      if (auto* edit = dynamic_cast<UserControlEdit*>(setting)) edit->SetDefaultText(text);
   }
 }
 
@@ -186,7 +189,7 @@ void InstallI2CCalculators() {
   for (std::uint32_t i = 0; instances && i < instances->GetInstances().Size(); ++i)
     if (instances->GetInstances()[i]->GetFeature() == feature)
       if (UserControl* setting = instances->GetInstances()[i]->FindUserControl("nodeAddr")) unlock(setting);
-  SetTextEverywhere(feature, "nodeAddr", "0");
+  SetDefaultEverywhere(feature, "nodeAddr", "0");
 }
 
 void InstallSpiDependency() {
@@ -231,7 +234,7 @@ void InstallPwmCalculators() {
   // A period of 0 is shorter than one count of any clock: the time base
   // starts at 0.05 ms (20 kHz), some hundreds of counts at the clocks the
   // oscillators start with.
-  SetTextEverywhere(feature, "motorPwmDesiredPeriod", "0.05");
+  SetDefaultEverywhere(feature, "motorPwmDesiredPeriod", "0.05");
 }
 
 void InstallOutputCompareCalculators() {
@@ -249,8 +252,10 @@ void InstallOutputCompareCalculators() {
     };
     for (const auto& row : rows) {
       // The edit texts are not shared with the instances: each gets its own.
-      if (ClaimOnAction(feature, row.setting, row.field, row.source)) SetTextEverywhere(feature, row.setting, "0000");
-      else showErrorBox(row.missing, "Error");
+      if (ClaimOnAction(feature, row.setting, row.field, row.source))
+        SetDefaultEverywhere(feature, row.setting, "0000");
+      else
+        showErrorBox(row.missing, "Error");
     }
   }
 }
@@ -368,6 +373,48 @@ void InstallCcpCalculators() {
   InstallCcpCompareValue("CCPOC");
 }
 
+void InstallRateDefaults() {
+  // A rate of 0 (what the loader gives an edit its document leaves empty)
+  // reaches nothing and is refused when typed: such a rate starts at a
+  // usual one, in the unit the feature starts with.
+  const struct {
+    const char* feature;
+    const char* setting;
+    const char* inBps;
+    const char* inKbps;  // also the text of a setting without units
+  } rates[] = {
+      {"UART", "baudRate", "9600", "9.6"},
+      {"USART", "baudRate", "9600", "9.6"},
+      {"I2C", "baudRate", "100000", "100"},
+      {"DCI", "clockRate", "256", "256"},  // kHz
+  };
+  for (const auto& rate : rates) {
+    Feature* feature = FindFeature(rate.feature);
+    UserControlEdit* edit = FindEdit(feature, rate.setting);
+    if (!edit || TryStrToFloat(edit->GetText()).value_or(0.0) > 0.0) continue;
+    UserControl* units = feature->FindUserControl("baudRateUnits");
+    const bool bps = units && units->CurrentValue() && SameText(pxcalc::CurrentText(units), "bps");
+    SetDefaultEverywhere(feature, rate.setting, bps ? rate.inBps : rate.inKbps);
+  }
+}
+
+void InstallOscillatorDefaults() {
+  // An oscillator never applied counts with the frequency its dialog shows:
+  // its settings hold that clock and its Fcy from the start, so that the
+  // setup report, a save and the code all state the clock in effect.
+  Repository* repository = GetRepository();
+  FeatureInstance* oscillator = repository ? repository->FindFeatureInstance("Oscillator") : nullptr;
+  ClockTexts texts;
+  if (!oscillator || oscillator->IsInUse() || !OscillatorClockTexts(*oscillator, texts)) return;
+  const FcyResult clock = ComputeFcy(texts);
+  if (!clock.ok) return;
+  Feature* feature = oscillator->GetFeature();
+  // A source that is not primary names its own frequency; the typed one
+  // stays as the document gives it.
+  if (IsPrimarySource(texts.clockSource)) SetDefaultEverywhere(feature, "clockFreq", texts.clockFreq);
+  SetDefaultEverywhere(feature, "fcy", FcyText(clock));
+}
+
 void InstallBuiltIns() {
   Repository* repository = GetRepository();
   if (!repository) return;
@@ -402,6 +449,8 @@ void InstallBuiltIns() {
   InstallDciCalculator();
   InstallCanCalculators();
   InstallCcpCalculators();
+  InstallRateDefaults();
+  InstallOscillatorDefaults();
   InstallTextRules();
 
   if (FeatureInstances* instances = repository->GetFeatureInstances())

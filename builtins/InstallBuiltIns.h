@@ -28,6 +28,12 @@ void InstallOutputCompareCalculators();
 void InstallDciCalculator();
 void InstallCanCalculators();
 void InstallCcpCalculators();
+// Gives a baud or clock rate that the document leaves at 0 a usual rate as
+// its default.
+void InstallRateDefaults();
+// Gives an oscillator never applied the clock it counts with, and its Fcy,
+// as the defaults of its settings.
+void InstallOscillatorDefaults();
 
 void AddCanHexClaim(Feature* feature, const AnsiString& settingName, const AnsiString& bitFieldName,
                     std::uint32_t shift, std::uint32_t mask);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "builtins/BaudRate.h"
+#include "builtins/InstructionClock.h"
+#include "builtins/OscillatorClock.h"
 #include "builtins/CalculatorTestSupport.h"
 #include "builtins/SimpleCalculators.h"
 #include "loader/XMLContainer.h"
@@ -224,6 +228,102 @@ TEST_P(BundledDevices, InstallWithoutMessagesAndFindEveryNameOnApply) {
         ADD_FAILURE() << instances[i]->GetName() << ": " << m.caption << ": " << m.text;
     sink.Clear();
   }
+}
+
+// An oscillator never applied holds the clock the first load counts with,
+// as its dialog shows it: what the setup report prints and a save keeps,
+// also after a reset.
+TEST_P(BundledDevices, AnOscillatorNeverAppliedHoldsTheClockInEffect) {
+  RecordingMessageSink sink;
+  ScopedFcy clock(1.0);
+  DeleteRepository();
+  Repository* repository = GetOrCreateRepository();
+  TXMLContainer container;
+  ASSERT_TRUE(container.LoadDevice(repository, GetParam()));
+  container.Close();
+  InstallBuiltIns();
+  ASSERT_TRUE(EstablishClockFromOscillator(repository));
+  FeatureInstance* oscillator = repository->FindFeatureInstance("Oscillator");
+  ASSERT_NE(oscillator, nullptr);
+  for (int reset = 0; reset < 2; ++reset) {
+    EXPECT_EQ(TextOf(oscillator, "clockFreq"), "20.0");
+    EXPECT_EQ(TextOf(oscillator, "fcy"), "5.00");
+    EXPECT_DOUBLE_EQ(GetFcy(), 5.0);
+    oscillator->Reset();
+  }
+  EXPECT_TRUE(sink.Messages().empty());
+}
+
+// A typed number the calculator would clamp, wrap or turn into nothing is
+// refused with what the field takes, as the dialog's write-back does it: the
+// setting keeps its last usable text and the register its value.
+TEST(InstallBuiltIns, NumbersACalculatorCannotUseAreRefusedWithTheirRange) {
+  BundledInstallFolder install;
+  RecordingMessageSink sink;
+  ScopedFcy clock(5.0);  // the first load's clock
+  DeleteRepository();
+  Repository* repository = GetOrCreateRepository();
+  TXMLContainer container;
+  ASSERT_TRUE(container.LoadDevice(repository, "sxTEQ41F7250"));
+  container.Close();
+  InstallBuiltIns();
+  ASSERT_TRUE(SetFcy(5.0));
+  Select(repository->FindFeatureInstance("DCI"), "clockSource", "internal");
+  const char kDuty[] = "from 0 to 200";
+  const char kTrigger[] = "from 0 to 32767";
+  const char kDciRate[] = "above 0.610202587 up to 2500";
+  const struct {
+    const char* instance;
+    const char* setting;
+    const char* typed;
+    const char* shown;    // the setting's text afterwards
+    const char* field;
+    std::uint32_t value;  // of the field after the Apply
+    const char* takes;    // what the refusal says the field takes; empty: accepted
+  } cases[] = {
+      // period 0.05 ms: 249 counts
+      {"PWM", "motorPwm1DesiredDuty", "50", "50", "i1_PDC_1", 124, ""},
+      {"PWM", "motorPwm1DesiredDuty", "200", "200", "i1_PDC_1", 498, ""},
+      {"PWM", "motorPwm1DesiredDuty", "1e308", "200", "i1_PDC_1", 498, kDuty},
+      {"PWM", "motorPwm1DesiredDuty", "-1", "200", "i1_PDC_1", 498, kDuty},
+      {"PWM", "specialEventTriggerPoint", "32767", "32767", "i1_SEVTCMP", 32767, ""},
+      {"PWM", "specialEventTriggerPoint", "-1", "32767", "i1_SEVTCMP", 32767, kTrigger},
+      {"PWM", "specialEventTriggerPoint", "32768", "32767", "i1_SEVTCMP", 32767, kTrigger},
+      {"16bitAsyncCounter1", "externalFrequency", "1000", "1000", nullptr, 0, ""},
+      {"16bitAsyncCounter1", "externalFrequency", "-1", "1000", nullptr, 0, "of at least 0"},
+      // the bit clock divider: trunc(1 / (0.002 x 0.2 x rate) - 1), 12 bits
+      {"DCI", "clockRate", "256", "256", "i1_BCG", 8, ""},
+      {"DCI", "clockRate", "2500", "2500", "i1_BCG", 0, ""},
+      {"DCI", "clockRate", "0.62", "0.62", "i1_BCG", 4031, ""},
+      {"DCI", "clockRate", "1e308", "0.62", "i1_BCG", 4031, kDciRate},
+      {"DCI", "clockRate", "2501", "0.62", "i1_BCG", 4031, kDciRate},
+      {"DCI", "clockRate", "0.6", "0.62", "i1_BCG", 4031, kDciRate},
+      {"DCI", "clockRate", "0", "0.62", "i1_BCG", 4031, kDciRate},
+  };
+  const std::map<std::string, std::string> captions = {{"motorPwm1DesiredDuty", "Desired Duty"},
+                                                       {"specialEventTriggerPoint", "Trigger Count"},
+                                                       {"externalFrequency", "Ext. Source Frequency"},
+                                                       {"clockRate", "Clock Rate"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.setting) + " " + c.typed);
+    FeatureInstance* instance = repository->FindFeatureInstance(c.instance);
+    ASSERT_NE(instance, nullptr);
+    UserControlEdit* edit = EditOf(instance, c.setting);
+    ASSERT_NE(edit, nullptr);
+    const std::optional<AnsiString> refusal = edit->Refusal(c.typed);
+    const std::string expected = *c.takes ? captions.at(c.setting) + ": \"" + c.typed +
+                                                "\" cannot be used.\nEnter a number " + c.takes + "."
+                                          : "";
+    EXPECT_EQ(refusal.value_or(""), expected);
+    if (!refusal) edit->SetText(c.typed);
+    instance->Apply();
+    EXPECT_EQ(edit->GetText(), c.shown);
+    if (c.field) {
+      EXPECT_EQ(FieldValue(c.field), c.value);
+    }
+  }
+  for (const MessageRecord& m : sink.Messages()) ADD_FAILURE() << m.caption << ": " << m.text;
+  DeleteRepository();
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, BundledDevices, ::testing::ValuesIn(kBundledDevices));

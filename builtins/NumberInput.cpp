@@ -35,13 +35,14 @@ std::optional<double> ParseAcceptedNumber(const AnsiString& text, const Accepted
   else if (const std::optional<long long> whole = TryStrToInt64(text)) value = static_cast<double>(*whole);
   if (!value) return std::nullopt;
   if (range.aboveMin ? !(*value > range.min) : !(*value >= range.min)) return std::nullopt;
-  if (!(*value <= range.max)) return std::nullopt;
+  if (range.belowMax ? !(*value < range.max) : !(*value <= range.max)) return std::nullopt;
   return value;
 }
 
 AnsiString UnusableNumberMessage(const AnsiString& field, const AnsiString& text, const AcceptedNumbers& range) {
   AnsiString bounds = (range.aboveMin ? "above " : "from ") + BoundText(range.min) +
-                      (range.aboveMin ? " up to " : " to ") + BoundText(range.max);
+                      (range.aboveMin ? " up to " : " to ") + (range.belowMax ? "below " : "") +
+                      BoundText(range.max);
   if (!std::isfinite(range.max))
     bounds = std::isfinite(range.min) ? (range.aboveMin ? "above " : "of at least ") + BoundText(range.min) : "";
   return field + ": " + QuotedInput(text) + " cannot be used.\nEnter a " + (range.whole ? "whole " : "") + "number" +

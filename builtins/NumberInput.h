@@ -12,6 +12,7 @@ struct AcceptedNumbers {
   double max;
   bool aboveMin = false;  // min itself is not accepted ("above 0")
   bool whole = false;     // only a whole number ("Enter a whole number")
+  bool belowMax = false;  // max itself is not accepted ("to below 6.4")
 };
 
 // The number of a finite decimal text within the range (of a whole-number
@@ -20,7 +21,9 @@ struct AcceptedNumbers {
 std::optional<double> ParseAcceptedNumber(const AnsiString& text, const AcceptedNumbers& range);
 
 // "<field>: "<text>" cannot be used.\nEnter a number from <min> to <max>."
-// ("above <min> up to <max>" for a range that excludes its minimum; without
+// ("above <min> up to <max>" for a range that excludes its minimum, "to
+// below <max>" and "up to below <max>" for one that excludes its maximum;
+// without
 // a finite maximum "of at least <min>" or "above <min>", without a finite
 // minimum either just "a number"). A long text is quoted by its start, and
 // bytes that are no printable text as "?".

@@ -42,6 +42,14 @@ TEST(NumberInput, TheMessageNamesTheFieldTheTextAndWhatIsAccepted) {
             "Period: \"-1\" cannot be used.\nEnter a number from 0.5 to 2.25.");
   EXPECT_EQ(UnusableNumberMessage("Clock", "0.0", {1e-6, 40}),
             "Clock: \"0.0\" cannot be used.\nEnter a number from 0.000001 to 40.");
+  // A range without its maximum says so, and takes what lies just below.
+  const AcceptedNumbers below{0.0, 6.4, false, false, true};
+  EXPECT_EQ(UnusableNumberMessage("Sample", "6.4", below),
+            "Sample: \"6.4\" cannot be used.\nEnter a number from 0 to below 6.4.");
+  EXPECT_EQ(UnusableNumberMessage("Sample", "x", {0.0, 6.4, true, false, true}),
+            "Sample: \"x\" cannot be used.\nEnter a number above 0 up to below 6.4.");
+  EXPECT_EQ(ParseAcceptedNumber("6.39", below), 6.39);
+  EXPECT_EQ(ParseAcceptedNumber("6.4", below), std::nullopt);
   // What no one could read is quoted by its printable start.
   EXPECT_EQ(UnusableNumberMessage("F", "a\x01\xff" + std::string(50, '9'), {0, 1}),
             "F: \"a??" + std::string(37, '9') + "...\" cannot be used.\nEnter a number from 0 to 1.");

@@ -1,7 +1,6 @@
 #include "builtins/OscillatorClock.h"
 
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <string_view>
 
@@ -111,9 +110,7 @@ FcyResult ComputeFcy(const ClockTexts& texts) {
 }
 
 AnsiString FcyText(const FcyResult& clock) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.7g", clock.fcy);
-  return FormatFixed(TryStrToFloat(buffer).value_or(clock.fcy), DecimalsFor(clock.unitFactor));
+  return FormatFixed(clock.fcy, DecimalsFor(clock.unitFactor), 7);
 }
 
 bool OscillatorClockTexts(const FeatureInstance& oscillator, ClockTexts& texts) {

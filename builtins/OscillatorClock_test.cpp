@@ -89,5 +89,26 @@ TEST(OscillatorClock, FcyIsShownWithTheDecimalsOfItsUnit) {
   for (const auto& [clock, text] : cases) EXPECT_EQ(FcyText(clock), text) << clock.fcy;
 }
 
+// Seven significant digits and two decimals round the clock once: 4.939999
+// MHz gives Fcy 1.23499975, which a first rounding to seven digits would
+// carry up to 1.235 and then to 1.24.
+TEST(OscillatorClock, FcyFromTheTypedFrequencyIsRoundedOnce) {
+  const struct {
+    const char* freq;
+    const char* mode;
+    const char* shown;
+  } cases[] = {
+      {"4.939999", "XT", "1.23"},
+      {"4.94", "XT", "1.24"},  // 1.235 exactly, half away from zero
+      {"39.99998", "XT", "10.00"},
+      {"7.3728", "XT w/PLL x4", "7.37"},
+  };
+  for (const auto& c : cases) {
+    const FcyResult result = ComputeFcy({c.freq, "Primary Oscillator", c.mode, "divide by 1"});
+    ASSERT_TRUE(result.ok) << c.freq;
+    EXPECT_EQ(FcyText(result), c.shown) << c.freq;
+  }
+}
+
 
 }  // namespace

@@ -6,9 +6,12 @@
 
 #include "builtins/CalculatorSupport.h"
 #include "builtins/DspFamily.h"
+#include "builtins/InstructionClock.h"
 #include "builtins/SimpleCalculators.h"
 #include "model/Feature.h"
+#include "model/RegisterInfo.h"
 #include "model/Repository.h"
+#include "platform/forms/Controls.h"
 
 NumberRule::NumberRule(AnsiString field, AcceptedNumbers range) : field_(std::move(field)), range_(range) {}
 
@@ -19,6 +22,43 @@ std::optional<AnsiString> NumberRule::Refusal(const UserControlEdit&, const Ansi
 
 bool NumberRule::Readable(const AnsiString& text) const {
   return range_.whole ? TryStrToInt64(text).has_value() : TryStrToFloat(text).has_value();
+}
+
+std::optional<AnsiString> BaudRateRule::Refusal(const UserControlEdit& setting, const AnsiString& text) const {
+  AnsiString unit;
+  if (UserControl* units = pxcalc::FindSibling(&setting, "baudRateUnits")) {
+    unit = pxcalc::CurrentText(units);
+    if (auto* list = dynamic_cast<const TComboBox*>(units->GetControl()); list && list->ItemIndex() >= 0)
+      unit = list->Text();
+  }
+  const AcceptedNumbers range{SameText(unit, "kbps") ? 0.001 : 1.0, HUGE_VAL};
+  if (ParseAcceptedNumber(text, range)) return std::nullopt;
+  return UnusableNumberMessage("Baud Rate", text, range);
+}
+
+namespace {
+
+// The largest value of the loaded device's bit field; the fallback when the
+// device has no such field.
+double FieldMax(const char* name, double fallback) {
+  const BitField* field = GetRepository() ? GetRepository()->FindBitField(name) : nullptr;
+  return field ? pxcalc::ClampToBits(~0ull, field->GetHighestBit() - field->GetLowestBit() + 1) : fallback;
+}
+
+}  // namespace
+
+std::optional<AnsiString> DciClockRateRule::Refusal(const UserControlEdit&, const AnsiString& text) const {
+  // The divider is trunc(1 / x - 1) with x = 0.002 x Tcy x rate (Tcy in
+  // usec): the rates above 500 / (Tcy x (most + 2)) up to 500 / Tcy.
+  const double tcy = GetTcy();
+  const double most = FieldMax("i1_BCG", 0xFFFFFFFFu);
+  if (const std::optional<double> rate = ParseAcceptedNumber(text, {0.0, HUGE_VAL, true})) {
+    // A rate above the fastest gives a quotient between -1 and 0, which the
+    // generator truncates to the fastest divider: refused as well.
+    const double quotient = pxcalc::SnapCount(1.0 / (0.000001 * tcy * *rate * 1000.0 * 2.0) - 1.0);
+    if (quotient >= 0.0 && pxcalc::TruncCount(quotient) <= most) return std::nullopt;
+  }
+  return UnusableNumberMessage("Clock Rate", text, {500.0 / (tcy * (most + 2.0)), 500.0 / tcy, true});
 }
 
 HexRule::HexRule(AnsiString field, std::uint32_t bits, bool prefixAllowed)
@@ -58,7 +98,6 @@ void SetRule(Feature* feature, const AnsiString& settingName, std::shared_ptr<co
 }
 
 constexpr AcceptedNumbers kAny{-HUGE_VAL, HUGE_VAL};
-constexpr AcceptedNumbers kPositive{0.0, HUGE_VAL, true};
 constexpr AcceptedNumbers kNotNegative{0.0, HUGE_VAL};
 
 std::shared_ptr<const TextRule> Number(const char* field, AcceptedNumbers range = kAny) {
@@ -72,22 +111,27 @@ void InstallTextRules() {
   if (!repository) return;
   auto feature = [&](const char* name) { return repository->FindFeature(name); };
 
-  for (const char* name : {"UART", "USART", "I2C"}) SetRule(feature(name), "baudRate", Number("Baud Rate", kPositive));
+  for (const char* name : {"UART", "USART", "I2C"})
+    SetRule(feature(name), "baudRate", std::make_shared<BaudRateRule>());
   const double addressLimit = IsDspFamily() ? 1023.0 : 255.0;
   SetRule(feature("I2C"), "nodeAddr",
           std::make_shared<NumberRule>("Node Address", AcceptedNumbers{0.0, addressLimit, false, true}));
   for (const char* name : {"A2D10bit", "A2D12bit"})
     SetRule(feature(name), "samplePeriod", Number("Sample Period", kNotNegative));
-  SetRule(feature("DCI"), "clockRate", Number("Clock Rate", kPositive));
-  for (Feature* any : repository->GetFeatures()) SetRule(any, "externalFrequency", Number("Ext. Source Frequency"));
+  SetRule(feature("DCI"), "clockRate", std::make_shared<DciClockRateRule>());
+  // 0 leaves the timer on its input clock; below that is no frequency.
+  for (Feature* any : repository->GetFeatures())
+    SetRule(any, "externalFrequency", Number("Ext. Source Frequency", kNotNegative));
 
   Feature* pwm = feature("PWM");
   SetRule(pwm, "motorPwmDesiredPeriod", Number("Desired Period"));
   SetRule(pwm, "desiredDeadTimeA", Number("Desired Dead Time A"));
   SetRule(pwm, "desiredDeadTimeB", Number("Desired Dead Time B"));
-  SetRule(pwm, "specialEventTriggerPoint", Number("Trigger Count"));
+  SetRule(pwm, "specialEventTriggerPoint", Number("Trigger Count", {0.0, FieldMax("i1_SEVTCMP", 65535.0)}));
+  // Percent of a period count of at most 7FFF: up to 200 the duty count
+  // fits the 16-bit duty register.
   for (int n = 1; n <= 4; ++n)
-    SetRule(pwm, "motorPwm" + IntToAnsiString(n) + "DesiredDuty", Number("Desired Duty"));
+    SetRule(pwm, "motorPwm" + IntToAnsiString(n) + "DesiredDuty", Number("Desired Duty", {0.0, 200.0}));
 
   Feature* compare = feature("OC");
   for (int n = 0; n <= 8; ++n) {

@@ -23,6 +23,24 @@ class NumberRule : public TextRule {
   AcceptedNumbers range_;
 };
 
+// A baud rate of at least 1 bps in the unit its instance's "baudRateUnits"
+// names (as its bound list shows it, which a write-back in list order has
+// not yet read): a rate below that divides by no whole rate.
+class BaudRateRule : public TextRule {
+ public:
+  std::optional<AnsiString> Refusal(const UserControlEdit& setting, const AnsiString& text) const override;
+  bool Readable(const AnsiString& text) const override { return TryStrToFloat(text).has_value(); }
+};
+
+// A DCI bit-clock rate in kHz that the clock generator's divider reaches at
+// the instruction clock in effect: a divider from 0 to the largest its field
+// holds. A faster rate would clear the divider, a slower one wrap it.
+class DciClockRateRule : public TextRule {
+ public:
+  std::optional<AnsiString> Refusal(const UserControlEdit& setting, const AnsiString& text) const override;
+  bool Readable(const AnsiString& text) const override { return TryStrToFloat(text).has_value(); }
+};
+
 // Hexadecimal digits (the empty text is 0) of a value that fits the bits;
 // with the prefix allowed, "0x" may come first.
 class HexRule : public TextRule {

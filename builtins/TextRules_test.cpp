@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "builtins/CalculatorTestSupport.h"
+#include "platform/forms/Controls.h"
+
 namespace {
 
 struct RuleCase {
@@ -35,6 +38,47 @@ TEST(TextRules, NumbersInARange) {
                                                 {"%s%n", false, false}});
   Check(NumberRule("Node Address", {0.0, 1023.0, false, true}),
         {{"0", true, true}, {"1023", true, true}, {"1024", false, true}, {"1.5", false, false}, {"-1", false, true}});
+}
+
+// A baud rate is at least 1 bps in the unit of its instance, the unit its
+// list shows when it is bound: the calculator counts whole bits per second.
+TEST(TextRules, BaudRatesOfAtLeastOneBitPerSecond) {
+  ModelFixture fixture;
+  Feature* uart = fixture.AddFeature("UART");
+  fixture.AddEdit(uart, "baudRate", "9600");
+  fixture.AddChoice(uart, "baudRateUnits", 1, {{"bps", "bps", {}}, {"kbps", "kbps", {}}});
+  FeatureInstance* uart1 = fixture.AddInstance(uart, "1");
+  const UserControlEdit& rate = *EditOf(uart1, "baudRate");
+  const BaudRateRule rule;
+  const struct {
+    const char* unit;  // the setting's
+    const char* shown;  // in the bound list; null: not bound
+    const char* text;
+    const char* refusal;  // empty: usable
+  } cases[] = {
+      {"bps", nullptr, "1", ""},
+      {"bps", nullptr, "9600", ""},
+      {"bps", nullptr, "0.5", "Baud Rate: \"0.5\" cannot be used.\nEnter a number of at least 1."},
+      {"bps", nullptr, "0", "Baud Rate: \"0\" cannot be used.\nEnter a number of at least 1."},
+      {"kbps", nullptr, "0.5", ""},
+      {"kbps", nullptr, "0.001", ""},
+      {"kbps", nullptr, "0.0005", "Baud Rate: \"0.0005\" cannot be used.\nEnter a number of at least 0.001."},
+      {"kbps", nullptr, "inf", "Baud Rate: \"inf\" cannot be used.\nEnter a number of at least 0.001."},
+      {"bps", "kbps", "0.5", ""},  // the unit chosen in the same Apply
+      {"kbps", "bps", "0.5", "Baud Rate: \"0.5\" cannot be used.\nEnter a number of at least 1."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.unit) + " " + c.text);
+    Select(uart1, "baudRateUnits", c.unit);
+    TComboBox list(nullptr);
+    list.Items = {"bps", "kbps"};
+    if (c.shown) {
+      list.SetText(c.shown);
+      uart1->FindUserControl("baudRateUnits")->SetControl(&list);
+    }
+    EXPECT_EQ(rule.Refusal(rate, c.text).value_or(""), c.refusal);
+    uart1->FindUserControl("baudRateUnits")->SetControl(nullptr);
+  }
 }
 
 TEST(TextRules, HexadecimalDigitsThatFitTheBits) {

@@ -98,7 +98,7 @@ WorkCase RefusedBaudRate(const char* name, const std::string& typed, const std::
            {"press Apply"},
            {"expect control baudRate 9600"},
            {"press OK"}},
-          {"Error: Baud Rate: \"" + shown + "\" cannot be used.\nEnter a number above 0."}};
+          {"Error: Baud Rate: \"" + shown + "\" cannot be used.\nEnter a number of at least 1."}};
 }
 
 const std::string kLongest(255, '0');
@@ -110,14 +110,31 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedBaudRate("baud_negative", "-1", "-1"), RefusedBaudRate("baud_nan", "nan", "nan"),
         RefusedBaudRate("baud_inf", "inf", "inf"), RefusedBaudRate("baud_empty", "", ""),
         RefusedBaudRate("baud_format", "%s%n", "%s%n"), RefusedBaudRate("baud_not_text", "\xff\xfe", "??"),
+        RefusedBaudRate("baud_below_one", "0.5", "0.5"),
         WorkCase{"usart_baud",
                  "TEQ27F452",
                  {{"drag USART1"}, {"configure USART1"}, {"set baudRate x9600"}, {"press OK"}},
-                 {"Error: Baud Rate: \"x9600\" cannot be used.\nEnter a number above 0."}},
+                 {"Error: Baud Rate: \"x9600\" cannot be used.\nEnter a number of at least 1."}},
         WorkCase{"i2c_baud",
                  "sxTEQ41F7250",
                  {{"drag I2C"}, {"configure I2C"}, {"set baudRate 1e400"}, {"press OK"}},
-                 {"Error: Baud Rate: \"1e400\" cannot be used.\nEnter a number above 0."}},
+                 {"Error: Baud Rate: \"1e400\" cannot be used.\nEnter a number of at least 0.001."}},
+        WorkCase{"i2c_baud_below_one_bps",
+                 "sxTEQ41F7250",
+                 {{"drag I2C"}, {"configure I2C"}, {"set baudRate 0.0005"}, {"press OK"}},
+                 {"Error: Baud Rate: \"0.0005\" cannot be used.\nEnter a number of at least 0.001."}},
+        // The period the installer starts with is the one a reset restores.
+        WorkCase{"pwm_placed_again_keeps_its_period",
+                 "sxTEQ41F7250",
+                 {{"drag PWM"}, {"configure PWM"}, {"press OK"}, {"drag-icon PWM"}, {"tick"}, {"drag PWM"},
+                  {"configure PWM"}, {"expect control motorPwmDesiredPeriod 0.05"}, {"press OK"}},
+                 {}},
+        // A DCI's rate starts at one its divider reaches, and typed back is taken.
+        WorkCase{"dci_clock_rate_typed_back",
+                 "sxTEQ41F7250",
+                 {{"drag DCI"}, {"configure DCI"}, {"expect control clockRate 256"}, {"set clockRate 128"},
+                  {"press Apply"}, {"set clockRate 256"}, {"press OK"}},
+                 {}},
         WorkCase{"i2c_node_address_too_wide",
                  "sxTEQ41F7250",
                  {{"drag I2C"}, {"configure I2C"}, {"choose mode \"Slave, 7bit\""}, {"set nodeAddr 1024"},
@@ -136,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"set samplePeriod 2"}, {"press Apply"}, {"set samplePeriod 1e308"}, {"press Apply"},
                   {"expect control samplePeriod 2"}, {"expect control samplePeriodError 0.00"}, {"press OK"}},
                  {"Error: Sample Period (usec, at this clock): \"1e308\" cannot be used.\nEnter a number from 0 "
-                  "to 3.1."}},
+                  "to below 3.2."}},
         WorkCase{"can_identifier_too_wide",
                  "sxTEQ41F7250",
                  {{"drag CAN1"}, {"configure CAN1"}, {"tab \"RX Filters\""}, {"set sid0 7FF"}, {"press Apply"},

@@ -198,6 +198,11 @@ TEST(RegisterBitsTest, EqualUnderTwoMasksAsUnderTheirAnd) {
       {"bit above the values", 8, 8, 16, 16, 12, 0x0001, true, true},
       {"wide vectors, bit in the third word", 150, 150, 150, 150, 140, 0x0003, true, false},
       {"wide values, narrow masks", 150, 150, 16, 16, 140, 0x0003, true, true},
+      // values that differ only above bit 31 of a word
+      {"wide vectors, bit 40", 48, 48, 48, 48, 40, 0x0001, true, false},
+      {"wide vectors, bit 63", 64, 64, 64, 64, 63, 0x0001, true, false},
+      {"wide vectors, bit 100", 150, 150, 150, 150, 100, 0x0003, true, false},
+      {"wide vectors, bit 40 in one mask only", 48, 48, 48, 48, 40, 0x0001, false, true},
   };
   for (const Case& c : cases) {
     RegisterBits a(c.sizeA), b(c.sizeB), maskA(c.sizeMaskA), maskB(c.sizeMaskB);

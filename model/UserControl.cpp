@@ -226,6 +226,11 @@ void UserControlEdit::SetText(const AnsiString& text) {
   ShowInControl();
 }
 
+void UserControlEdit::SetDefaultText(const AnsiString& text) {
+  defaultText_ = text;
+  SetText(text);
+}
+
 void UserControlEdit::SetAction(UserAction* action) {
   if (action_ && action_ != action) replaced_.Add(action_);
   action_ = action;

@@ -238,6 +238,8 @@ class UserControlEdit : public UserControl {
 
   // Stores the text; the first non-empty text becomes the default text.
   void SetText(const AnsiString& text);
+  // Stores the text as the setting's default too, which Reset restores.
+  void SetDefaultText(const AnsiString& text);
   // The message for a typed text that the calculator or register field
   // reading this setting cannot use; none when it can (or no rule is set).
   std::optional<AnsiString> Refusal(const AnsiString& text) const;

@@ -1,6 +1,7 @@
 // The control's diagnostics for the host's check: a device loaded as the
 // first load loads it, and the report of what was loaded.
 #include "builtins/DerivedReport.h"
+#include "builtins/OscillatorClock.h"
 #include "loader/DeviceReport.h"
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
@@ -53,6 +54,8 @@ HRESULT TPXFormImpl::LoadDeviceReport(LPCOLESTR device, BSTR* report) {
     ShowMessageBox(MessageKind::Warning, "Device " + name + " not currently supported.", "Device Parameters");
   } else if (LoadDeviceInto(repository, name)) {
     InstallBuiltInFeatures();
+    // The clock the oscillator's settings give, as the first load takes it.
+    EstablishClockFromOscillator(repository);
     loaded = true;
   }
   AnsiString text8 = RenderDeviceReport(*repository, recorder.Messages());

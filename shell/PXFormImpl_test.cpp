@@ -4,7 +4,10 @@
 
 #include <functional>
 
+#include "builtins/DerivedReport.h"
+#include "builtins/InstructionClock.h"
 #include "shell/ControlTestFixture.h"
+#include "testsupport/BundledInstall.h"
 #include "shell/Pxmenus.h"
 
 namespace {
@@ -428,6 +431,40 @@ TEST_F(ControlTest, DiagnosticsLoadADeviceAndReportIt) {
     EXPECT_NE(report.Ansi().find(c.contains), std::string::npos) << report.Ansi();
   }
   EXPECT_EQ(Form().requestCode, kRequestNone) << "no first load follows the check";
+}
+
+// The check derives every value at the clock the first load establishes
+// from the oscillator's settings, whatever clock ran before: its derived
+// report is the one of the device after a first load.
+TEST_F(ControlTest, DiagnosticsDeriveAtTheClockOfTheFirstLoad) {
+  for (const char* device : kBundledDevices) {
+    SCOPED_TRACE(device);
+    ASSERT_TRUE(SetFcy(1.0));
+    Create();
+    BStr report;
+    const std::u16string name = WideFromAnsi(device);
+    ASSERT_EQ(control->LoadDeviceReport(name.c_str(), report.Out()), S_OK);
+    const std::string checked = report.Ansi();
+    const double checkedFcy = GetFcy();
+
+    ASSERT_TRUE(SetFcy(1.0));
+    ide.device.SetName(device);
+    CreateAndStart();
+    Tick();
+    ASSERT_TRUE(Form().HasDevice());
+    EXPECT_EQ(GetFcy(), checkedFcy);
+    const std::string loaded = RenderDerivedReport(*GetRepository());
+    ASSERT_GE(checked.size(), loaded.size());
+    EXPECT_EQ(checked.substr(checked.size() - loaded.size()), loaded);
+  }
+  // The values at the first load's 5 MHz, not at 1 MHz (49, 1000.00, 125.00).
+  ASSERT_TRUE(SetFcy(1.0));
+  Create();
+  BStr report;
+  ASSERT_EQ(control->LoadDeviceReport(u"sxTEQ41F7250", report.Out()), S_OK);
+  for (const char* line : {"i1_PTPER = 249 (0xF9, PWMDesiredPeriodCSM)", "baudRate = 5000.00 (CalcSPIDependancy)",
+                           "baud = 625.00 (CalcCANDependancy)"})
+    EXPECT_NE(report.Ansi().find(line), std::string::npos) << line;
 }
 
 TEST_F(ControlTest, DiagnosticsAreRefusedOnceADeviceIsOnTheForm) {

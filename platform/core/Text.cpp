@@ -106,18 +106,19 @@ AnsiString Format(const char* fmt, ...) {
   return out;
 }
 
-AnsiString FormatFixed(double value, int decimals) {
+AnsiString FormatFixed(double value, int decimals, int precision) {
   if (!std::isfinite(value)) return Format("%.*f", decimals, value);
   // The class library's fixed format: the value's 15 significant digits,
-  // rounded at the last decimal shown with an exact half away from zero
+  // rounded at the last digit shown with an exact half away from zero
   // (78.125 gives "78.13", 2.5 with no decimals "3").
   decimals = std::clamp(decimals, 0, 18);
+  precision = std::clamp(precision, 1, 15);
   char scientific[32];
   std::snprintf(scientific, sizeof scientific, "%.14e", std::fabs(value));
   std::string digits(1, scientific[0]);
   digits.append(scientific + 2, 14);
   int exponent = std::atoi(std::strchr(scientific, 'e') + 1);  // the weight of digits[0] is 10^exponent
-  const int kept = exponent + 1 + decimals;
+  const int kept = std::min(exponent + 1 + decimals, precision);
   if (kept < 0 || (kept == 0 && digits[0] < '5')) {
     digits.clear();
   } else if (kept == 0) {

@@ -46,6 +46,10 @@ int Pos(std::string_view needle, std::string_view text);
 // printf-style formatting into an AnsiString.
 AnsiString Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
-// Fixed-point text with the given number of decimals; never shows a negative
-// zero ("-0.00" is written "0.00").
-AnsiString FormatFixed(double value, int decimals);
+// Fixed-point text with the given number of decimals and at most the given
+// number of significant digits (precision, 1 to 15), rounded once, an exact
+// half away from zero, at whichever limit is tighter: 3.25 with precision 2
+// and 2 decimals is "3.30", 1.23499975 with precision 7 "1.23". Digits that
+// the precision leaves out before the point are zeros (325 with precision 2
+// is "330.00"). Never shows a negative zero ("-0.00" is written "0.00").
+AnsiString FormatFixed(double value, int decimals, int precision = 15);

@@ -52,6 +52,27 @@ TEST(Text, FixedFormattingRoundsAnExactHalfAwayFromZero) {
   for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
 }
 
+// Precision and decimals round once, at the tighter limit; rounding first at
+// one and then at the other would give the second column's neighbour.
+TEST(Text, FixedFormattingWithAPrecisionRoundsOnce) {
+  const struct {
+    double value;
+    int decimals;
+    int precision;
+    const char* text;
+  } cases[] = {
+      {3.25, 2, 2, "3.30"},        {32.5, 2, 2, "33.00"},      {0.65, 2, 2, "0.65"},
+      {2.6, 2, 2, "2.60"},         {-3.25, 2, 2, "-3.30"},     {325.0, 2, 2, "330.00"},
+      {9.96, 2, 2, "10.00"},       {0.004, 2, 2, "0.00"},      {0.0651, 2, 2, "0.07"},
+      {1.23499975, 2, 7, "1.23"},  {1.2345675, 2, 7, "1.23"},  {0.0012345675, 7, 7, "0.0012346"},
+      {1234.56785, 4, 7, "1234.5680"}, {7.3728, 2, 7, "7.37"}, {5.0, 2, 7, "5.00"},
+      {131072.0, 0, 5, "131070"},  {2.5, 0, 5, "3"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatFixed(c.value, c.decimals, c.precision), c.text)
+        << c.value << " " << c.decimals << " " << c.precision;
+}
+
 TEST(Text, HelpersOfTheClassLibrary) {
   EXPECT_EQ(IntToAnsiString(-42), "-42");
   EXPECT_EQ(Trim(" \tab c\r\n"), "ab c");
