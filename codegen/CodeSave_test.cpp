@@ -267,6 +267,20 @@ TEST(SaveCode, TellsEachFilesOutcomeAfterTheRenames) {
     }
 }
 
+// A code file named as a companion is written and then replaced by the
+// companion, as saving the files one after the other does, without a word.
+TEST(SaveCode, CodeFileNamedAsACompanion) {
+  TempFolder folder("codesave");
+  RecordingMessageSink messages;
+  auto repository = codegen_test::MakeRepository({"sxTEQ41F7250"});
+  FakeHost host;
+  host.answer = folder.File("init_px.h");
+  SaveCode({"x"}, *repository, host);
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"init_px.h", "init_px.inc"}));
+  EXPECT_EQ(ReadWholeFile(folder.File("init_px.h")), kFresh[1]);
+}
+
 // A save killed between its renames leaves the code new, the companions
 // old and their written temporary files; the next save removes those and
 // writes all three anew.

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "platform/files/FileBytes.h"
@@ -92,8 +93,16 @@ bool IsTemporaryOf(const std::string& entry, const std::string& name) {
          std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(stem.size()) + 1, entry.end(), IsEndingLetter);
 }
 
+// The temporary files of this process's saves that are written and not yet
+// renamed: a save of several files may name one target twice.
+std::set<std::string>& PendingTemporaries() {
+  static std::set<std::string> pending;
+  return pending;
+}
+
 // Removes the regular files among the target's temporary names: what an
-// interrupted save left. A link, a folder or anything else there stays.
+// interrupted save left. A link, a folder or anything else there stays, and
+// so do the temporary files of this process's pending saves.
 void RemoveLeftTemporaries(const std::string& target) {
   const std::string folder = FolderOf(target);
   const std::string name = target.substr(folder.size());
@@ -101,7 +110,8 @@ void RemoveLeftTemporaries(const std::string& target) {
   if (!dir) return;
   std::vector<std::string> left;
   while (const dirent* entry = ::readdir(dir))
-    if (IsTemporaryOf(entry->d_name, name)) left.emplace_back(entry->d_name);
+    if (IsTemporaryOf(entry->d_name, name) && !PendingTemporaries().count(folder + entry->d_name))
+      left.emplace_back(entry->d_name);
   const int fd = ::dirfd(dir);
   for (const std::string& entry : left) {
     struct stat st {};
@@ -145,6 +155,11 @@ FileReplacement::~FileReplacement() { RemoveTemporary(); }
 
 void FileReplacement::RemoveTemporary() {
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  Forget();
+}
+
+void FileReplacement::Forget() {
+  PendingTemporaries().erase(temporary_);
   temporary_.clear();
 }
 
@@ -160,6 +175,7 @@ SaveResult FileReplacement::Write(const std::string& path, const std::function<b
   if (fd < 0) return Result(SaveOutcome::NotOpened, Reason(errno));
   target_ = target->path;
   temporary_ = temporary;
+  PendingTemporaries().insert(temporary_);
   const bool permitted = !target->permissions || ::fchmod(fd, static_cast<mode_t>(*target->permissions)) == 0;
   const int permissionError = errno;
   FileStream file(fd);
@@ -182,7 +198,7 @@ SaveResult FileReplacement::Replace() {
     RemoveTemporary();
     return Result(SaveOutcome::NotReplaced, why);
   }
-  temporary_.clear();
+  Forget();
   std::string why;
   if (!SyncFolder(FolderOf(target_), why)) return Result(SaveOutcome::FolderNotFlushed, why);
   return Result(SaveOutcome::Saved);

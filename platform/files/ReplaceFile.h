@@ -60,6 +60,8 @@ class FileReplacement {
 
  private:
   void RemoveTemporary();
+  // Lets go of the temporary file without removing it (renamed or gone).
+  void Forget();
 
   std::string target_;
   std::string temporary_;  // empty: none is made
