@@ -231,6 +231,17 @@ TEST(SaveCode, FailingCompanionDoesNotStopTheSave) {
 const std::vector<std::string> kSaved = {"start.s", "init_px.h", "init_px.inc"};
 const std::vector<std::string> kFresh = {"x\n", "void PelorinStartup(void);\n", ".GLOBAL _PelorinStartup\n"};
 
+// Saves the code "x" of a DSP device as the file of the folder; the host
+// afterwards.
+FakeHost SaveX(const TempFolder& folder, const std::string& name, bool projectOpen = false) {
+  auto repository = codegen_test::MakeRepository({"sxTEQ41F7250"});
+  FakeHost host;
+  host.projectOpen = projectOpen;
+  host.answer = folder.File(name);
+  SaveCode({"x"}, *repository, host);
+  return host;
+}
+
 // A rename or a folder flush that fails after every file reached the disk:
 // each file's outcome is told, the failing one's with the system's reason,
 // and every file in place is added to the project.
@@ -242,13 +253,10 @@ TEST(SaveCode, TellsEachFilesOutcomeAfterTheRenames) {
       TempFolder folder("codesave");
       for (const std::string& name : kSaved) std::ofstream(folder.File(name)) << "old";
       RecordingMessageSink messages;
-      auto repository = codegen_test::MakeRepository({"sxTEQ41F7250"});
       FakeHost host;
-      host.projectOpen = true;
-      host.answer = folder.File("start.s");
       {
         FileStepFailure failure(step, k, EIO);
-        SaveCode({"x"}, *repository, host);
+        host = SaveX(folder, "start.s", true);
       }
       const std::string path = folder.File(kSaved[static_cast<std::size_t>(k)]);
       EXPECT_EQ(Texts(messages),
@@ -272,10 +280,7 @@ TEST(SaveCode, TellsEachFilesOutcomeAfterTheRenames) {
 TEST(SaveCode, CodeFileNamedAsACompanion) {
   TempFolder folder("codesave");
   RecordingMessageSink messages;
-  auto repository = codegen_test::MakeRepository({"sxTEQ41F7250"});
-  FakeHost host;
-  host.answer = folder.File("init_px.h");
-  SaveCode({"x"}, *repository, host);
+  SaveX(folder, "init_px.h");
   EXPECT_TRUE(messages.Messages().empty());
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"init_px.h", "init_px.inc"}));
   EXPECT_EQ(ReadWholeFile(folder.File("init_px.h")), kFresh[1]);
@@ -292,10 +297,7 @@ TEST(SaveCode, NextSaveMendsOneKilledBetweenTheRenames) {
   std::ofstream(folder.File("init_px.h.pxsave-Q3xk9A")) << kFresh[1];
   std::ofstream(folder.File("init_px.inc.pxsave-7bTzw0")) << kFresh[2];
   RecordingMessageSink messages;
-  auto repository = codegen_test::MakeRepository({"sxTEQ41F7250"});
-  FakeHost host;
-  host.answer = folder.File("start.s");
-  SaveCode({"x"}, *repository, host);
+  SaveX(folder, "start.s");
   EXPECT_TRUE(messages.Messages().empty());
   EXPECT_EQ(folder.Entries(), kThree);
   for (std::size_t f = 0; f < kSaved.size(); ++f) EXPECT_EQ(ReadWholeFile(folder.File(kSaved[f])), kFresh[f]);
@@ -317,12 +319,9 @@ TEST(SaveCode, FollowsNoLinkAtATemporaryName) {
   }
   std::sort(expected.begin(), expected.end());
   RecordingMessageSink messages;
-  auto repository = codegen_test::MakeRepository({"sxTEQ41F7250"});
-  FakeHost host;
-  host.answer = folder.File("start.s");
   {
     TemporaryNames names({"AAAAAA", "BBBBBB", "CCCCCC"});
-    SaveCode({"x"}, *repository, host);
+    SaveX(folder, "start.s");
   }
   EXPECT_TRUE(messages.Messages().empty());
   EXPECT_EQ(folder.Entries(), expected);
