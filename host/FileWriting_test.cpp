@@ -25,6 +25,7 @@ struct WriterCase {
   std::string before;              // the lines that open what the command writes from
   std::string line;                // $D: the folder to write in, with its separator
   std::vector<std::string> files;  // the files the line writes, in the folder
+  std::string unflushed;           // what is said when the folder cannot be flushed
 };
 
 void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
@@ -102,8 +103,9 @@ TEST_P(HostWriter, SaysAFolderThatCouldNotBeFlushed) {
     FileStepFailure failure(FileStep::FolderFlush, 0, EIO);
     output = Play(c, folder.Path().string() + "/");
   }
-  EXPECT_NE(output.find(", but its folder could not be flushed to disk"), std::string::npos) << output;
-  EXPECT_NE(output.find("Input/output error"), std::string::npos) << output;
+  std::string said = c.unflushed;
+  for (std::size_t at; (at = said.find("$D")) != std::string::npos;) said.replace(at, 2, folder.Path().string() + "/");
+  EXPECT_NE(output.find(said), std::string::npos) << said << "\n---\n" << output;
   for (const std::string& name : c.files) EXPECT_GT(fs::file_size(folder.File(name)), 0u) << name;
 }
 
@@ -111,12 +113,23 @@ const std::string kReport = "menu-run \"&Pin Assignment Report\"\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HostWriter,
-    ::testing::Values(WriterCase{"save_file", "", "save-file $Dcopy.pxcfg", {"copy.pxcfg"}},
-                      WriterCase{"render", "", "render $Dchip.png", {"chip.png"}},
-                      WriterCase{"report_save", kReport, "report-save $Dpins.pdf\npress Close", {"pins.pdf"}},
-                      WriterCase{"report_text", kReport, "report-save $Dpins.txt\npress Close", {"pins.txt"}},
-                      WriterCase{"report_print", kReport, "report-print $Dprinted.pdf\npress Close", {"printed.pdf"}},
-                      WriterCase{"code_save", "", "code-save $D x.s", {"x.s", "init_px.h", "init_px.inc"}}),
+    ::testing::Values(
+        WriterCase{"save_file", "", "save-file $Dcopy.pxcfg", {"copy.pxcfg"},
+                   "  $Dcopy.pxcfg: saved, but its folder could not be flushed to disk: Input/output error\n"},
+        WriterCase{"render", "", "render $Dchip.png", {"chip.png"},
+                   "  $Dchip.png: saved, but its folder could not be flushed to disk: Input/output error\n"},
+        WriterCase{"report_save", kReport, "report-save $Dpins.pdf\npress Close", {"pins.pdf"},
+                   "[message warning] Warning: The report was saved to $Dpins.pdf, but its folder could not be "
+                   "flushed to disk.\nInput/output error\n"},
+        WriterCase{"report_text", kReport, "report-save $Dpins.txt\npress Close", {"pins.txt"},
+                   "[message warning] Warning: The report was saved to $Dpins.txt, but its folder could not be "
+                   "flushed to disk.\nInput/output error\n"},
+        WriterCase{"report_print", kReport, "report-print $Dprinted.pdf\npress Close", {"printed.pdf"},
+                   "[message warning] Print: The report was printed to $Dprinted.pdf, but its folder could not be "
+                   "flushed to disk.\nInput/output error\n"},
+        WriterCase{"code_save", "", "code-save $D x.s", {"x.s", "init_px.h", "init_px.inc"},
+                   "[message warning] Warning: The file '$Dx.s' was saved, but its folder could not be flushed to "
+                   "disk.\nInput/output error\n"}),
     [](const ::testing::TestParamInfo<WriterCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
