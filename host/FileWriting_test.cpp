@@ -4,6 +4,7 @@
 // the file is in place is said, while the line succeeds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,19 @@ TEST_P(HostWriter, FollowsNoLinkAtATemporaryName) {
     }
     EXPECT_EQ(folder.Entries().size(), 1 + links.size() + c.files.size()) << "no temporary file is left";
   }
+}
+
+// The temporary files that interrupted saves of the same files left (under
+// the earlier fixed name too) are gone after the line.
+TEST_P(HostWriter, RemovesWhatInterruptedSavesLeft) {
+  const WriterCase& c = GetParam();
+  TempFolder folder("writer");
+  for (const std::string& name : c.files)
+    for (const char* ending : {"", ".pxsave", ".pxsave-k7Qz0a"}) std::ofstream(folder.File(name + ending)) << "old";
+  Play(c, folder.Path().string() + "/");
+  std::vector<std::string> files = c.files;
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(folder.Entries(), files);
 }
 
 TEST_P(HostWriter, SaysAFolderThatCouldNotBeFlushed) {
