@@ -1,5 +1,7 @@
 #include "codegen/CodeSave.h"
 
+#include <iterator>
+
 #include "model/DeviceFamily.h"
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
@@ -30,6 +32,44 @@ bool PutLines(const CodeLines& lines, Stream& file) {
   return true;
 }
 
+// Shows what became of the file's save when it was not simply saved;
+// `unchanged`, for a failed write, names the files the save leaves as they
+// were. True when the new file is in place.
+bool ShowOutcome(const SaveResult& saved, const AnsiString& path, const AnsiString& unchanged = "") {
+  switch (saved.outcome) {
+    case SaveOutcome::Saved:
+      return true;
+    case SaveOutcome::FolderNotFlushed:
+      ShowMessageBox(MessageKind::Warning,
+                     "The file '" + path + "' was saved, but its folder could not be flushed to disk.\n" + saved.why,
+                     "Warning");
+      return true;
+    case SaveOutcome::NotOpened:
+      ShowError("Error opening file '" + path + "' for saving.\n" + saved.why);
+      return false;
+    case SaveOutcome::NotWritten:
+      ShowError("Error saving file.\n" + saved.why + (unchanged.empty() ? "" : "\nNo file was changed: " + unchanged));
+      return false;
+    case SaveOutcome::NotReplaced:
+      ShowError("Error saving file '" + path + "'.\n" + saved.why);
+      return false;
+  }
+  return false;
+}
+
+SaveResult WriteTemporary(FileReplacement& replacement, const CodeLines& lines, const AnsiString& path,
+                          const SaveStreamWrapper& wrap) {
+  return replacement.Write(ToHostPath(path), [&](Stream& out) { return PutLines(lines, out); }, wrap);
+}
+
+// One file of a code save.
+struct CodeFile {
+  AnsiString path;
+  CodeLines lines;
+  FileReplacement replacement;
+  bool written = false;  // its temporary file holds the new lines
+};
+
 }  // namespace
 
 bool WriteLines(const CodeLines& lines, Stream& file) {
@@ -41,12 +81,10 @@ bool WriteLines(const CodeLines& lines, Stream& file) {
 // The lines replace the file whole (platform/files/ReplaceFile.h); a
 // failure leaves the old file as it was and tells the system's reason.
 bool SaveToFile(const CodeLines& lines, const AnsiString& path, const SaveStreamWrapper& wrap) {
-  std::string why;
-  bool opened = false;
-  if (ReplaceFile(ToHostPath(path), [&](Stream& out) { return PutLines(lines, out); }, why, wrap, &opened))
-    return true;
-  ShowError(opened ? "Error saving file.\n" + why : "Error opening file '" + path + "' for saving.\n" + why);
-  return false;
+  FileReplacement replacement;
+  SaveResult saved = WriteTemporary(replacement, lines, path, wrap);
+  if (saved.outcome == SaveOutcome::Saved) saved = replacement.Replace();
+  return ShowOutcome(saved, path);
 }
 
 AnsiString MakeHeaderFileName(const AnsiString& codePath) { return FolderOf(codePath) + "init_px.h"; }
@@ -74,14 +112,35 @@ void SaveCode(const CodeLines& lines, Repository& repository, CodeGenerationHost
   const AnsiString& deviceName = repository.GetDeviceInfo().GetName();
   AnsiString path;
   if (!host.ExecuteCodeSaveDialog("Save Code", path)) return;
-  if (!SaveToFile(lines, path, wrap)) return;
+  CodeFile files[] = {{path, lines, {}, false},
+                      {MakeHeaderFileName(path), {MakeHeaderLine()}, {}, false},
+                      {MakeIncludeFileName(path), {MakeIncludeLine(deviceName)}, {}, false}};
+  // Every file is written and flushed before any replaces its old file, so
+  // a failed write leaves all three as they were. A file that cannot be
+  // opened is told of; for the code file that ends the save, a companion
+  // is left out.
+  for (CodeFile& file : files) {
+    const SaveResult written = WriteTemporary(file.replacement, file.lines, file.path, wrap);
+    if (written.outcome == SaveOutcome::NotWritten) {
+      AnsiString unchanged;
+      for (const CodeFile& other : files)
+        if (other.written || &other >= &file) unchanged += (unchanged.empty() ? "" : ", ") + other.path;
+      ShowOutcome(written, file.path, unchanged);
+      return;
+    }
+    if (written.outcome == SaveOutcome::NotOpened) {
+      ShowOutcome(written, file.path);
+      if (&file == &files[0]) return;
+      continue;
+    }
+    file.written = true;
+  }
+  // The renames follow one another with nothing between them; what each
+  // did is told after all of them.
+  SaveResult replaced[std::size(files)];
+  for (std::size_t i = 0; i < std::size(files); ++i)
+    if (files[i].written) replaced[i] = files[i].replacement.Replace();
   const bool projectOpen = host.IsProjectOpen();
-  AddToProject(host, projectOpen, path);
-  const struct {
-    AnsiString path;
-    AnsiString line;
-  } companions[] = {{MakeHeaderFileName(path), MakeHeaderLine()},
-                    {MakeIncludeFileName(path), MakeIncludeLine(deviceName)}};
-  for (const auto& companion : companions)
-    if (SaveToFile({companion.line}, companion.path, wrap)) AddToProject(host, projectOpen, companion.path);
+  for (std::size_t i = 0; i < std::size(files); ++i)
+    if (files[i].written && ShowOutcome(replaced[i], files[i].path)) AddToProject(host, projectOpen, files[i].path);
 }

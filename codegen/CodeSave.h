@@ -2,10 +2,10 @@
 // Saving the generated code: the code file the user chooses and, in the same
 // folder, the C header "init_px.h" and the assembler include "init_px.inc"
 // that declare the generated routine; all three are added to the host
-// project when one is open. Every file is written to a temporary file beside
-// it and renamed over the old one only when every byte reached the disk, so
-// a failed save leaves the old file as it was; the folder is flushed after
-// the rename.
+// project when one is open. All three are written to temporary files beside
+// them and flushed to the disk before any is renamed over its old file, so
+// a failed write leaves all three as they were; each folder is flushed
+// after its rename, and each file's outcome is told.
 #include <functional>
 
 #include "codegen/CodeGenerator.h"

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,37 +13,14 @@
 
 #include "codegen/CodegenTestFixture.h"
 #include "platform/core/MessageBox.h"
+#include "platform/files/FileFaults.h"
 #include "testsupport/FileSizeLimit.h"
 #include "testsupport/FileText.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder per test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = fs::temp_directory_path() /
-            ("px_codesave_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& Path() const { return path_; }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  // Names of the entries in the folder, sorted.
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
- private:
-  static inline int counter_ = 0;
-  fs::path path_;
-};
 
 // The host side of a save: a scripted dialog answer and a project.
 class FakeHost : public CodeGenerationHost {
@@ -136,7 +114,7 @@ class SaveCodeCase : public ::testing::TestWithParam<SaveCase> {};
 
 TEST_P(SaveCodeCase, WritesAndAddsTheThreeFiles) {
   const SaveCase& p = GetParam();
-  TempFolder folder;
+  TempFolder folder("codesave");
   RecordingMessageSink messages;
   auto repository = codegen_test::MakeRepository({p.device});
   FakeHost host;
@@ -191,7 +169,7 @@ TEST(SaveCode, LoadedNameDecidesWhetherItSaves) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.describedAs) + " loaded as " + c.loadedAs);
-    TempFolder folder;
+    TempFolder folder("codesave");
     RecordingMessageSink messages;
     auto repository = codegen_test::MakeRepository({c.loadedAs});
     repository->GetDeviceInfo().SetIdentity(c.describedAs, "A1", "Test", "Flash");
@@ -207,7 +185,7 @@ TEST(SaveCode, LoadedNameDecidesWhetherItSaves) {
 }
 
 TEST(SaveCode, CancelledDialogWritesNothing) {
-  TempFolder folder;
+  TempFolder folder("codesave");
   auto repository = codegen_test::MakeRepository({"sxTEQ41F7250"});
   FakeHost host;
   host.projectOpen = true;
@@ -218,7 +196,7 @@ TEST(SaveCode, CancelledDialogWritesNothing) {
 }
 
 TEST(SaveCode, UnwritableFolderShowsOneMessageAndAddsNothing) {
-  TempFolder folder;
+  TempFolder folder("codesave");
   RecordingMessageSink messages;
   auto repository = codegen_test::MakeRepository({"sxTEQ41F7250"});
   FakeHost host;
@@ -234,7 +212,7 @@ TEST(SaveCode, UnwritableFolderShowsOneMessageAndAddsNothing) {
 
 // A companion that cannot be written leaves the others saved.
 TEST(SaveCode, FailingCompanionDoesNotStopTheSave) {
-  TempFolder folder;
+  TempFolder folder("codesave");
   RecordingMessageSink messages;
   fs::create_directory(folder.Path() / "init_px.h");  // a folder where the header should go
   auto repository = codegen_test::MakeRepository({"sxTEQ41F7250"});
@@ -250,8 +228,112 @@ TEST(SaveCode, FailingCompanionDoesNotStopTheSave) {
   EXPECT_EQ(host.added, (std::vector<std::string>{folder.File("start.s"), folder.File("init_px.inc")}));
 }
 
+const std::vector<std::string> kSaved = {"start.s", "init_px.h", "init_px.inc"};
+const std::vector<std::string> kFresh = {"x\n", "void PelorinStartup(void);\n", ".GLOBAL _PelorinStartup\n"};
+
+// Saves the code "x" of a DSP device as the file of the folder; the host
+// afterwards.
+FakeHost SaveX(const TempFolder& folder, const std::string& name, bool projectOpen = false) {
+  auto repository = codegen_test::MakeRepository({"sxTEQ41F7250"});
+  FakeHost host;
+  host.projectOpen = projectOpen;
+  host.answer = folder.File(name);
+  SaveCode({"x"}, *repository, host);
+  return host;
+}
+
+// A rename or a folder flush that fails after every file reached the disk:
+// each file's outcome is told, the failing one's with the system's reason,
+// and every file in place is added to the project.
+TEST(SaveCode, TellsEachFilesOutcomeAfterTheRenames) {
+  for (const FileStep step : {FileStep::Rename, FileStep::FolderFlush})
+    for (int k = 0; k < 3; ++k) {
+      const bool renamed = step == FileStep::FolderFlush;
+      SCOPED_TRACE(std::string(renamed ? "folder flush " : "rename ") + std::to_string(k));
+      TempFolder folder("codesave");
+      for (const std::string& name : kSaved) std::ofstream(folder.File(name)) << "old";
+      RecordingMessageSink messages;
+      FakeHost host;
+      {
+        FileStepFailure failure(step, k, EIO);
+        host = SaveX(folder, "start.s", true);
+      }
+      const std::string path = folder.File(kSaved[static_cast<std::size_t>(k)]);
+      EXPECT_EQ(Texts(messages),
+                std::vector<std::string>{renamed ? "Warning: The file '" + path +
+                                                       "' was saved, but its folder could not be flushed to "
+                                                       "disk.\nInput/output error"
+                                                 : "Error: Error saving file '" + path + "'.\nInput/output error"});
+      std::vector<std::string> added;
+      for (std::size_t f = 0; f < kSaved.size(); ++f) {
+        const bool inPlace = renamed || static_cast<int>(f) != k;
+        EXPECT_EQ(ReadWholeFile(folder.File(kSaved[f])), inPlace ? kFresh[f] : "old") << kSaved[f];
+        if (inPlace) added.push_back(folder.File(kSaved[f]));
+      }
+      EXPECT_EQ(host.added, added);
+      EXPECT_EQ(folder.Entries(), kThree);
+    }
+}
+
+// A code file named as a companion is written and then replaced by the
+// companion, as saving the files one after the other does, without a word.
+TEST(SaveCode, CodeFileNamedAsACompanion) {
+  TempFolder folder("codesave");
+  RecordingMessageSink messages;
+  SaveX(folder, "init_px.h");
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"init_px.h", "init_px.inc"}));
+  EXPECT_EQ(ReadWholeFile(folder.File("init_px.h")), kFresh[1]);
+}
+
+// A save killed between its renames leaves the code new, the companions
+// old and their written temporary files; the next save removes those and
+// writes all three anew.
+TEST(SaveCode, NextSaveMendsOneKilledBetweenTheRenames) {
+  TempFolder folder("codesave");
+  std::ofstream(folder.File("start.s")) << "x\n";
+  std::ofstream(folder.File("init_px.h")) << "old";
+  std::ofstream(folder.File("init_px.inc")) << "old";
+  std::ofstream(folder.File("init_px.h.pxsave-Q3xk9A")) << kFresh[1];
+  std::ofstream(folder.File("init_px.inc.pxsave-7bTzw0")) << kFresh[2];
+  RecordingMessageSink messages;
+  SaveX(folder, "start.s");
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(folder.Entries(), kThree);
+  for (std::size_t f = 0; f < kSaved.size(); ++f) EXPECT_EQ(ReadWholeFile(folder.File(kSaved[f])), kFresh[f]);
+}
+
+// Links planted at every name the three files' temporaries could take are
+// not written through, and stay.
+TEST(SaveCode, FollowsNoLinkAtATemporaryName) {
+  TempFolder folder("codesave");
+  std::ofstream(folder.File("victim")) << "victim";
+  std::vector<std::string> expected = {"victim"};
+  for (const std::string& name : kSaved) {
+    std::ofstream(folder.File(name)) << "old";
+    expected.push_back(name);
+    for (const char* ending : {".pxsave", ".pxsave-AAAAAA", ".pxsave-BBBBBB"}) {
+      fs::create_symlink(folder.File("victim"), folder.File(name + ending));
+      expected.push_back(name + ending);
+    }
+  }
+  std::sort(expected.begin(), expected.end());
+  RecordingMessageSink messages;
+  {
+    TemporaryNames names({"AAAAAA", "BBBBBB", "CCCCCC"});
+    SaveX(folder, "start.s");
+  }
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_EQ(folder.Entries(), expected);
+  EXPECT_EQ(ReadWholeFile(folder.File("victim")), "victim");
+  for (std::size_t f = 0; f < kSaved.size(); ++f) {
+    EXPECT_EQ(ReadWholeFile(folder.File(kSaved[f])), kFresh[f]);
+    EXPECT_FALSE(fs::is_symlink(folder.File(kSaved[f])));
+  }
+}
+
 TEST(SaveToFile, FailedWriteKeepsTheOldFile) {
-  TempFolder folder;
+  TempFolder folder("codesave");
   RecordingMessageSink messages;
   const std::string path = folder.File("start.s");
   std::ofstream(path) << "old\n";
@@ -268,7 +350,7 @@ TEST(SaveToFile, FailedWriteKeepsTheOldFile) {
 }
 
 TEST(SaveToFile, ReplacesAnOldFileWhole) {
-  TempFolder folder;
+  TempFolder folder("codesave");
   const std::string path = folder.File("start.s");
   std::ofstream(path) << std::string(1000, 'x');
   EXPECT_TRUE(SaveToFile({"new"}, path));
@@ -300,7 +382,7 @@ TEST(SaveToFile, WhatStandsAtThePath) {
     SCOPED_TRACE(c.name);
     // Permissions do not hold the super-user back.
     if (c.kind == Existing::WriteProtected && ::geteuid() == 0) continue;
-    TempFolder folder;
+    TempFolder folder("codesave");
     const std::string path = folder.File("start.s");
     const std::string elsewhere = folder.File("elsewhere.s");
     switch (c.kind) {
@@ -350,7 +432,7 @@ TEST(SaveToFile, WhatStandsAtThePath) {
 }
 
 TEST(SaveToFile, PathWithoutFileNameIsAnOpenError) {
-  TempFolder folder;
+  TempFolder folder("codesave");
   RecordingMessageSink messages;
   const std::string path = folder.Path().string() + "/";
   EXPECT_FALSE(SaveToFile({"x"}, path));
@@ -362,8 +444,8 @@ TEST(SaveToFile, PathWithoutFileNameIsAnOpenError) {
 }  // namespace
 
 // A save interrupted at any write of any of its files, the flush to disk
-// included: the file it was writing keeps its old bytes whole, the files
-// saved before it are new whole, and no temporary file is left behind.
+// included: all three files keep their old bytes whole, the message names
+// them, and no temporary file is left behind.
 TEST(SaveCode, InterruptedAtEachWriteLeavesEveryFileWhole) {
   const CodeLines lines = {"; code", "\tnop", "\treturn"};
   const std::vector<std::string> names = {"start.s", "init_px.h", "init_px.inc"};
@@ -389,7 +471,7 @@ TEST(SaveCode, InterruptedAtEachWriteLeavesEveryFileWhole) {
     return calls;
   };
 
-  TempFolder counting;
+  TempFolder counting("codesave");
   RecordingMessageSink quiet;
   const std::vector<int> calls = save(counting, std::nullopt);
   ASSERT_EQ(calls, (std::vector<int>{4, 2, 2})) << "each line, then the flush to disk";
@@ -398,15 +480,14 @@ TEST(SaveCode, InterruptedAtEachWriteLeavesEveryFileWhole) {
   for (std::size_t f = 0; f < names.size(); ++f)
     for (int k = 0; k < calls[f]; ++k) {
       SCOPED_TRACE(names[f] + ", write " + std::to_string(k));
-      TempFolder folder;
+      TempFolder folder("codesave");
       RecordingMessageSink messages;
       save(folder, std::make_pair(f, k));
-      EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file.\nthe data could not be written"});
+      EXPECT_EQ(Texts(messages), std::vector<std::string>{"Error: Error saving file.\nthe data could not be written\n"
+                                                          "No file was changed: " +
+                                                          folder.File(names[0]) + ", " + folder.File(names[1]) +
+                                                          ", " + folder.File(names[2])});
       EXPECT_EQ(folder.Entries(), kThree) << "no temporary file is left";
-      for (std::size_t g = 0; g < names.size(); ++g) {
-        // A failed code file stops the save; a failed companion does not.
-        const bool saved = g != f && (f != 0 || g == 0);
-        EXPECT_EQ(ReadWholeFile(folder.File(names[g])), saved ? fresh[g] : old[g]) << names[g];
-      }
+      for (std::size_t g = 0; g < names.size(); ++g) EXPECT_EQ(ReadWholeFile(folder.File(names[g])), old[g]) << names[g];
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/Commands.h"
+#include "host/FileWriting.h"
 #include "host/FormLookup.h"
 #include "host/Session.h"
 #include "platform/forms/Automation.h"
@@ -98,9 +99,7 @@ class CodeWindowDriver : public ModalDriver {
     }
     dialog.FileName = folder_.empty() && name_.empty() ? preset.string() : (fs::path(folder_) / name).string();
     savedPath_ = dialog.FileName;
-    // The folder stands for the project's, which exists in the IDE.
-    std::error_code error;
-    if (fs::path(savedPath_).has_parent_path()) fs::create_directories(fs::path(savedPath_).parent_path(), error);
+    MakeFolderFor(savedPath_);
     for (const fs::path& file : SavedFiles(savedPath_)) before_.push_back(Mark(file));
     session_.out << "  save dialog \"" << dialog.Title << "\": " << savedPath_ << "\n";
     return true;

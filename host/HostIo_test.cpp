@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         IoCase{"save_onto_folder", "save-file $DIR/sub", false, "sub: Is a directory"},
         IoCase{"expect_from_folder", "expect stream-equals $DIR/sub", false, "sub: Is a directory"},
         IoCase{"render_onto_device", "render /dev/full", false, "cannot write /dev/full: it is not a regular file"},
-        IoCase{"render_no_folder", "render $DIR/none/x.png", false, "x.png: No such file or directory"},
+        IoCase{"render_no_folder", "render /proc/pelorin_none/x.png", false, "x.png: No such file or directory"},
         IoCase{"code_unwritable", "code-save /proc/pelorin_none x.s", false,
                "not written: /proc/pelorin_none/x.s, /proc/pelorin_none/init_px.h, /proc/pelorin_none/init_px.inc "
                "(\"Error opening file '/proc/pelorin_none/x.s' for saving.\nNo such file or directory\")"},

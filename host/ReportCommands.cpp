@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "host/Commands.h"
+#include "host/FileWriting.h"
 #include "host/Session.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
@@ -62,6 +63,7 @@ class SaveAnswer : public ModalDriver {
     if (answered_) return Previous().RunSaveDialog(dialog);
     answered_ = true;
     dialog.FileName = path_;
+    MakeFolderFor(path_);
     session_.out << "  save dialog \"" << dialog.Title << "\": " << path_ << "\n";
     return true;
   }
@@ -97,6 +99,7 @@ bool ReportPrint(Session& s, const Args& a, std::string& why) {
   const std::size_t shown = s.AllMessages().size();
   const std::string before = Printer::OutputFile();
   Printer::SetOutputFile(a[0]);
+  MakeFolderFor(a[0]);
   const bool pressed = Press("PrintB", why);
   Printer::SetOutputFile(before);
   if (!pressed) return false;

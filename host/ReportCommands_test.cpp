@@ -60,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"no_preview", "report-save x.pdf\n", false, {"no print preview is open"}},
         ReportCase{"bad_clock", "clock tomorrow\n", false, {"give the date and time as YYYY-MM-DD hh:mm:ss, or off"}},
         ReportCase{"unwritable",
-                   "menu-run 5\nreport-save /nonexistent/dir/sfr.pdf\n",
+                   "menu-run 5\nreport-save /proc/pelorin_none/sfr.pdf\n",
                    false,
-                   {"dialog \"Print Preview\" is open", "save dialog \"Save Report\": /nonexistent/dir/sfr.pdf",
-                    "The report could not be saved to /nonexistent/dir/sfr.pdf.", "closed"}},
+                   {"dialog \"Print Preview\" is open", "save dialog \"Save Report\": /proc/pelorin_none/sfr.pdf",
+                    "The report could not be saved to /proc/pelorin_none/sfr.pdf.", "closed"}},
         ReportCase{"repository_view",
                    "menu-run 10\ndialog\ndouble-click InstanceList \" UART\"\ndouble-click InstanceList UART1\n"
                    "dialog\npress Close\npress Close\n",

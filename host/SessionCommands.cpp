@@ -11,6 +11,7 @@
 #include "host/Commands.h"
 #include "host/Devices.h"
 #include "host/DialogCommands.h"
+#include "host/FileWriting.h"
 #include "host/FormLookup.h"
 #include "host/Nearest.h"
 #include "host/Session.h"
@@ -278,10 +279,9 @@ bool Load(Session& s, const Args&, std::string& why) {
 }
 
 bool SaveFile(Session& s, const Args& a, std::string& why) {
-  std::string reason;
-  if (ReplaceFileBytes(a[0], s.projectStream.data(), s.projectStream.size(), reason)) return true;
-  why = "cannot write " + a[0] + ": " + reason;
-  return false;
+  MakeFolderFor(a[0]);
+  const SaveResult saved = ReplaceFileBytes(a[0], s.projectStream.data(), s.projectStream.size());
+  return ReportWrite(s, a[0], saved, "", why);
 }
 
 bool LoadFile(Session& s, const Args& a, std::string& why) {

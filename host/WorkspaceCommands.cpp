@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "host/Commands.h"
+#include "host/FileWriting.h"
 #include "host/FormLookup.h"
 #include "host/Nearest.h"
 #include "host/Session.h"
@@ -256,10 +257,8 @@ bool Render(Session& s, const Args& args, std::string& why) {
   TForm* form = Screen::ModalForm();
   if (!form) form = MainForm();
   if (!form) return Fail(why, "no main form");
-  std::string reason;
-  if (!Automation::Render(*form).SaveToPngFile(args[0], &reason)) return Fail(why, "cannot write " + args[0] + ": " + reason);
-  s.out << "  rendered " << args[0] << "\n";
-  return true;
+  MakeFolderFor(args[0]);
+  return ReportWrite(s, args[0], Automation::Render(*form).SaveToPngFile(args[0]), "rendered " + args[0], why);
 }
 
 bool Viewers(Session& s, const Args&, std::string& why) {

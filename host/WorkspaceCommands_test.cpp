@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       true, "  Interrupts and Traps: not configured (hidden)\n  DSP: not configured (hidden)\n"},
         WorkspaceCase{"viewer", {"menu-run 8", "viewers"}, true,
                       "  PDF Documentation View: "},
-        WorkspaceCase{"render_to_nowhere", {"render /nonexistent/dir/x.png"}, false, "cannot write"}));
+        WorkspaceCase{"render_to_nowhere", {"render /proc/pelorin_none/x.png"}, false, "cannot write"}));
 
 TEST(WorkspaceRender, TheChipViewIsWrittenAsAPicture) {
   const std::string path = TempPath("workspace_render.png");

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/ReplaceFile.h"
+
 // A colour as (red, green, blue) packed into 0x00BBGGRR. Negative values
 // (no colour) are drawn as black.
 using TColor = std::int32_t;
@@ -137,9 +139,9 @@ class TBitmap {
   bool LoadFromFile(const std::string& path);
   // Reads a BMP or PNG picture held in memory; as LoadFromFile otherwise.
   bool LoadFromMemory(const unsigned char* data, std::size_t size);
-  // Writes a PNG file; false, with the reason in why when given, when any of
-  // it could not be written.
-  bool SaveToPngFile(const std::string& path, std::string* why = nullptr) const;
+  // Writes a PNG file whole (platform/files/ReplaceFile.h); an empty
+  // picture is not written.
+  SaveResult SaveToPngFile(const std::string& path) const;
 
   TCanvas& Canvas() { return canvas_; }
 

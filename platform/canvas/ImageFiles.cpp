@@ -56,9 +56,8 @@ bool TBitmap::LoadFromMemory(const unsigned char* data, std::size_t size) {
   return TakePixels(*this, pixels, w, h);
 }
 
-bool TBitmap::SaveToPngFile(const std::string& path, std::string* why) const {
-  std::string reason = "the picture is empty";
-  bool ok = false;
+SaveResult TBitmap::SaveToPngFile(const std::string& path) const {
+  SaveResult result{SaveOutcome::NotWritten, "the picture is empty"};
   if (!Empty()) {
     // Encoded in memory and written whole, so that a write the disk refuses
     // is seen. libpng's simplified writer reports every failure as 0: no
@@ -74,11 +73,10 @@ bool TBitmap::SaveToPngFile(const std::string& path, std::string* why) const {
     // Room for the largest stream the picture can make, so one pass does.
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::unique_ptr<std::uint8_t[]> png(new (std::nothrow) std::uint8_t[size]);
-    reason = "the picture cannot be encoded";
-    ok = png && png_image_write_to_memory(&image, png.get(), &size, 0, rgb_.data(), width_ * 3, nullptr) &&
-         ReplaceFileBytes(path, png.get(), size, reason);
+    result.why = "the picture cannot be encoded";
+    if (png && png_image_write_to_memory(&image, png.get(), &size, 0, rgb_.data(), width_ * 3, nullptr))
+      result = ReplaceFileBytes(path, png.get(), size);
     png_image_free(&image);
   }
-  if (!ok && why) *why = reason;
-  return ok;
+  return result;
 }

@@ -28,6 +28,13 @@ FileStream::FileStream(const std::string& path, Mode mode) : mode_(mode) {
   if (!file_) why_ = std::strerror(errno);
 }
 
+FileStream::FileStream(int descriptor) : mode_(Mode::Write) {
+  file_ = ::fdopen(descriptor, "wb");
+  if (file_) return;
+  why_ = std::strerror(errno);
+  ::close(descriptor);
+}
+
 void FileStream::Fail() {
   if (!failed_ && errno != 0) why_ = std::strerror(errno);
   failed_ = true;

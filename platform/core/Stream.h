@@ -50,6 +50,9 @@ class FileStream : public Stream {
  public:
   enum class Mode { Read, Write };
   FileStream(const std::string& path, Mode mode);
+  // A stream writing to a file already open for writing; it takes over the
+  // descriptor and closes it.
+  explicit FileStream(int descriptor);
   ~FileStream() override;
   FileStream(const FileStream&) = delete;
   FileStream& operator=(const FileStream&) = delete;

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files/FileFaults.h"
+
 namespace {
 
 bool Failed(std::string& why) {
@@ -54,6 +56,10 @@ bool ReadFileBytes(const std::string& path, std::size_t limit, std::vector<std::
 }
 
 bool SyncFolder(const std::string& folder, std::string& why) {
+  if (const int injected = InjectedFailure(FileStep::FolderFlush)) {
+    why = std::strerror(injected);
+    return false;
+  }
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return Failed(why);
   const bool ok = ::fsync(fd) == 0 || Failed(why);

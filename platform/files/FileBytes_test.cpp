@@ -15,7 +15,7 @@ TEST(FileBytes, ReadsUpToTheLimitAndRefusesMore) {
   fs::create_directories(folder);
   const std::string path = (folder / "four").string();
   std::string why;
-  ASSERT_TRUE(ReplaceFileBytes(path, "abcd", 4, why)) << why;
+  ASSERT_TRUE(ReplaceFileBytes(path, "abcd", 4).InPlace());
   std::vector<std::uint8_t> bytes;
   EXPECT_TRUE(ReadFileBytes(path, 4, bytes, why)) << why;
   EXPECT_EQ(bytes, (std::vector<std::uint8_t>{'a', 'b', 'c', 'd'}));

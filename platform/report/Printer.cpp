@@ -21,9 +21,14 @@ bool Print(const TQRPreparedReport& report) {
     ShowMessageBox(MessageKind::Error, "There is no printer installed.", "Print");
     return false;
   }
-  std::string why;
-  if (report.SavePdf(Output(), &why)) return true;
-  ShowMessageBox(MessageKind::Error, "The printer could not print to " + Output() + ".\n" + why, "Print");
+  const SaveResult printed = report.SavePdf(Output());
+  if (printed.outcome == SaveOutcome::FolderNotFlushed)
+    ShowMessageBox(MessageKind::Warning,
+                   "The report was printed to " + Output() + ", but its folder could not be flushed to disk.\n" +
+                       printed.why,
+                   "Print");
+  if (printed) return true;
+  ShowMessageBox(MessageKind::Error, "The printer could not print to " + Output() + ".\n" + printed.why, "Print");
   return false;
 }
 

@@ -9,6 +9,7 @@ namespace Printer {
 void SetOutputFile(const std::string& path);  // empty: no printer
 const std::string& OutputFile();
 // Prints the report; false (after telling the user) when there is no
-// printer or the file could not be written.
+// printer or the file could not be written; a printed file whose folder
+// could not be flushed is told of too.
 bool Print(const TQRPreparedReport& report);
 }  // namespace Printer

@@ -84,10 +84,15 @@ void TQRPreviewForm::PageListClick(TObject*) { ShowPage(PageList->ItemIndex()); 
 void TQRPreviewForm::SaveBClick(TObject*) {
   SaveDialog->FileName = report_.Title + ".pdf";
   if (!SaveDialog->Execute()) return;
-  std::string why;
-  if (!report_.SaveToFile(SaveDialog->FileName, &why))
-    ShowMessageBox(MessageKind::Error, "The report could not be saved to " + SaveDialog->FileName + ".\n" + why,
+  const SaveResult saved = report_.SaveToFile(SaveDialog->FileName);
+  if (!saved)
+    ShowMessageBox(MessageKind::Error, "The report could not be saved to " + SaveDialog->FileName + ".\n" + saved.why,
                    "Error");
+  if (saved.outcome == SaveOutcome::FolderNotFlushed)
+    ShowMessageBox(MessageKind::Warning,
+                   "The report was saved to " + SaveDialog->FileName +
+                       ", but its folder could not be flushed to disk.\n" + saved.why,
+                   "Warning");
 }
 
 void TQRPreviewForm::PrintBClick(TObject*) { Printer::Print(report_); }

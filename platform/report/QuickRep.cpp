@@ -36,13 +36,6 @@ bool EndsWithText(const std::string& path) {
   return ext == ".txt";
 }
 
-bool WriteFile(const std::string& path, const std::string& bytes, std::string* why) {
-  std::string reason;
-  if (ReplaceFileBytes(path, bytes.data(), bytes.size(), reason)) return true;
-  if (why) *why = reason;
-  return false;
-}
-
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
@@ -250,13 +243,13 @@ void TQuickRep::Preview() { ShowReportPreview(Prepare()); }
 
 bool TQuickRep::Print() { return Printer::Print(Prepare()); }
 
-bool TQRPreparedReport::SaveText(const std::string& path, std::string* why) const {
+SaveResult TQRPreparedReport::SaveText(const std::string& path) const {
   std::string text;
   for (const std::string& line : PlainLines) text += line + "\n";
-  return WriteFile(path, text, why);
+  return ReplaceFileBytes(path, text.data(), text.size());
 }
 
-bool TQRPreparedReport::SavePdf(const std::string& path, std::string* why) const {
+SaveResult TQRPreparedReport::SavePdf(const std::string& path) const {
   std::string bytes;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendToString, &bytes, PageWidth, PageHeight);
   const std::string date = IsoDateTimeText(Printed);
@@ -273,12 +266,12 @@ bool TQRPreparedReport::SavePdf(const std::string& path, std::string* why) const
   cairo_surface_finish(surface);
   const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  if (!drawn && why) *why = "the pages could not be drawn";
-  return drawn && WriteFile(path, bytes, why);
+  if (!drawn) return SaveResult{SaveOutcome::NotWritten, "the pages could not be drawn"};
+  return ReplaceFileBytes(path, bytes.data(), bytes.size());
 }
 
-bool TQRPreparedReport::SaveToFile(const std::string& path, std::string* why) const {
-  return EndsWithText(path) ? SaveText(path, why) : SavePdf(path, why);
+SaveResult TQRPreparedReport::SaveToFile(const std::string& path) const {
+  return EndsWithText(path) ? SaveText(path) : SavePdf(path);
 }
 
 TBitmap TQRPreparedReport::RenderPage(int index, double zoom) const {

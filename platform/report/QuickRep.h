@@ -152,16 +152,16 @@ class TQRPreparedReport {
   // unbroken, as the text export writes it.
   std::vector<std::string> PlainLines;
 
-  // Each save replaces the file whole or leaves it as it was; false with
-  // the reason (when asked for) when not written.
+  // Each save replaces the file whole or leaves it as it was
+  // (platform/files/ReplaceFile.h).
   //
   // PDF with the report's title and its date as the document's dates, so
   // that the same report gives the same bytes.
-  bool SavePdf(const std::string& path, std::string* why = nullptr) const;
+  SaveResult SavePdf(const std::string& path) const;
   // The plain lines, each ended by a line break.
-  bool SaveText(const std::string& path, std::string* why = nullptr) const;
+  SaveResult SaveText(const std::string& path) const;
   // By the extension: ".txt" (any case) text, anything else PDF.
-  bool SaveToFile(const std::string& path, std::string* why = nullptr) const;
+  SaveResult SaveToFile(const std::string& path) const;
   // The page as seen on screen at 96 pixels per inch times the zoom, on
   // white; an empty picture for a page that does not exist.
   TBitmap RenderPage(int index, double zoom = 1) const;
