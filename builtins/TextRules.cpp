@@ -6,6 +6,7 @@
 
 #include "builtins/CalculatorSupport.h"
 #include "builtins/DspFamily.h"
+#include "builtins/OscillatorClock.h"
 #include "builtins/SimpleCalculators.h"
 #include "model/Feature.h"
 #include "model/Repository.h"
@@ -17,9 +18,7 @@ std::optional<AnsiString> NumberRule::Refusal(const UserControlEdit&, const Ansi
   return UnusableNumberMessage(field_, text, range_);
 }
 
-bool NumberRule::Readable(const AnsiString& text) const {
-  return range_.whole ? TryStrToInt64(text).has_value() : TryStrToFloat(text).has_value();
-}
+bool NumberRule::Readable(const AnsiString& text) const { return ParseAcceptedNumber(text, range_).has_value(); }
 
 HexRule::HexRule(AnsiString field, std::uint32_t bits, bool prefixAllowed)
     : field_(std::move(field)), bits_(bits), prefixAllowed_(prefixAllowed) {}
@@ -47,7 +46,10 @@ std::optional<AnsiString> HexRule::Refusal(const UserControlEdit&, const AnsiStr
          highest + ".";
 }
 
-bool HexRule::Readable(const AnsiString& text) const { return Value(text).has_value(); }
+bool HexRule::Readable(const AnsiString& text) const {
+  const std::optional<std::uint64_t> value = Value(text);
+  return value && *value < (std::uint64_t{1} << bits_);
+}
 
 namespace {
 
@@ -72,6 +74,9 @@ void InstallTextRules() {
   if (!repository) return;
   auto feature = [&](const char* name) { return repository->FindFeature(name); };
 
+  // The oscillator's dialog keeps its frequency within the field's range
+  // and refuses what gives no clock itself.
+  SetRule(feature("Oscillator"), "clockFreq", Number(kClockFrequencyField, {0.0, kMaxClockFrequency}));
   for (const char* name : {"UART", "USART", "I2C"}) SetRule(feature(name), "baudRate", Number("Baud Rate", kPositive));
   const double addressLimit = IsDspFamily() ? 1023.0 : 255.0;
   SetRule(feature("I2C"), "nodeAddr",

@@ -3,7 +3,7 @@
 // read: a typed text they cannot use (no number, not finite, outside the
 // field's range, too wide for its bits) is refused with a message naming the
 // field and what it accepts, so that the setting keeps its last usable text;
-// a saved text must at least be of the rule's kind to load.
+// a saved text loads only when it could have been typed.
 #include <cstdint>
 #include <optional>
 
