@@ -63,6 +63,14 @@ bool PaletteIdsName(const FeatureInstances* instances, std::int32_t group, std::
   return false;
 }
 
+// The pin file of a package is found whatever the case of its name, so a
+// saved name that differs from an offered package's only in case is damaged.
+bool IsCaseVariantOfOfferedPackage(const PackageInfo& package, const AnsiString& name) {
+  for (const AnsiString& offered : package.packageNames)
+    if (offered != name && SameText(offered, name)) return true;
+  return false;
+}
+
 }  // namespace
 
 // ---- Saving ----
@@ -176,6 +184,10 @@ HRESULT loadConfiguration(Stream& stream, TPXForm& form, AnsiString& problem) {
   if (reloadDevice(repository, device, package) != S_OK) {
     problem = Unreadable("the device " + ShownText(device) + " with the package " + ShownText(package) +
                          " could not be loaded");
+    return E_FAIL;
+  }
+  if (IsCaseVariantOfOfferedPackage(repository->GetDeviceInfo().GetPackageInfo(), package)) {
+    problem = Unreadable("the device " + ShownText(device) + " has no package " + ShownText(package));
     return E_FAIL;
   }
   // A range name that matches no range leaves that level as it was.

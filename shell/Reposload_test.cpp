@@ -473,8 +473,8 @@ class DamagedConfigurationTest : public PersistenceTest {
 TEST_F(DamagedConfigurationTest, DamagedNamesAndValuesAreRefusedNamingWhatIsWrong) {
   struct Case {
     const char* what;
-    const char* instance;
-    const char* setting;  // the value after this name is replaced; none: the name itself
+    const char* instance;  // none: the package is replaced
+    const char* setting;   // the value after this name is replaced; none: the name itself
     std::string replacement;
     const char* named;
   };
@@ -492,10 +492,14 @@ TEST_F(DamagedConfigurationTest, DamagedNamesAndValuesAreRefusedNamingWhatIsWron
        "the setting dataBits of UART1 has no value eighd"},
       {"choice value empty", "UART1", "parity", "", "the setting parity of UART1 has no value ."},
       {"setting name with a changed letter", "UART1", nullptr, "dataBitz", "UART1 has no setting dataBitz"},
+      {"package name with a letter in another case", nullptr, nullptr, "TQfP80",
+       "the device sxTEQ41F7250 has no package TQfP80"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> texts = strings.texts;
-    if (c.setting) {
+    if (!c.instance) {
+      texts[1] = c.replacement;
+    } else if (c.setting) {
       texts[ValueIndex(c.instance, c.setting)] = c.replacement;
     } else {
       texts[ValueIndex(c.instance, "dataBits") - 1] = c.replacement;
