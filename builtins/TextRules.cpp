@@ -75,8 +75,9 @@ void InstallTextRules() {
   auto feature = [&](const char* name) { return repository->FindFeature(name); };
 
   // The oscillator's dialog keeps its frequency within the field's range
-  // and refuses what gives no clock itself.
+  // and refuses what gives no clock itself; it shows Fcy as a number.
   SetRule(feature("Oscillator"), "clockFreq", Number(kClockFrequencyField, {0.0, kMaxClockFrequency}));
+  SetRule(feature("Oscillator"), "fcy", Number("Fcy (MHz)", kNotNegative));
   for (const char* name : {"UART", "USART", "I2C"}) SetRule(feature(name), "baudRate", Number("Baud Rate", kPositive));
   const double addressLimit = IsDspFamily() ? 1023.0 : 255.0;
   SetRule(feature("I2C"), "nodeAddr",

@@ -483,6 +483,8 @@ TEST_F(DamagedConfigurationTest, DamagedNamesAndValuesAreRefusedNamingWhatIsWron
        "the setting clockFreq of Oscillator has no value \xC8.3728"},
       {"clock frequency above the field's range", "Oscillator", "clockFreq", "73.728",
        "the setting clockFreq of Oscillator has no value 73.728"},
+      {"shown clock with a digit turned into a letter", "Oscillator", "fcy", "w.37",
+       "the setting fcy of Oscillator has no value w.37"},
       {"baud rate digit turned into a letter", "UART1", "baudRate", "1920p",
        "the setting baudRate of UART1 has no value 1920p"},
       {"baud rate digit turned into a sign", "UART1", "baudRate", "-9200",
