@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "builtins/InstructionClock.h"
 #include "model/FeatureInstance.h"
 #include "model/StreamText.h"
@@ -511,11 +513,15 @@ TEST_F(DamagedConfigurationTest, DamagedNamesAndValuesAreRefusedNamingWhatIsWron
 }
 
 // An empty setting name is no end of the settings: read so, the value after
-// it would begin a record of its own, here a whole record of UART2.
-TEST_F(DamagedConfigurationTest, AnEmptySettingNameIsRefused) {
+// it would begin a record of its own, here a whole record of UART2. An empty
+// instance name names no instance.
+TEST_F(DamagedConfigurationTest, EmptyNamesAreRefused) {
   const std::vector<std::string> texts = {kDspDevice, "TQFP80", "", "", "", "UART1", "11", "0", "F", "",
                                           "UART2", "11", "1", "F", "<<done>>", kDoneInstances};
   ExpectRefusedOrWhole(WithStrings(texts), "empty setting name", "UART1 has no setting .");
+  std::vector<std::string> unnamed = strings.texts;
+  *std::find(unnamed.begin(), unnamed.end(), "UART2") = "";
+  ExpectRefusedOrWhole(WithStrings(unnamed), "empty instance name", "it is damaged");
 }
 
 // A length grown over the end of a record takes the next record's name with
