@@ -151,10 +151,14 @@ HRESULT loadInstances(Stream& stream, Repository* repository, TPXForm& form, Ans
     if (hr != S_OK) return hr;
     if (name == kDoneInstances) return S_OK;
     FeatureInstance* instance = repository->GetFeatureInstances()->Find(name);
-    if (!instance || !seen.insert(instance).second) return E_FAIL;
+    if (!instance) problem = Unreadable("the device has no peripheral \"" + ShownText(name) + "\"");
+    else if (!seen.insert(instance).second) problem = Unreadable("the peripheral " + name + " is saved twice");
+    if (!problem.empty()) return E_FAIL;
     std::int32_t group = 0, item = 0;
-    if ((hr = readPaletteIds(stream, group, item)) != S_OK) return hr;
-    if (!PaletteIdsName(repository->GetFeatureInstances(), group, item, name)) return E_FAIL;
+    hr = readPaletteIds(stream, group, item);
+    if (hr == S_OK && !PaletteIdsName(repository->GetFeatureInstances(), group, item, name)) hr = E_FAIL;
+    if (hr == E_FAIL) problem = Unreadable("the palette position of " + name + " is not its own");
+    if (hr != S_OK) return hr;
     if (!instance->IsAttached()) form.restoreList->Add(PaletteReference{group, item, "", instance});
     AnsiString wrong;
     if ((hr = instance->Load(stream, wrong)) != S_OK) {

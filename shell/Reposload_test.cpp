@@ -513,15 +513,33 @@ TEST_F(DamagedConfigurationTest, DamagedNamesAndValuesAreRefusedNamingWhatIsWron
 }
 
 // An empty setting name is no end of the settings: read so, the value after
-// it would begin a record of its own, here a whole record of UART2. An empty
-// instance name names no instance.
-TEST_F(DamagedConfigurationTest, EmptyNamesAreRefused) {
+// it would begin a record of its own, here a whole record of UART2.
+TEST_F(DamagedConfigurationTest, AnEmptySettingNameIsRefused) {
   const std::vector<std::string> texts = {kDspDevice, "TQFP80", "", "", "", "UART1", "11", "0", "F", "",
                                           "UART2", "11", "1", "F", "<<done>>", kDoneInstances};
   ExpectRefusedOrWhole(WithStrings(texts), "empty setting name", "UART1 has no setting .");
-  std::vector<std::string> unnamed = strings.texts;
-  *std::find(unnamed.begin(), unnamed.end(), "UART2") = "";
-  ExpectRefusedOrWhole(WithStrings(unnamed), "empty instance name", "it is damaged");
+}
+
+TEST_F(DamagedConfigurationTest, ARecordThatNamesNoInstanceOrNotItsPlaceIsRefused) {
+  const std::size_t uart2 = static_cast<std::size_t>(
+      std::find(strings.texts.begin(), strings.texts.end(), "UART2") - strings.texts.begin());
+  const struct {
+    const char* what;
+    std::size_t at;
+    const char* replacement;
+    const char* named;
+  } cases[] = {
+      {"instance name with a changed digit", uart2, "UART9", "the device has no peripheral \"UART9\""},
+      {"instance name empty", uart2, "", "the device has no peripheral \"\""},
+      {"instance name of the record before", uart2, "UART1", "the peripheral UART1 is saved twice"},
+      {"palette item of another instance", uart2 + 2, "0", "the palette position of UART2 is not its own"},
+      {"palette group that is no number", uart2 + 1, "1x", "the palette position of UART2 is not its own"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> texts = strings.texts;
+    texts[c.at] = c.replacement;
+    ExpectRefusedOrWhole(WithStrings(texts), c.what, c.named);
+  }
 }
 
 // A length grown over the end of a record takes the next record's name with
