@@ -14,7 +14,6 @@
 namespace {
 
 const char kOscillatorInstance[] = "Oscillator";
-const char kFrequencyField[] = "Hardware Clock Frequency (MHz)";
 constexpr const char* kClockSettings[] = {"clockFreq", "clockSource", "primaryMode", "useClockDivider", "fcy"};
 
 // The first match of the pattern in the text; each pattern is compiled once,
@@ -95,7 +94,7 @@ FcyResult ComputeFcy(const ClockTexts& texts) {
   const std::optional<double> f =
       primary ? ParseAcceptedNumber(texts.clockFreq, typed) : ParseAcceptedNumber(number, {lowest, HUGE_VAL});
   if (!f) {
-    result.why = primary ? UnusableNumberMessage(kFrequencyField, texts.clockFreq, typed)
+    result.why = primary ? UnusableNumberMessage(kClockFrequencyField, texts.clockFreq, typed)
                          : "The clock source \"" + texts.clockSource + "\" names no frequency of 1 Hz or more.";
     return result;
   }

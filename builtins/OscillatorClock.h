@@ -18,6 +18,8 @@ constexpr double kMHzFactor = 1.0e6;
 inline constexpr char kUnusedClockFrequency[] = "20.0";
 // The largest frequency the oscillator's frequency field takes.
 constexpr double kMaxClockFrequency = 40.0;
+// The field the messages about a typed frequency name.
+inline constexpr char kClockFrequencyField[] = "Hardware Clock Frequency (MHz)";
 
 // "khz", "mhz", "hz" in any case; any other word gives 1.0.
 double FrequencyUnitFactor(const AnsiString& word);

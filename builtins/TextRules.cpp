@@ -7,6 +7,7 @@
 #include "builtins/CalculatorSupport.h"
 #include "builtins/DspFamily.h"
 #include "builtins/InstructionClock.h"
+#include "builtins/OscillatorClock.h"
 #include "builtins/SimpleCalculators.h"
 #include "model/Feature.h"
 #include "model/RegisterInfo.h"
@@ -20,9 +21,7 @@ std::optional<AnsiString> NumberRule::Refusal(const UserControlEdit&, const Ansi
   return UnusableNumberMessage(field_, text, range_);
 }
 
-bool NumberRule::Readable(const AnsiString& text) const {
-  return range_.whole ? TryStrToInt64(text).has_value() : TryStrToFloat(text).has_value();
-}
+bool NumberRule::Readable(const AnsiString& text) const { return ParseAcceptedNumber(text, range_).has_value(); }
 
 std::optional<AnsiString> BaudRateRule::Refusal(const UserControlEdit& setting, const AnsiString& text) const {
   AnsiString unit;
@@ -34,6 +33,14 @@ std::optional<AnsiString> BaudRateRule::Refusal(const UserControlEdit& setting, 
   const AcceptedNumbers range{SameText(unit, "kbps") ? 0.001 : 1.0, HUGE_VAL};
   if (ParseAcceptedNumber(text, range)) return std::nullopt;
   return UnusableNumberMessage("Baud Rate", text, range);
+}
+
+// A saved rate is read as a number that is not negative: the least rate its
+// unit and the clock allow are the calculation's, and "0" is what a
+// configuration saved before the rates had defaults holds for an untouched
+// rate.
+bool BaudRateRule::Readable(const AnsiString& text) const {
+  return ParseAcceptedNumber(text, {0.0, HUGE_VAL}).has_value();
 }
 
 namespace {
@@ -59,6 +66,10 @@ std::optional<AnsiString> DciClockRateRule::Refusal(const UserControlEdit&, cons
     if (quotient >= 0.0 && pxcalc::TruncCount(quotient) <= most) return std::nullopt;
   }
   return UnusableNumberMessage("Clock Rate", text, {500.0 / (tcy * (most + 2.0)), 500.0 / tcy, true});
+}
+
+bool DciClockRateRule::Readable(const AnsiString& text) const {
+  return ParseAcceptedNumber(text, {0.0, HUGE_VAL}).has_value();
 }
 
 HexRule::HexRule(AnsiString field, std::uint32_t bits, bool prefixAllowed)
@@ -87,7 +98,10 @@ std::optional<AnsiString> HexRule::Refusal(const UserControlEdit&, const AnsiStr
          highest + ".";
 }
 
-bool HexRule::Readable(const AnsiString& text) const { return Value(text).has_value(); }
+bool HexRule::Readable(const AnsiString& text) const {
+  const std::optional<std::uint64_t> value = Value(text);
+  return value && *value < (std::uint64_t{1} << bits_);
+}
 
 namespace {
 
@@ -111,6 +125,10 @@ void InstallTextRules() {
   if (!repository) return;
   auto feature = [&](const char* name) { return repository->FindFeature(name); };
 
+  // The oscillator's dialog keeps its frequency within the field's range
+  // and refuses what gives no clock itself; it shows Fcy as a number.
+  SetRule(feature("Oscillator"), "clockFreq", Number(kClockFrequencyField, {0.0, kMaxClockFrequency}));
+  SetRule(feature("Oscillator"), "fcy", Number("Fcy (MHz)", kNotNegative));
   for (const char* name : {"UART", "USART", "I2C"})
     SetRule(feature(name), "baudRate", std::make_shared<BaudRateRule>());
   const double addressLimit = IsDspFamily() ? 1023.0 : 255.0;

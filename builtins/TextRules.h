@@ -3,7 +3,7 @@
 // read: a typed text they cannot use (no number, not finite, outside the
 // field's range, too wide for its bits) is refused with a message naming the
 // field and what it accepts, so that the setting keeps its last usable text;
-// a saved text must at least be of the rule's kind to load.
+// a saved text loads only when it could have been typed.
 #include <cstdint>
 #include <optional>
 
@@ -29,7 +29,7 @@ class NumberRule : public TextRule {
 class BaudRateRule : public TextRule {
  public:
   std::optional<AnsiString> Refusal(const UserControlEdit& setting, const AnsiString& text) const override;
-  bool Readable(const AnsiString& text) const override { return TryStrToFloat(text).has_value(); }
+  bool Readable(const AnsiString& text) const override;
 };
 
 // A DCI bit-clock rate in kHz that the clock generator's divider reaches at
@@ -38,7 +38,7 @@ class BaudRateRule : public TextRule {
 class DciClockRateRule : public TextRule {
  public:
   std::optional<AnsiString> Refusal(const UserControlEdit& setting, const AnsiString& text) const override;
-  bool Readable(const AnsiString& text) const override { return TryStrToFloat(text).has_value(); }
+  bool Readable(const AnsiString& text) const override;
 };
 
 // Hexadecimal digits (the empty text is 0) of a value that fits the bits;

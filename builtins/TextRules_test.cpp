@@ -27,8 +27,8 @@ void Check(const TextRule& rule, const std::vector<RuleCase>& cases) {
 TEST(TextRules, NumbersInARange) {
   Check(NumberRule("Baud Rate", {0.0, HUGE_VAL, true}), {{"9600", true, true},
                                                 {" 1.5e3 ", true, true},
-                                                {"0", false, true},
-                                                {"-1", false, true},
+                                                {"0", false, false},
+                                                {"-1", false, false},
                                                 {"", false, false},
                                                 {"abc", false, false},
                                                 {"nan", false, false},
@@ -37,7 +37,7 @@ TEST(TextRules, NumbersInARange) {
                                                 {"0x10", false, false},
                                                 {"%s%n", false, false}});
   Check(NumberRule("Node Address", {0.0, 1023.0, false, true}),
-        {{"0", true, true}, {"1023", true, true}, {"1024", false, true}, {"1.5", false, false}, {"-1", false, true}});
+        {{"0", true, true}, {"1023", true, true}, {"1024", false, false}, {"1.5", false, false}, {"-1", false, false}});
 }
 
 // A baud rate is at least 1 bps in the unit of its instance, the unit its
@@ -85,13 +85,13 @@ TEST(TextRules, HexadecimalDigitsThatFitTheBits) {
   Check(HexRule("Filter 0 SID", 11), {{"", true, true},
                                       {"7FF", true, true},
                                       {"7ff", true, true},
-                                      {"800", false, true},
-                                      {"FFFFF", false, true},
+                                      {"800", false, false},
+                                      {"FFFFF", false, false},
                                       {"00000000000000000000007FF", true, true},
-                                      {"100000000000000000000", false, true},
+                                      {"100000000000000000000", false, false},
                                       {"0x1", false, false},
                                       {"G", false, false}});
-  Check(HexRule("OC1R", 16, true), {{"0xFFFF", true, true}, {"FFFF", true, true}, {"0x10000", false, true}});
+  Check(HexRule("OC1R", 16, true), {{"0xFFFF", true, true}, {"FFFF", true, true}, {"0x10000", false, false}});
 }
 
 TEST(TextRules, MessagesNameTheFieldAndWhatItAccepts) {

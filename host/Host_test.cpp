@@ -136,6 +136,20 @@ TEST(HostProgram, UsageAndCheck) {
   }
 }
 
+// A copy of the bundled install that lacks the code template: the load goes
+// on after its message, and the check fails.
+TEST(HostProgram, CheckFailsOnADamagedInstall) {
+  const std::filesystem::path install = TempPath("damaged_install");
+  std::filesystem::copy(std::string(PX_SOURCE_DIR) + "/data/install", install,
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::remove(install / "dlls/XML/sxTEQ41F_CodeTemplate.xml");
+  RunResult r = RunPelorin("check --install-dir " + install.string() + " sxTEQ41F7250");
+  std::filesystem::remove_all(install);
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_NE(r.output.find("Messages: 1\n  [File not Found Error] Error code template XML file: "), std::string::npos)
+      << r.output;
+}
+
 TEST(HostProgram, ShellReadsCommandsAndGoesOnAfterAFailure) {
   std::string input = WriteScript("shell_input.txt", "register\ncreate\nbogus\ngetname\nrelease\n");
   RunResult r = RunPelorin("shell < " + input);

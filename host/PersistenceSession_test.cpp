@@ -142,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Project::CorruptRecord,
                     {"load", "tick", "save"},
                     {"load: E_FAIL", "save: E_FAIL"},
-                    {"Warning: The configuration saved in the project could not be read: it is damaged." + kKept,
+                    {"Warning: The configuration saved in the project could not be read: the device has no peripheral "
+                     "\"UART9\"." + kKept,
                      kSaveRefused},
                     false},
         // A saved value that is not one of its setting's values is a damaged

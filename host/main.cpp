@@ -23,7 +23,7 @@ void PrintUsage(std::ostream& out) {
          "\n"
          "  --help                               show this text\n"
          "  check [--install-dir DIR] DEVICE     load a device as the plug-in's first load does and\n"
-         "                                       print its report (exit 0 loaded, 1 failed)\n"
+         "                                       print its report (exit 0 whole, 1 failed or damaged)\n"
          "  run [--install-dir DIR] SCRIPT       play a session script; stops at the first failing\n"
          "                                       line (exit 1)\n"
          "  shell [--install-dir DIR]            read the same commands interactively until quit, exit\n"

@@ -81,8 +81,10 @@ inline constexpr IID IID_IPXDiagnostics = MakeGuid("{5B0E7C8A-3F41-4D2B-9A6E-1C7
 class IPXDiagnostics : public IUnknown {
  public:
   // The install folder comes from the registry. S_OK when the device
-  // loaded, S_FALSE when the load failed; *report (a BSTR the caller
-  // frees) holds the report with the message boxes the load showed.
+  // loaded without a message, S_FALSE when the load failed, showed a
+  // message or went on past a damage of the install; *report (a BSTR the
+  // caller frees) holds the report with the message boxes the load showed
+  // and each damage found.
   // E_UNEXPECTED, and no report, once the control shows a device.
   virtual HRESULT LoadDeviceReport(LPCOLESTR device, BSTR* report) = 0;
 

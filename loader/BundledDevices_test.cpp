@@ -1,6 +1,8 @@
-// The devices installed with the plug-in load without a single message.
+// The devices installed with the plug-in load without a single message and
+// without damage.
 #include <gtest/gtest.h>
 
+#include "loader/DeviceReport.h"
 #include "loader/XMLContainer.h"
 #include "model/Repository.h"
 #include "platform/core/MessageBox.h"
@@ -27,6 +29,9 @@ TEST_P(BundledDevices, LoadWithoutMessages) {
   ASSERT_TRUE(container.LoadDevice(&repository, b.device));
   container.Close();
   for (const MessageRecord& m : sink.Messages()) ADD_FAILURE() << m.caption << ": " << m.text;
+  // Nor with damage that the install's check would report.
+  for (const AnsiString& finding : container.Findings()) ADD_FAILURE() << finding;
+  for (const AnsiString& claim : ClaimsThatDoNotFit(repository)) ADD_FAILURE() << claim;
 
   DeviceInfo& info = repository.GetDeviceInfo();
   EXPECT_EQ(info.GetName(), b.device);

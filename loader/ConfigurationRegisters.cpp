@@ -3,6 +3,7 @@
 
 #include "loader/LoadSupport.h"
 #include "loader/XMLContainer.h"
+#include "model/DeviceFamily.h"
 #include "model/Repository.h"
 
 using pxloader::DocumentReader;
@@ -72,12 +73,34 @@ bool ReadRegister(DocumentReader& reader, XMLNode node, const AnsiString& group,
   return true;
 }
 
+// The highest address of a device's registers: the DSP family's program
+// space of 24 bits holds its configuration registers, the 8-bit family's lie
+// in a space of 22 bits.
+std::int64_t HighestAddress(const AnsiString& device) {
+  switch (GetDeviceFamily(device)) {
+    case DeviceFamily::Dsp: return 0xFFFFFF;
+    case DeviceFamily::EightBit: return 0x3FFFFF;
+    case DeviceFamily::None: break;
+  }
+  return UINT32_MAX;
+}
+
+// Notes a register address that is a number outside the address space; a
+// text that is no number is left to the reports, which skip it.
+void NoteAddress(DocumentReader& reader, XMLNode node, const RegisterInfo& info, std::int64_t highest) {
+  const std::optional<std::int64_t> address = pxloader::ParseInteger(info.GetAddress());
+  if (!address || (*address >= 0 && *address <= highest)) return;
+  reader.Note(node, "the address \"" + info.GetAddress() + "\" of the register " + info.GetName() +
+                        " is outside the device's addresses 0 to " + Format("0x%llX", static_cast<long long>(highest)));
+}
+
 }  // namespace
 
 bool TXMLContainer::ReadConfigurationRegisters(Repository* repository, const XMLDocument& document) {
-  DocumentReader reader(document);
+  DocumentReader reader(document, &findings_);
   XMLNode root = reader.Root();
   XMLNodeList children = root.ChildNodes();
+  const std::int64_t highest = HighestAddress(repository->GetDeviceInfo().GetPackageInfo().deviceName);
   XMLNode special, config;
   if (!reader.Child(root, children, "specialFunctionRegisters", special) ||
       !reader.Child(root, children, "deviceConfigurationRegisters", config))
@@ -101,14 +124,18 @@ bool TXMLContainer::ReadConfigurationRegisters(Repository* repository, const XML
     AnsiString groupName = group.LocalName();
     for (XMLNode child : group.ChildNodes()) {
       if (child.HasAttribute("key")) {
-        if (!ReadRegister(reader, child, groupName, registers->At(slot++), room, fields)) return false;
+        RegisterResource* resource = registers->At(slot++);
+        if (!ReadRegister(reader, child, groupName, resource, room, fields)) return false;
+        NoteAddress(reader, child, resource->GetRegisterInfo(), highest);
       } else if (child.LocalNameIs("UnusedRegs")) {
         if (!reader.Require(child, "addr")) return false;
       }
     }
   }
   for (XMLNode child : configRegisters) {
-    if (!ReadRegister(reader, child, "DCR", registers->At(slot++), room, fields, "unused")) return false;
+    RegisterResource* resource = registers->At(slot++);
+    if (!ReadRegister(reader, child, "DCR", resource, room, fields, "unused")) return false;
+    NoteAddress(reader, child, resource->GetRegisterInfo(), highest);
   }
   return true;
 }

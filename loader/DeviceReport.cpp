@@ -1,5 +1,8 @@
 #include "loader/DeviceReport.h"
 
+#include <set>
+
+#include "model/Constraints.h"
 #include "model/Repository.h"
 
 namespace {
@@ -26,7 +29,43 @@ AnsiString Indented(const AnsiString& text, const AnsiString& indent) {
   return out;
 }
 
+// The values a setting may take.
+std::vector<const UserAction*> ValuesOf(const UserControl& setting) {
+  std::vector<const UserAction*> values;
+  if (auto* choice = dynamic_cast<const UserControlEnumeration*>(&setting))
+    for (const UserAction* value : choice->GetOptions()) values.push_back(value);
+  if (auto* edit = dynamic_cast<const UserControlEdit*>(&setting); edit && edit->GetAction())
+    values.push_back(edit->GetAction());
+  return values;
+}
+
 }  // namespace
+
+std::vector<AnsiString> ClaimsThatDoNotFit(const Repository& repository) {
+  std::vector<AnsiString> found;
+  std::set<AnsiString> said;
+  const FeatureInstances* instances = repository.GetFeatureInstances();
+  if (!instances) return found;
+  for (const FeatureInstance* instance : instances->GetInstances()) {
+    for (const UserControl* setting : instance->GetUserControls()) {
+      for (const UserAction* value : ValuesOf(*setting)) {
+        for (const FeatureConstraint* constraint : value->GetConstraints()) {
+          auto* claim = dynamic_cast<const ClaimRegister*>(constraint);
+          auto* constant = claim ? dynamic_cast<AbsoluteRegisterConfigSource*>(claim->GetValueSource()) : nullptr;
+          if (!constant) continue;
+          const AnsiString name = ExpandResourceName(claim->GetNameSource()->GetName(), setting);
+          const BitField* field = repository.FindBitField(name);
+          const std::uint32_t raw = constant->GetValue(nullptr);
+          if (!field || FitsField(raw, *field)) continue;
+          const AnsiString text = "Value " + IntToAnsiString(raw) + " does not fit in register field '" + name +
+                                  "' claimed in control " + setting->GetName() + " of " + instance->GetName() + ".";
+          if (said.insert(text).second) found.push_back(text);
+        }
+      }
+    }
+  }
+  return found;
+}
 
 AnsiString RenderDeviceReport(Repository& repository, const std::vector<MessageRecord>& messages) {
   DeviceInfo& device = repository.GetDeviceInfo();

@@ -11,3 +11,8 @@
 class Repository;
 
 AnsiString RenderDeviceReport(Repository& repository, const std::vector<MessageRecord>& messages);
+
+// The claims of the instances' settings whose constant does not fit the
+// register field it is claimed for, each said once, in instance and setting
+// order: an applied claim sets the field's bits of it only.
+std::vector<AnsiString> ClaimsThatDoNotFit(const Repository& repository);

@@ -61,7 +61,8 @@ void AppendReplaced(AnsiString& out, std::string_view text, std::string_view tok
 // leading blanks and a sign, digits up to the first that is not 0 or 1, no
 // digit gives 0. None when it overflows the signed 32-bit range. Read here
 // rather than by strtol, whose newer versions also take a "0b" prefix.
-std::optional<std::int32_t> ReadBase2(std::string_view text) {
+// whole tells whether the reading took the text to its end.
+std::optional<std::int32_t> ReadBase2(std::string_view text, bool& whole) {
   std::size_t i = 0;
   while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
   bool negative = false;
@@ -72,6 +73,7 @@ std::optional<std::int32_t> ReadBase2(std::string_view text) {
     value = value * 2 + (text[i] - '0');
     if (value > kLimit) return std::nullopt;
   }
+  whole = i == text.size();
   if (negative) return static_cast<std::int32_t>(-value);
   if (value == kLimit) return std::nullopt;
   return static_cast<std::int32_t>(value);
@@ -148,6 +150,7 @@ bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<Cl
     } else if (type == "register") {
       if (!reader.TrimmedView(child, "registerField", rule.name)) return false;
       std::string_view text;
+      bool whole = true;
       rule.instance = "%instance%";
       if (child.GetAttributeView("instance", rule.instance)) rule.instance = TrimView(rule.instance);
       if (child.GetAttributeView("value", text)) {
@@ -157,8 +160,11 @@ bool ReadClaimRules(DocumentReader& reader, XMLNode valueElement, std::vector<Cl
           rule.indexedValue = trimmed;
         } else if (trimmed == "1") {
           rule.constant = 1;
-        } else if (std::optional<std::int32_t> bits = ReadBase2(trimmed)) {
+        } else if (std::optional<std::int32_t> bits = ReadBase2(trimmed, whole)) {
           rule.constant = *bits;
+          if (!whole)
+            reader.Note(child, "attribute \"value\" \"" + AnsiString(trimmed) +
+                                   "\" is no base-2 number: the claim sets " + IntToAnsiString(*bits));
         } else if (!reader.Number(child, "value", trimmed, INT32_MIN, INT32_MAX, rule.constant)) {
           return false;
         }
@@ -353,7 +359,7 @@ bool TXMLContainer::ReadFeatureDocument(Repository* repository, const XMLDocumen
                                         const AnsiString& featureName, const AnsiString& imageFile,
                                         const AnsiString& caption, const AnsiString& groupName,
                                         const AnsiString& groupCaption, bool optional) {
-  DocumentReader reader(document);
+  DocumentReader reader(document, &findings_);
   XMLNode root = reader.Root();
   if (!reader.Require(root, "name")) return false;
 

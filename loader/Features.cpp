@@ -10,8 +10,21 @@ using pxloader::LoadDocument;
 using pxloader::SafeNameOrEmpty;
 using pxloader::ShowLoaderMessage;
 
+namespace {
+
+// The designators that fill register and pin names: none, decimal digits, or
+// the one capital letter of a port.
+bool IsInstanceDesignator(const AnsiString& text) {
+  if (text.size() == 1 && text[0] >= 'A' && text[0] <= 'Z') return true;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
 bool TXMLContainer::ReadFeatures(Repository* repository, const XMLDocument& document) {
-  DocumentReader reader(document);
+  DocumentReader reader(document, &findings_);
   FeatureInstances* instances = repository->GetFeatureInstances();
   AnsiString xml = GetSystemPath() + "XML\\";
   for (XMLNode section : reader.Root().ChildNodes()) {
@@ -60,6 +73,10 @@ bool TXMLContainer::ReadFeatures(Repository* repository, const XMLDocument& docu
           FeatureXML.Close();
           if (!read) return false;
         }
+        if (!IsInstanceDesignator(instance))
+          reader.Note(entry, "the instance designator \"" + instance + "\" is neither a whole number nor a port letter");
+        if (instances && instances->Find(name + instance))
+          reader.Note(entry, "the instance " + name + instance + " is listed before");
         if (instances)
           instances->Add(new FeatureInstance(name + instance, name, instance, repository->FindFeature(name)));
       }

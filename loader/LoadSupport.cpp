@@ -22,6 +22,10 @@ bool DocumentReader::Fail(XMLNode node, const AnsiString& problem) {
   return false;
 }
 
+void DocumentReader::Note(XMLNode node, const AnsiString& problem) {
+  if (findings_) findings_->push_back("XML file " + document_.GetFileName() + ": " + Where(node) + ": " + problem + ".");
+}
+
 bool DocumentReader::Missing(XMLNode node, const char* name) {
   return Fail(node, AnsiString("attribute \"") + name + "\" is missing");
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Text.h"
 #include "platform/xml/XmlDocument.h"
@@ -15,10 +16,15 @@ namespace pxloader {
 // Caption and icon of every loader message.
 void ShowLoaderMessage(const AnsiString& text, const AnsiString& caption);
 
+// The damage a load goes on past without a word (the load's own rules take
+// such a document as it stands): one text each, for the install's check.
+using LoadFindings = std::vector<AnsiString>;
+
 // Reads one document; the first problem is shown and every later call fails.
 class DocumentReader {
  public:
-  explicit DocumentReader(const XMLDocument& document) : document_(document) {}
+  explicit DocumentReader(const XMLDocument& document, LoadFindings* findings = nullptr)
+      : document_(document), findings_(findings) {}
 
   XMLNode Root() const { return document_.DocumentElement(); }
   // A required attribute whose text is not used.
@@ -49,6 +55,9 @@ class DocumentReader {
   bool Child(XMLNode node, const XMLNodeList& children, const char* name, XMLNode& out);
   // Shows the problem (only the first one) and returns false.
   bool Fail(XMLNode node, const AnsiString& problem);
+  // Keeps the damage, named with the file and the element, among the
+  // findings when the reader has them; the load goes on.
+  void Note(XMLNode node, const AnsiString& problem);
   bool Failed() const { return failed_; }
 
  private:
@@ -57,6 +66,7 @@ class DocumentReader {
   bool Missing(XMLNode node, const char* name);
 
   const XMLDocument& document_;
+  LoadFindings* findings_;
   bool failed_ = false;
 };
 

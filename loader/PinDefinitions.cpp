@@ -60,7 +60,7 @@ AnsiString TXMLContainer::ChoosePinDefinitionsFile(Repository* repository, const
 }
 
 bool TXMLContainer::ReadPinDefinitions(Repository* repository, const XMLDocument& document) {
-  DocumentReader reader(document);
+  DocumentReader reader(document, &findings_);
   XMLNode root = reader.Root();
   AnsiString type, pinsText;
   std::int64_t pins = 0;
@@ -106,6 +106,9 @@ bool TXMLContainer::ReadPinDefinitions(Repository* repository, const XMLDocument
     if (!reader.Integer32(pinNode, "number", number) || !reader.Trimmed(pinNode, "name", name) ||
         !reader.View(pinNode, "initConnection", connection))
       return false;
+    if (number < 1 || number > count)
+      reader.Note(pinNode, "the pin number " + IntToAnsiString(number) + " is not one of the package's pins 1 to " +
+                               IntToAnsiString(count));
     // The fresh pin's record is written in place; the resource takes its
     // name. A pin that fails to read keeps an empty record.
     PinResource* pin = list->At(i);
@@ -133,7 +136,7 @@ bool TXMLContainer::ReadPinDefinitions(Repository* repository, const XMLDocument
 }
 
 bool TXMLContainer::ReadPackageList(Repository* repository, const XMLDocument& document) {
-  DocumentReader reader(document);
+  DocumentReader reader(document, &findings_);
   XMLNode list;
   if (!reader.Child(reader.Root(), reader.Root().ChildNodes(), "packageList", list)) return false;
   PackageInfo& package = repository->GetDeviceInfo().GetPackageInfo();
@@ -146,7 +149,11 @@ bool TXMLContainer::ReadPackageList(Repository* repository, const XMLDocument& d
     // Split the chosen name again so that its parts are the ones joined.
     SplitPinDefinitionsName(g_fileName);
     AnsiString file = Trim(JoinPinDefinitionsName(*name));
-    if (FindDataFile(file, base + file + ".xml")) package.packageNames[i] = *name;
+    if (FindDataFile(file, base + file + ".xml"))
+      package.packageNames[i] = *name;
+    else
+      reader.Note(children.Get(static_cast<std::int32_t>(i)),
+                  "the package " + *name + " has no pin definitions file " + base + file + ".xml and is not offered");
   }
   return true;
 }

@@ -85,6 +85,7 @@ bool TXMLContainer::LoadDevice(Repository* repository, const AnsiString& device)
   g_highestPriority = dsp ? 7 : 1;
 
   AnsiString path = GetSystemPath() + "XML\\" + device + ".xml";
+  findings_.clear();
   if (!repository) return false;
   std::optional<AnsiString> host = FindDataFile(device, path);
   if (!host) {

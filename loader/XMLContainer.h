@@ -5,6 +5,7 @@
 // feature) into the Repository. Every problem is shown in one message box
 // and ends the load with false; nothing is thrown.
 #include <cstdint>
+#include <vector>
 
 #include "model/LinkedList.h"
 #include "platform/core/Text.h"
@@ -32,6 +33,9 @@ class TXMLContainer {
   bool LoadDevice(Repository* repository, const AnsiString& device);
   // Closes every document.
   void Close();
+  // What the last load took as it stood though it is damaged (see
+  // LoadFindings); the load's messages are not among them.
+  const std::vector<AnsiString>& Findings() const { return findings_; }
 
   // The section readers of the device file, in the order LoadDevice runs them.
   bool ReadCodeTemplateLink(Repository* repository, const XMLDocument& document);
@@ -72,4 +76,6 @@ class TXMLContainer {
   // The pin definitions file for the package selected before the load, or
   // the linked one when none was; sets the package in use.
   AnsiString ChoosePinDefinitionsFile(Repository* repository, const AnsiString& linkName);
+
+  std::vector<AnsiString> findings_;
 };

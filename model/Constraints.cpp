@@ -116,6 +116,13 @@ bool ClaimPin::Apply(UserControl* control) {
   return false;
 }
 
+bool FitsField(std::uint32_t value, const BitField& field) {
+  const std::uint32_t shift = field.GetLowestBit();
+  if (shift >= 32) return true;  // a field without bits: nothing is set
+  const std::uint64_t shifted = static_cast<std::uint64_t>(value) << shift;
+  return (shifted & ~static_cast<std::uint64_t>(field.GetMask().GetField(0, 31))) == 0;
+}
+
 ClaimRegister::ClaimRegister(ResourceNameSource* nameSource, RegisterConfigSource* valueSource)
     : ClaimResource(nameSource), valueSource_(valueSource) {}
 
@@ -147,7 +154,7 @@ bool ClaimRegister::Apply(UserControl* control) {
   std::uint32_t v = shift < 32 ? raw << shift : 0;
   // Only the field's own bits may be set: a wider value is cut to the field.
   std::uint32_t fieldBits = field->GetMask().GetField(0, 31);
-  if ((v & ~fieldBits) != 0 || (shift < 32 && (static_cast<std::uint64_t>(raw) << shift) >> 32) != 0) {
+  if (!FitsField(raw, *field)) {
     showWarningBox("Value " + IntToAnsiString(raw) + " does not fit in register field '" + name +
                        "' claimed in control " + control->GetName() + ".\nOnly the bits of the field are set.",
                    "Warning");

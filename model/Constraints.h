@@ -150,6 +150,10 @@ class SharedClaimPin : public ClaimPin {
   PinClaimant* MakeClaimant(FeatureInstance* owner, const AnsiString& pinName, std::uint8_t direction) override;
 };
 
+// Whether the value, shifted to the field's lowest bit, sets the field's
+// bits only.
+bool FitsField(std::uint32_t value, const BitField& field);
+
 class ClaimRegister : public ClaimResource {
  public:
   // Takes ownership of both sources.

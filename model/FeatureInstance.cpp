@@ -104,6 +104,9 @@ HRESULT FeatureInstance::Load(Stream& stream, AnsiString& problem) {
     return E_FAIL;
   }
   SetInUse(text == "T");
+  // A save names each setting once: a name that comes again is a record
+  // run into the next one's settings.
+  std::vector<const UserControl*> read;
   for (;;) {
     hr = ReadString(stream, text);
     if (hr != S_OK) return hr;
@@ -113,6 +116,11 @@ HRESULT FeatureInstance::Load(Stream& stream, AnsiString& problem) {
       problem = name_ + " has no setting " + ShownText(text);
       return E_FAIL;
     }
+    if (std::find(read.begin(), read.end(), setting) != read.end()) {
+      problem = "the setting " + setting->GetName() + " of " + name_ + " is saved twice";
+      return E_FAIL;
+    }
+    read.push_back(setting);
     AnsiString saved;
     if ((hr = ReadString(stream, saved)) != S_OK) return hr;
     // The setting shows a new value in its bound control itself.

@@ -69,8 +69,8 @@ class FeatureInstance {
   // "T"/"F", then each setting's name and value, then "<<done>>".
   HRESULT Save(Stream& stream, bool clearDirty = false);
   // Reads what Save wrote; E_FAIL for an in-use mark other than "T" or
-  // "F", a setting the instance lacks or a value that is not one of the
-  // setting's, with what was wrong in the problem text.
+  // "F", a setting the instance lacks or names twice, or a value that is not
+  // one of the setting's, with what was wrong in the problem text.
   HRESULT Load(Stream& stream);
   HRESULT Load(Stream& stream, AnsiString& problem);
 

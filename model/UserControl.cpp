@@ -206,7 +206,9 @@ void UserControlEdit::Reset() { SetText(defaultText_); }
 
 bool UserControlEdit::LoadValue(const AnsiString& saved) {
   const TextRule* rule = action_ ? action_->GetTextRule() : nullptr;
-  if (rule && !rule->Readable(saved)) return false;
+  // The text the setting holds is taken as it is, as an untouched edit is
+  // written back: a default need not be one the rule would let be typed.
+  if (rule && saved != text_ && !rule->Readable(saved)) return false;
   SetText(saved);
   return true;
 }

@@ -32,8 +32,9 @@ class TextRule {
   // The message for a typed text that cannot be used, naming the field and
   // what it accepts; none when the text is usable.
   virtual std::optional<AnsiString> Refusal(const UserControlEdit& setting, const AnsiString& text) const = 0;
-  // Whether a saved text is one of the setting's values at all (a number,
-  // hexadecimal digits); limits that the clock or other settings decide are
+  // Whether a saved text is one of the setting's values: of the rule's kind
+  // (a number, hexadecimal digits) within the rule's own bounds (a range,
+  // the field's bits); limits that the clock or other settings decide are
   // left to the calculation.
   virtual bool Readable(const AnsiString& text) const = 0;
 };

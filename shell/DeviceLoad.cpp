@@ -12,11 +12,12 @@ std::optional<AnsiString> DeviceDescriptionPath(const AnsiString& device) {
   return JoinSafe(GetSystemPath() + "XML\\", device, ".xml");
 }
 
-bool LoadDeviceInto(Repository* repository, const AnsiString& device) {
+bool LoadDeviceInto(Repository* repository, const AnsiString& device, std::vector<AnsiString>* findings) {
   if (!repository) return false;
   TXMLContainer container;
   bool loaded = container.LoadDevice(repository, device);
   container.Close();
+  if (findings) findings->insert(findings->end(), container.Findings().begin(), container.Findings().end());
   return loaded;
 }
 

@@ -3,6 +3,7 @@
 // the diagnostics share: the device's description file, the loader, and the
 // built-ins installed after it.
 #include <optional>
+#include <vector>
 
 #include "platform/core/Text.h"
 
@@ -12,8 +13,9 @@ class Repository;
 // that could leave the folder.
 std::optional<AnsiString> DeviceDescriptionPath(const AnsiString& device);
 // Loads the device description into the Repository; the loader shows its
-// own message on failure.
-bool LoadDeviceInto(Repository* repository, const AnsiString& device);
+// own message on failure. The damage the load went on past is added to the
+// findings when they are asked for.
+bool LoadDeviceInto(Repository* repository, const AnsiString& device, std::vector<AnsiString>* findings = nullptr);
 // The built-in features and calculators, after a successful load.
 void InstallBuiltInFeatures();
 

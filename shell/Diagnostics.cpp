@@ -32,6 +32,13 @@ class ForwardingRecorder : public MessageSink {
   std::vector<MessageRecord> messages_;
 };
 
+// The load's messages followed by the damage it went on past, each as a
+// message of its own.
+std::vector<MessageRecord> WithDamage(std::vector<MessageRecord> messages, const std::vector<AnsiString>& findings) {
+  for (const AnsiString& finding : findings) messages.push_back({MessageKind::Warning, finding, "Damaged Install"});
+  return messages;
+}
+
 }  // namespace
 
 HRESULT TPXFormImpl::LoadDeviceReport(LPCOLESTR device, BSTR* report) {
@@ -49,19 +56,25 @@ HRESULT TPXFormImpl::LoadDeviceReport(LPCOLESTR device, BSTR* report) {
   AnsiString name = Trim(AnsiFromWide(device));
   repository->GetDeviceInfo().GetPackageInfo().deviceName = name;
   bool loaded = false;
+  std::vector<AnsiString> findings;
   std::optional<AnsiString> path = DeviceDescriptionPath(name);
   if (!path || !FileExists(*path)) {
     ShowMessageBox(MessageKind::Warning, "Device " + name + " not currently supported.", "Device Parameters");
-  } else if (LoadDeviceInto(repository, name)) {
+  } else if (LoadDeviceInto(repository, name, &findings)) {
+    const std::vector<AnsiString> claims = ClaimsThatDoNotFit(*repository);
+    findings.insert(findings.end(), claims.begin(), claims.end());
     InstallBuiltInFeatures();
     // The clock the oscillator's settings give, as the first load takes it.
     EstablishClockFromOscillator(repository);
     loaded = true;
   }
-  AnsiString text8 = RenderDeviceReport(*repository, recorder.Messages());
+  const std::vector<MessageRecord> messages = WithDamage(recorder.Messages(), findings);
+  AnsiString text8 = RenderDeviceReport(*repository, messages);
   if (loaded) text8 += RenderDerivedReport(*repository);
   std::u16string text = WideFromAnsi(text8);
   *report = SysAllocStringLen(text.data(), static_cast<std::uint32_t>(text.size()));
   if (!*report) return E_OUTOFMEMORY;
-  return loaded ? S_OK : S_FALSE;
+  // Whatever the load had to say, and every damage it went on past, is
+  // found before a session: the check then fails.
+  return loaded && messages.empty() ? S_OK : S_FALSE;
 }

@@ -63,6 +63,14 @@ bool PaletteIdsName(const FeatureInstances* instances, std::int32_t group, std::
   return false;
 }
 
+// The pin file of a package is found whatever the case of its name, so a
+// saved name that differs from an offered package's only in case is damaged.
+bool IsCaseVariantOfOfferedPackage(const PackageInfo& package, const AnsiString& name) {
+  for (const AnsiString& offered : package.packageNames)
+    if (offered != name && SameText(offered, name)) return true;
+  return false;
+}
+
 }  // namespace
 
 // ---- Saving ----
@@ -143,10 +151,14 @@ HRESULT loadInstances(Stream& stream, Repository* repository, TPXForm& form, Ans
     if (hr != S_OK) return hr;
     if (name == kDoneInstances) return S_OK;
     FeatureInstance* instance = repository->GetFeatureInstances()->Find(name);
-    if (!instance || !seen.insert(instance).second) return E_FAIL;
+    if (!instance) problem = Unreadable("the device has no peripheral \"" + ShownText(name) + "\"");
+    else if (!seen.insert(instance).second) problem = Unreadable("the peripheral " + name + " is saved twice");
+    if (!problem.empty()) return E_FAIL;
     std::int32_t group = 0, item = 0;
-    if ((hr = readPaletteIds(stream, group, item)) != S_OK) return hr;
-    if (!PaletteIdsName(repository->GetFeatureInstances(), group, item, name)) return E_FAIL;
+    hr = readPaletteIds(stream, group, item);
+    if (hr == S_OK && !PaletteIdsName(repository->GetFeatureInstances(), group, item, name)) hr = E_FAIL;
+    if (hr == E_FAIL) problem = Unreadable("the palette position of " + name + " is not its own");
+    if (hr != S_OK) return hr;
     if (!instance->IsAttached()) form.restoreList->Add(PaletteReference{group, item, "", instance});
     AnsiString wrong;
     if ((hr = instance->Load(stream, wrong)) != S_OK) {
@@ -176,6 +188,10 @@ HRESULT loadConfiguration(Stream& stream, TPXForm& form, AnsiString& problem) {
   if (reloadDevice(repository, device, package) != S_OK) {
     problem = Unreadable("the device " + ShownText(device) + " with the package " + ShownText(package) +
                          " could not be loaded");
+    return E_FAIL;
+  }
+  if (IsCaseVariantOfOfferedPackage(repository->GetDeviceInfo().GetPackageInfo(), package)) {
+    problem = Unreadable("the device " + ShownText(device) + " has no package " + ShownText(package));
     return E_FAIL;
   }
   // A range name that matches no range leaves that level as it was.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "builtins/InstructionClock.h"
 #include "model/FeatureInstance.h"
 #include "model/StreamText.h"
@@ -402,6 +404,178 @@ TEST_F(PersistenceTest, AnOscillatorWithoutAFrequencyKeepsTheClockQuietly) {
   EXPECT_DOUBLE_EQ(GetFcy(), 2.0);
   EXPECT_TRUE(messages.Messages().empty());
   SetFcy(1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A saved configuration with two instances of one feature, a typed clock and
+// a typed baud rate, damaged the ways a disk or a transfer damages it.
+class DamagedConfigurationTest : public PersistenceTest {
+ protected:
+  void SetUp() override {
+    PersistenceTest::SetUp();
+    LoadAndConfigure();
+    Ws().SetDragSelection(kUartGroup, 1);
+    Ws().PlaceSelected();
+    ASSERT_TRUE(GetRepository()->FindFeatureInstance("UART2")->IsAttached());
+    FeatureInstance* osc = GetRepository()->FindFeatureInstance("Oscillator");
+    dynamic_cast<UserControlEdit*>(osc->FindUserControl("clockFreq"))->SetText("7.3728");
+    osc->Apply();
+    saved = SaveBytes();
+    strings = Parse(saved);
+  }
+
+  // The saved strings with the n-th one replaced, after the framework part.
+  std::vector<std::uint8_t> WithStrings(const std::vector<std::string>& texts) const {
+    MemoryStream mem;
+    mem.Write(saved.data(), static_cast<std::uint32_t>(strings.pluginStart), nullptr);
+    for (const std::string& s : texts) WriteString(mem, s);
+    return mem.Data();
+  }
+  // The index of the value that follows the setting's name in the record of
+  // the instance.
+  std::size_t ValueIndex(const std::string& instance, const std::string& setting) const {
+    std::size_t i = 0;
+    while (i < strings.texts.size() && strings.texts[i] != instance) ++i;
+    while (i < strings.texts.size() && strings.texts[i] != setting) ++i;
+    EXPECT_LT(i + 1, strings.texts.size()) << instance << " " << setting;
+    return i + 1;
+  }
+
+  // Either the load is refused with the warning that the project keeps the
+  // configuration, naming what was wrong when that is given, and the form
+  // is a fresh control's; or it restores exactly what was saved.
+  void ExpectRefusedOrWhole(const std::vector<std::uint8_t>& damaged, const std::string& what,
+                            const char* named = nullptr) {
+    SCOPED_TRACE(what);
+    messages.Clear();
+    const HRESULT hr = Restore(damaged);
+    if (hr == S_OK && Form().requestCode == kRequestRebuild) {
+      EXPECT_EQ(named, nullptr) << "a damage that must be refused was restored";
+      Tick();
+      EXPECT_EQ(SaveBytes(), saved) << "a load taken is what was saved";
+      return;
+    }
+    ASSERT_FALSE(messages.Messages().empty());
+    const std::string& text = messages.Messages().back().text;
+    EXPECT_NE(text.find("The saved configuration is kept unchanged in the project"), std::string::npos) << text;
+    if (named) {
+      EXPECT_NE(text.find(named), std::string::npos) << text;
+    }
+    EXPECT_EQ(Form().restoreList, nullptr);
+    EXPECT_EQ(GetRepository()->GetFeatureInstances()->GetInstances().Size(), 0u);
+  }
+
+  std::vector<std::uint8_t> saved;
+  Strings strings;
+};
+
+TEST_F(DamagedConfigurationTest, DamagedNamesAndValuesAreRefusedNamingWhatIsWrong) {
+  struct Case {
+    const char* what;
+    const char* instance;  // none: the package is replaced
+    const char* setting;   // the value after this name is replaced; none: the name itself
+    std::string replacement;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"clock frequency with a byte inverted", "Oscillator", "clockFreq", "\xC8.3728",
+       "the setting clockFreq of Oscillator has no value \xC8.3728"},
+      {"clock frequency above the field's range", "Oscillator", "clockFreq", "73.728",
+       "the setting clockFreq of Oscillator has no value 73.728"},
+      {"shown clock with a digit turned into a letter", "Oscillator", "fcy", "w.37",
+       "the setting fcy of Oscillator has no value w.37"},
+      {"baud rate digit turned into a letter", "UART1", "baudRate", "1920p",
+       "the setting baudRate of UART1 has no value 1920p"},
+      {"baud rate digit turned into a sign", "UART1", "baudRate", "-9200",
+       "the setting baudRate of UART1 has no value -9200"},
+      {"baud rate empty", "UART1", "baudRate", "", "the setting baudRate of UART1 has no value ."},
+      {"choice value with a changed letter", "UART1", "dataBits", "eighd",
+       "the setting dataBits of UART1 has no value eighd"},
+      {"choice value empty", "UART1", "parity", "", "the setting parity of UART1 has no value ."},
+      {"setting name with a changed letter", "UART1", nullptr, "dataBitz", "UART1 has no setting dataBitz"},
+      {"package name with a letter in another case", nullptr, nullptr, "TQfP80",
+       "the device sxTEQ41F7250 has no package TQfP80"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> texts = strings.texts;
+    if (!c.instance) {
+      texts[1] = c.replacement;
+    } else if (c.setting) {
+      texts[ValueIndex(c.instance, c.setting)] = c.replacement;
+    } else {
+      texts[ValueIndex(c.instance, "dataBits") - 1] = c.replacement;
+    }
+    ExpectRefusedOrWhole(WithStrings(texts), c.what, c.named);
+  }
+}
+
+// An empty setting name is no end of the settings: read so, the value after
+// it would begin a record of its own, here a whole record of UART2.
+TEST_F(DamagedConfigurationTest, AnEmptySettingNameIsRefused) {
+  const std::vector<std::string> texts = {kDspDevice, "TQFP80", "", "", "", "UART1", "11", "0", "F", "",
+                                          "UART2", "11", "1", "F", "<<done>>", kDoneInstances};
+  ExpectRefusedOrWhole(WithStrings(texts), "empty setting name", "UART1 has no setting .");
+}
+
+TEST_F(DamagedConfigurationTest, ARecordThatNamesNoInstanceOrNotItsPlaceIsRefused) {
+  const std::size_t uart2 = static_cast<std::size_t>(
+      std::find(strings.texts.begin(), strings.texts.end(), "UART2") - strings.texts.begin());
+  const struct {
+    const char* what;
+    std::size_t at;
+    const char* replacement;
+    const char* named;
+  } cases[] = {
+      {"instance name with a changed digit", uart2, "UART9", "the device has no peripheral \"UART9\""},
+      {"instance name empty", uart2, "", "the device has no peripheral \"\""},
+      {"instance name of the record before", uart2, "UART1", "the peripheral UART1 is saved twice"},
+      {"palette item of another instance", uart2 + 2, "0", "the palette position of UART2 is not its own"},
+      {"palette group that is no number", uart2 + 1, "1x", "the palette position of UART2 is not its own"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> texts = strings.texts;
+    texts[c.at] = c.replacement;
+    ExpectRefusedOrWhole(WithStrings(texts), c.what, c.named);
+  }
+}
+
+// A length grown over the end of a record takes the next record's name with
+// it: the settings that follow are the next instance's, and come again.
+TEST_F(DamagedConfigurationTest, ALengthThatRunsIntoTheNextRecordIsRefused) {
+  const std::size_t value = ValueIndex("UART1", "baudRateError");  // an edit no rule reads
+  std::size_t next = value;
+  while (strings.texts[next] != "UART2") ++next;
+  const std::size_t firstSetting = next + 4;  // after the name, the palette position and the in-use mark
+  std::vector<std::uint8_t> damaged = saved;
+  const std::uint32_t length = static_cast<std::uint32_t>(strings.offsets[firstSetting] - strings.offsets[value] - 4);
+  for (int b = 0; b < 4; ++b) damaged[strings.offsets[value] + b] = static_cast<std::uint8_t>(length >> (8 * b));
+  ExpectRefusedOrWhole(damaged, "length into the next record", "the setting enable of UART1 is saved twice");
+}
+
+// Every length of the plug-in's strings one more or one less, and every
+// digit of the typed numbers turned into a letter or a sign.
+TEST_F(DamagedConfigurationTest, ChangedLengthsAndDigitsAreRefusedOrRestoreWhatWasSaved) {
+  for (std::size_t i = 0; i < strings.offsets.size(); ++i) {
+    for (int delta : {-1, 1}) {
+      std::vector<std::uint8_t> damaged = saved;
+      damaged[strings.offsets[i]] = static_cast<std::uint8_t>(damaged[strings.offsets[i]] + delta);
+      ExpectRefusedOrWhole(damaged, "length of string " + std::to_string(i) + (delta > 0 ? " +1" : " -1"));
+    }
+  }
+  for (const auto& [instance, setting] : {std::pair{"UART1", "baudRate"}, std::pair{"Oscillator", "clockFreq"}}) {
+    const std::size_t value = ValueIndex(instance, setting);
+    for (std::size_t at = 0; at < strings.texts[value].size(); ++at) {
+      for (char flipped : {'x', '-'}) {
+        std::vector<std::string> texts = strings.texts;
+        if (texts[value][at] < '0' || texts[value][at] > '9') continue;
+        texts[value][at] = flipped;
+        ExpectRefusedOrWhole(WithStrings(texts), texts[value], "has no value");
+      }
+    }
+  }
 }
 
 }  // namespace
