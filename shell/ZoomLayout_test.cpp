@@ -1,0 +1,223 @@
+// The zoom views of every peripheral of every bundled device and package,
+// each with all the pins its settings can claim in use: the box stands off
+// the pin rows, the pin numbers and the device name; the routes run off the
+// name and the numbers, and no two of them share a segment.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/FeatureInstance.h"
+#include "model/Resources.h"
+#include "model/UserControl.h"
+#include "platform/forms/Automation.h"
+#include "shell/ControlTestFixture.h"
+#include "shell/Workspace.h"
+#include "testsupport/TempPath.h"
+
+namespace {
+
+std::string Text(const TRect& r) {
+  return std::to_string(r.Left) + "," + std::to_string(r.Top) + " to " + std::to_string(r.Right) + "," +
+         std::to_string(r.Bottom);
+}
+
+bool Overlap(const TRect& a, const TRect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+// What a route segment covers, drawn with the 4-pixel pen.
+TRect Pen(TPoint a, TPoint b) {
+  return {std::min(a.x, b.x) - 2, std::min(a.y, b.y) - 2, std::max(a.x, b.x) + 2, std::max(a.y, b.y) + 2};
+}
+
+// Two segments of different routes share one when they are parallel, less
+// than a pen and a gap apart, and their lengths overlap.
+bool Shared(TPoint a0, TPoint a1, TPoint b0, TPoint b1) {
+  const bool aLevel = a0.y == a1.y, bLevel = b0.y == b1.y;
+  if (aLevel != bLevel || (a0.x == a1.x && a0.y == a1.y) || (b0.x == b1.x && b0.y == b1.y)) return false;
+  if (aLevel)
+    return std::abs(a0.y - b0.y) < 6 && std::min(a0.x, a1.x) < std::max(b0.x, b1.x) &&
+           std::min(b0.x, b1.x) < std::max(a0.x, a1.x);
+  return std::abs(a0.x - b0.x) < 6 && std::min(a0.y, a1.y) < std::max(b0.y, b1.y) &&
+         std::min(b0.y, b1.y) < std::max(a0.y, a1.y);
+}
+
+class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<PackageCase> {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    StartOn(GetParam());
+    ASSERT_TRUE(Form().HasDevice());
+    where_ = std::string(GetParam().device) + " " + Ws().Chip().deviceText.substr(Ws().Chip().deviceText.rfind(' ') + 1);
+  }
+
+  // Every setting of the instance in turn takes the value that claims the
+  // most pins, twice round, as a person would set them to use every pin
+  // the peripheral has.
+  void UseAllPins(PlacedPeripheral* node) {
+    auto claimed = [&] {
+      Ws().ApplyFeature(node, false);
+      return node->fi->GetClaimedPins().Count();
+    };
+    for (int round = 0; round < 2; ++round)
+      for (UserControl* setting : node->fi->GetUserControls()) {
+        auto* choice = dynamic_cast<UserControlEnumeration*>(setting);
+        if (!choice) continue;
+        int best = choice->GetSelectedIndex();
+        auto most = claimed();
+        for (int i = 0; choice->GetValueAt(i); ++i) {
+          choice->SetByIndex(i);
+          const auto count = claimed();
+          if (count > most) {
+            most = count;
+            best = i;
+          }
+        }
+        choice->SetByIndex(best);
+      }
+    claimed();
+    messages.Clear();  // the duplicate claims of pins shared by two settings
+  }
+
+  // The pins and the numbers the picture writes beside them, in picture
+  // pixels, each with its number.
+  std::vector<std::pair<int, TRect>> PinRows() {
+    std::vector<std::pair<int, TRect>> rows;
+    const auto& table = Ws().Chip().pinTable;
+    for (size_t i = 0; i < table.size(); ++i) {
+      const PinEntry& e = table[i];
+      if (!e.marker) continue;
+      const int mw = e.marker->Width, mh = e.marker->Height;
+      TRect r{e.x, e.y, e.x + mw, e.y + mh};
+      switch (e.side) {
+        case 0: r.Right += 16; break;
+        case 1: r.Top -= 16; break;
+        case 2: r.Left -= 16; break;
+        default: r.Bottom += 16; break;
+      }
+      rows.emplace_back(static_cast<int>(i) + 1, r);
+    }
+    return rows;
+  }
+
+  // The faults of the open zoom view of the node, each naming the window,
+  // the peripheral with its pins in use, and what stands where.
+  std::vector<std::string> Faults(PlacedPeripheral* node) {
+    std::vector<std::string> faults;
+    TImage* box = node->zoomImage;
+    TImage* chip = Ws().SimChipImage;
+    const int ox = chip->Width / 2 - chip->Picture.Width() / 2, oy = chip->Height / 2 - chip->Picture.Height() / 2;
+    const TRect at{box->Left - ox, box->Top - oy, box->Left - ox + box->Width, box->Top - oy + box->Height};
+    std::ostringstream state;
+    state << where_ << ", zoom view of \"" << node->name << "\" with its " << node->fi->GetClaimedPins().Count()
+          << " pins in use: ";
+    auto fault = [&](const std::string& what) { faults.push_back(state.str() + what); };
+    const TRect& name = Ws().Chip().deviceTextRect;
+    if (Overlap(at, name)) fault("the box " + Text(at) + " covers the device name " + Text(name));
+    std::string covered;
+    const auto rows = PinRows();
+    for (const auto& [pin, r] : rows)
+      if (Overlap(at, r)) covered += " " + std::to_string(pin);
+    if (!covered.empty()) fault("the box " + Text(at) + " covers pins and their numbers:" + covered);
+    bool frameClear = true;
+    for (int y = 0; y < box->Height; ++y)
+      for (int x : {0, 1, 2, box->Width - 3, box->Width - 2, box->Width - 1})
+        frameClear = frameClear && box->Picture.Pixel(x, y) == clSilver;
+    if (!frameClear) fault("the box's rows or title reach its edge");
+
+    // The routes, in the order of the rows.
+    std::vector<int> pins;
+    for (PinResource* pin : node->fi->GetClaimedPins()) {
+      const int p = pin->GetPinInfo().GetPinNumber();
+      if (pin->FindClaimantOf(node->fi) && p >= 1 && p <= static_cast<int>(Ws().Chip().pinTable.size()) &&
+          Ws().Chip().pinTable[static_cast<size_t>(p - 1)].marker)
+        pins.push_back(p);
+    }
+    const std::vector<ZoomPath>& routes = Ws().ZoomRouteMap().Taken();
+    if (routes.size() != pins.size()) {
+      fault(std::to_string(routes.size()) + " routes for " + std::to_string(pins.size()) + " rows");
+      return faults;
+    }
+    for (size_t i = 0; i < routes.size(); ++i) {
+      const ZoomPath& route = routes[i];
+      const std::string which = "the route of pin " + std::to_string(pins[i]);
+      if (route.size() < 2) fault(which + " is missing");
+      for (size_t s = 1; s < route.size(); ++s) {
+        const TRect pen = Pen(route[s - 1], route[s]);
+        if (Overlap(pen, name)) fault(which + " crosses the device name " + Text(name) + " at " + Text(pen));
+        for (const auto& [pin, r] : rows)
+          if (Overlap(pen, r)) fault(which + " runs over pin " + std::to_string(pin) + " or its number at " + Text(pen));
+        for (size_t j = 0; j < i; ++j)
+          for (size_t t = 1; t < routes[j].size(); ++t)
+            if (Shared(route[s - 1], route[s], routes[j][t - 1], routes[j][t]))
+              fault(which + " and the route of pin " + std::to_string(pins[j]) + " share a segment: " + Text(pen) +
+                    " and " + Text(Pen(routes[j][t - 1], routes[j][t])));
+      }
+    }
+    return faults;
+  }
+
+  // Places, configures, fills with pins, zooms and checks each palette
+  // entry in turn, and the built-ins; each entry is removed again so that
+  // the next claims its pins alone.
+  void CheckEveryZoomView() {
+    for (const char* builtIn : {"Oscillator", "Interrupts and Traps"}) ZoomAndCheck(builtIn);
+    KRBListBar* bar = Ws().ListBar();
+    for (int panel = 0; panel < bar->PanelCount(); ++panel) {
+      const auto items = bar->Panel(panel).items;
+      for (const auto& item : items) {
+        ASSERT_TRUE(Drop(panel, item.caption)) << item.caption;
+        ZoomAndCheck(item.caption);
+        PlacedPeripheral* node = Node(item.caption);
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(Automation::DragAndDrop(node->icon, bar->ListView(), 10, 10));
+        Tick();
+      }
+    }
+  }
+
+  void ZoomAndCheck(const std::string& name) {
+    SCOPED_TRACE(name);
+    PlacedPeripheral* node = Node(name);
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(Configure(node->icon));
+    UseAllPins(node);
+    ASSERT_TRUE(Automation::ChoosePopupItem(node->icon, "Zoom"));
+    ASSERT_NE(node->zoomImage, nullptr);
+    const std::vector<std::string> faults = Faults(node);
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    if (!faults.empty()) {
+      std::string file = where_ + " " + name + ".png";
+      std::replace_if(
+          file.begin(), file.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '.'; },
+          '_');
+      const std::string path = TempPath(file);
+      if (Automation::Render(Form()).SaveToPngFile(path)) ADD_FAILURE() << "the view as it is seen: " << path;
+    }
+    ++zoomed_;
+    ASSERT_TRUE(node->zoomImage->UserClick());
+    Tick();
+  }
+
+  std::string where_;
+  int zoomed_ = 0;
+};
+
+TEST_P(ZoomLayout, EveryZoomViewWithAllItsPinsLeavesThePinsNumbersAndNameReadable) {
+  CheckEveryZoomView();
+  EXPECT_GT(zoomed_, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, ZoomLayout,
+                         ::testing::Values(PackageCase{"sxTEQ41F7250", ""}, PackageCase{"sxTEQ41F7250", "TQFP64"},
+                                           PackageCase{"sxTEQ41F2011", ""}, PackageCase{"sxTEQ41F2011", "SOIC28"},
+                                           PackageCase{"TEQ27F452", ""}, PackageCase{"TEQ27F452", "PLCC44"},
+                                           PackageCase{"TEQ27C452", ""}, PackageCase{"TEQ27C452", "PLCC44"}),
+                         PackageCaseName);
+
+}  // namespace
