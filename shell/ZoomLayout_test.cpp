@@ -47,6 +47,25 @@ bool Shared(TPoint a0, TPoint a1, TPoint b0, TPoint b1) {
          std::min(b0.y, b1.y) < std::max(a0.y, a1.y);
 }
 
+// The pins and the numbers the picture writes beside them, in picture
+// pixels, each with its number.
+std::vector<std::pair<int, TRect>> PinRows(const s_px_chip_properties& chip) {
+  std::vector<std::pair<int, TRect>> rows;
+  for (size_t i = 0; i < chip.pinTable.size(); ++i) {
+    const PinEntry& e = chip.pinTable[i];
+    if (!e.marker) continue;
+    TRect r{e.x, e.y, e.x + e.marker->Width, e.y + e.marker->Height};
+    switch (e.side) {
+      case 0: r.Right += 16; break;
+      case 1: r.Top -= 16; break;
+      case 2: r.Left -= 16; break;
+      default: r.Bottom += 16; break;
+    }
+    rows.emplace_back(static_cast<int>(i) + 1, r);
+  }
+  return rows;
+}
+
 class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<PackageCase> {
  protected:
   void SetUp() override {
@@ -84,27 +103,6 @@ class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<Pack
     messages.Clear();  // the duplicate claims of pins shared by two settings
   }
 
-  // The pins and the numbers the picture writes beside them, in picture
-  // pixels, each with its number.
-  std::vector<std::pair<int, TRect>> PinRows() {
-    std::vector<std::pair<int, TRect>> rows;
-    const auto& table = Ws().Chip().pinTable;
-    for (size_t i = 0; i < table.size(); ++i) {
-      const PinEntry& e = table[i];
-      if (!e.marker) continue;
-      const int mw = e.marker->Width, mh = e.marker->Height;
-      TRect r{e.x, e.y, e.x + mw, e.y + mh};
-      switch (e.side) {
-        case 0: r.Right += 16; break;
-        case 1: r.Top -= 16; break;
-        case 2: r.Left -= 16; break;
-        default: r.Bottom += 16; break;
-      }
-      rows.emplace_back(static_cast<int>(i) + 1, r);
-    }
-    return rows;
-  }
-
   // The faults of the open zoom view of the node, each naming the window,
   // the peripheral with its pins in use, and what stands where.
   std::vector<std::string> Faults(PlacedPeripheral* node) {
@@ -120,7 +118,7 @@ class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<Pack
     const TRect& name = Ws().Chip().deviceTextRect;
     if (Overlap(at, name)) fault("the box " + Text(at) + " covers the device name " + Text(name));
     std::string covered;
-    const auto rows = PinRows();
+    const auto rows = PinRows(Ws().Chip());
     for (const auto& [pin, r] : rows)
       if (Overlap(at, r)) covered += " " + std::to_string(pin);
     if (!covered.empty()) fault("the box " + Text(at) + " covers pins and their numbers:" + covered);
@@ -218,6 +216,76 @@ INSTANTIATE_TEST_SUITE_P(Packages, ZoomLayout,
                                            PackageCase{"sxTEQ41F2011", ""}, PackageCase{"sxTEQ41F2011", "SOIC28"},
                                            PackageCase{"TEQ27F452", ""}, PackageCase{"TEQ27F452", "PLCC44"},
                                            PackageCase{"TEQ27C452", ""}, PackageCase{"TEQ27C452", "PLCC44"}),
+                         PackageCaseName);
+
+}  // namespace
+
+namespace {
+
+// The 12-bit A/D converter's zoom view with all 16 inputs configured in its
+// dialog, as the form shows it: every pin, its number and the device name
+// look as they did before the zoom view opened, the box and the routes
+// standing clear of them.
+class AdcZoomPicture : public ControlTest, public ::testing::WithParamInterface<PackageCase> {
+ protected:
+  static TBitmap Shot(TForm& form, const std::string& name) {
+    const std::string path = TempPath(name);
+    EXPECT_TRUE(Automation::Render(form).SaveToPngFile(path));
+    TBitmap shot;
+    EXPECT_TRUE(shot.LoadFromFile(path));
+    std::remove(path.c_str());
+    return shot;
+  }
+};
+
+TEST_P(AdcZoomPicture, ShowsAllSixteenInputsClearOfThePinsTheirNumbersAndTheName) {
+  StartOn(GetParam());
+  KRBListBar* bar = Ws().ListBar();
+  int panel = 0;
+  while (panel < bar->PanelCount() && bar->Panel(panel).header->Caption != "ADC") ++panel;
+  ASSERT_TRUE(Drop(panel, "12-Bit A to D"));
+  PlacedPeripheral* node = Node("12-Bit A to D");
+  ASSERT_TRUE(Configure(node->icon, [](TForm& d) {
+    auto* inputs = dynamic_cast<TCheckListBox*>(Automation::FindByName(&d, "InputConfigured"));
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_EQ(inputs->Count(), 16);
+    for (int i = 0; i < inputs->Count(); ++i) {
+      inputs->ScrollIntoView(i);
+      EXPECT_TRUE(inputs->UserToggle(i));
+    }
+    Press(d, "OkBtn");
+  }));
+  ASSERT_EQ(node->fi->GetClaimedPins().Count(), 16u);
+  const TBitmap before = Shot(Form(), "adc_before.png");
+  ASSERT_TRUE(Automation::ChoosePopupItem(node->icon, "Zoom"));
+  ASSERT_NE(node->zoomImage, nullptr);
+  const TBitmap shot = Shot(Form(), "adc_zoom.png");
+  EXPECT_EQ(Ws().ZoomRouteMap().Taken().size(), 16u);
+
+  TImage* chip = Ws().SimChipImage;
+  const TPoint origin = chip->ScreenOrigin();
+  const TRect picture = chip->PictureRect();
+  auto unchanged = [&](const TRect& r, const std::string& what) {
+    int changed = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) {
+        const int sx = origin.x + picture.Left + x, sy = origin.y + picture.Top + y;
+        if (shot.Pixel(sx, sy) != before.Pixel(sx, sy)) ++changed;
+      }
+    EXPECT_EQ(changed, 0) << what << " " << r.Left << "," << r.Top << " to " << r.Right << "," << r.Bottom;
+  };
+  int inputs = 0;
+  for (const auto& [pin, r] : PinRows(Ws().Chip())) {
+    unchanged(r, "pin " + std::to_string(pin) + " with its number");
+    const PinEntry& e = Ws().Chip().pinTable[static_cast<size_t>(pin - 1)];
+    if (shot.Pixel(origin.x + picture.Left + e.x + 2, origin.y + picture.Top + e.y + 2) == clLime) ++inputs;
+  }
+  EXPECT_EQ(inputs, 16) << "the inputs' pins show as claimed";
+  unchanged(Ws().Chip().deviceTextRect, "the device name");
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, AdcZoomPicture,
+                         ::testing::Values(PackageCase{"sxTEQ41F7250", ""}, PackageCase{"sxTEQ41F7250", "TQFP64"}),
                          PackageCaseName);
 
 }  // namespace

@@ -15,9 +15,10 @@ constexpr int kReach = 4;
 // What a turn costs a search, in pixels of length: of two paths the one with
 // fewer turns is the clearer, unless it is much longer.
 constexpr int kTurn = 20;
-// How far from the box's edge a search starts, so that its first lane does
-// not run along the edge.
-constexpr int kOffBox = 4;
+// Routes keep this far from the box, except where they leave it; a search
+// starts beyond that, so that its first lane does not run along the edge.
+constexpr int kBoxRoom = 2;
+constexpr int kOffBox = kBoxRoom + kPenHalf + 1;
 // The last stretch of a route before its pin's end, which no other route
 // runs along or across.
 constexpr int kLastStretch = 6;
@@ -33,7 +34,7 @@ bool Overlap(const TRect& a, const TRect& b) {
 ZoomRoutes::ZoomRoutes(const TRect& room, const TRect& box, std::vector<TRect> obstacles, const std::vector<int>& rows,
                        const std::vector<End>& ends)
     : room_(room), obstacles_(std::move(obstacles)) {
-  obstacles_.push_back(box);
+  obstacles_.push_back({box.Left - kBoxRoom, box.Top - kBoxRoom, box.Right + kBoxRoom, box.Bottom + kBoxRoom});
   for (int y : rows) {
     starts_.push_back({box.Left - 1, y});
     starts_.push_back({box.Right, y});
