@@ -40,13 +40,18 @@ struct BoxPlace {
 
 // Where the box of n rows stands, in picture pixels: centred over the
 // picture as far as the room inside the pin rows allows, below the device
-// name when it stands beside the name, leaving a lane per pin above or
+// name (above it, when the name stands low) when it stands beside the name, leaving a lane per pin above or
 // below it that its route must reach from over or under the box (above,
 // below); its rows closer when the room cannot hold them.
 BoxPlace PlaceBox(int pictureHeight, const TRect& room, const TRect& name, int left, int right, int n, int fixed,
                   int above, int below) {
   int lo = room.Top + kBoxMargin, hi = room.Bottom - kBoxMargin;
-  if (left < name.Right + kBoxMargin && name.Left - kBoxMargin <= right) lo = std::max(lo, name.Bottom + kBoxMargin);
+  if (left < name.Right + kBoxMargin && name.Left - kBoxMargin <= right) {
+    if (name.Top < pictureHeight / 2)
+      lo = std::max(lo, name.Bottom + kBoxMargin);
+    else
+      hi = std::min(hi, name.Top - kBoxMargin);
+  }
   if (above) lo += (above + 1) * ZoomRoutes::kLane;
   if (below) hi -= (below + 1) * ZoomRoutes::kLane;
   BoxPlace place;
@@ -107,12 +112,15 @@ void PXWorkspace::OpenZoomView(PlacedPeripheral* node) {
   // The box, its rows and their routes, laid out around the device name
   // where it stands.
   auto layOut = [&](const TRect& name) {
-    // A box that would stand a few pixels into the name's columns stands
-    // beside them instead, so that it may use the whole height.
+    // A box whose rows at their distance would reach the name's lines and
+    // that would stand a few pixels into its columns stands beside them
+    // instead, so that it may use the whole height.
     int L = W / 2 - box->Width / 2;
-    if (L + box->Width > name.Left - kBoxMargin && L + box->Width - (name.Left - kBoxMargin) <= kNudge)
+    const int centredTop = H / 2 - (n * kRowPitch + fixed) / 2, centredBottom = centredTop + n * kRowPitch + fixed;
+    const bool level = centredTop < name.Bottom + kBoxMargin && name.Top - kBoxMargin < centredBottom;
+    if (level && L + box->Width > name.Left - kBoxMargin && L + box->Width - (name.Left - kBoxMargin) <= kNudge)
       L = name.Left - kBoxMargin - box->Width;
-    else if (name.Right + kBoxMargin > L && name.Right + kBoxMargin - L <= kNudge)
+    else if (level && name.Right + kBoxMargin > L && name.Right + kBoxMargin - L <= kNudge)
       L = name.Right + kBoxMargin;
     zoomLeft_ = L;
     const int R = L + box->Width - 1;
