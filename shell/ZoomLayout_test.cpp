@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -261,6 +262,11 @@ TEST_P(AdcZoomPicture, ShowsAllSixteenInputsClearOfThePinsTheirNumbersAndTheName
   ASSERT_NE(node->zoomImage, nullptr);
   const TBitmap shot = Shot(Form(), "adc_zoom.png");
   EXPECT_EQ(Ws().ZoomRouteMap().Taken().size(), 16u);
+  // Sixteen rows, each with its input arrow, closer than 32 pixels apart.
+  TImage* box = node->zoomImage;
+  const int boxTop = box->Top - (Ws().SimChipImage->Height / 2 - Ws().SimChipImage->Picture.Height() / 2);
+  EXPECT_LT(box->Height, 16 * 32 + 44);
+  for (int r = 1; r <= 16; ++r) EXPECT_EQ(box->Picture.Pixel(88, Ws().RowMiddle(r) - boxTop), clBlue) << "row " << r;
 
   TImage* chip = Ws().SimChipImage;
   const TPoint origin = chip->ScreenOrigin();
