@@ -20,7 +20,9 @@ constexpr int kPinNumberRoom = 16 + 2;
 constexpr int kTitleMargin = 4;
 // The rows stand 32 pixels apart; where the room inside the pin rows cannot
 // hold that many, they stand closer, down to 18 pixels, their arrows
-// smaller. The box keeps this margin from the pin numbers and the name.
+// smaller. The box keeps a margin from the pin numbers and the name, and
+// stands beside the name's columns when it would reach a few pixels into
+// them.
 constexpr int kRowPitch = 32;
 constexpr int kMinRowPitch = 18;
 constexpr int kBoxMargin = 2;
@@ -29,8 +31,7 @@ constexpr int kNudge = 8;
 // no clear path.
 constexpr int kRouteAttempts = 4;
 
-// The height of a row's arrow, and how far its middle stands below the row's
-// top, at a distance of rows.
+// The height of a row's arrow at a distance of rows.
 int ArrowHeight(int pitch) { return pitch >= kRowPitch ? 24 : pitch - 8; }
 
 struct BoxPlace {
@@ -39,10 +40,11 @@ struct BoxPlace {
 };
 
 // Where the box of n rows stands, in picture pixels: centred over the
-// picture as far as the room inside the pin rows allows, below the device
-// name (above it, when the name stands low) when it stands beside the name, leaving a lane per pin above or
-// below it that its route must reach from over or under the box (above,
-// below); its rows closer when the room cannot hold them.
+// picture as far as the room inside the pin rows allows; below the device
+// name when it stands in the name's columns (above it, when the name stands
+// low); leaving a lane above or below it for each pin that its route must
+// reach from over or under the box (above, below); its rows closer when the
+// room cannot hold them.
 BoxPlace PlaceBox(int pictureHeight, const TRect& room, const TRect& name, int left, int right, int n, int fixed,
                   int above, int below) {
   int lo = room.Top + kBoxMargin, hi = room.Bottom - kBoxMargin;
@@ -60,6 +62,7 @@ BoxPlace PlaceBox(int pictureHeight, const TRect& room, const TRect& name, int l
   place.top = std::max(lo, std::min(pictureHeight / 2 - h / 2, hi - h));
   return place;
 }
+
 // Where the route of a pin ends: beside the pin's number, in the middle of
 // the pin, and the way the route arrives there.
 ZoomRoutes::End RouteEnd(const PinEntry& e) {
@@ -77,7 +80,9 @@ ZoomRoutes::End RouteEnd(const PinEntry& e) {
 }
 }  // namespace
 
-int PXWorkspace::RowMiddle(int r) const { return zoomTop_ + (r - 1) * zoomPitch_ + 16 + ArrowHeight(zoomPitch_) / 2; }
+int PXWorkspace::RowMiddle(int r) const {
+  return zoomTop_ + (r - 1) * zoomPitch_ + 16 + ArrowHeight(zoomPitch_) / 2;
+}
 
 TRect PXWorkspace::ZoomRoom() const {
   const int W = SimChipImage->Picture.Width(), H = SimChipImage->Picture.Height();

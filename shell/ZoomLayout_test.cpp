@@ -73,7 +73,8 @@ class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<Pack
     ControlTest::SetUp();
     StartOn(GetParam());
     ASSERT_TRUE(Form().HasDevice());
-    where_ = std::string(GetParam().device) + " " + Ws().Chip().deviceText.substr(Ws().Chip().deviceText.rfind(' ') + 1);
+    const std::string& text = Ws().Chip().deviceText;
+    where_ = std::string(GetParam().device) + " " + text.substr(text.rfind(' ') + 1);
   }
 
   // Every setting of the instance in turn takes the value that claims the
@@ -150,7 +151,8 @@ class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<Pack
         const TRect pen = Pen(route[s - 1], route[s]);
         if (Overlap(pen, name)) fault(which + " crosses the device name " + Text(name) + " at " + Text(pen));
         for (const auto& [pin, r] : rows)
-          if (Overlap(pen, r)) fault(which + " runs over pin " + std::to_string(pin) + " or its number at " + Text(pen));
+          if (Overlap(pen, r))
+            fault(which + " runs over pin " + std::to_string(pin) + " or its number at " + Text(pen));
         for (size_t j = 0; j < i; ++j)
           for (size_t t = 1; t < routes[j].size(); ++t)
             if (Shared(route[s - 1], route[s], routes[j][t - 1], routes[j][t]))

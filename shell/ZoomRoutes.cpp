@@ -79,7 +79,8 @@ bool ZoomRoutes::ApartFromTaken(const Segment& s, bool crossingsOnly) const {
       }
       const Segment& h = level ? s : e;
       const Segment& v = level ? e : s;
-      const bool near = v.x0 >= h.x0 - kReach && v.x0 <= h.x1 + kReach && h.y0 >= v.y0 - kReach && h.y0 <= v.y1 + kReach;
+      const bool near =
+          v.x0 >= h.x0 - kReach && v.x0 <= h.x1 + kReach && h.y0 >= v.y0 - kReach && h.y0 <= v.y1 + kReach;
       if (!near) continue;
       if (crossingsOnly) {
         // Only the taken segment's ends matter: the searched one's ends are
