@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,6 +125,8 @@ class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<Pack
     for (const auto& [pin, r] : rows)
       if (Overlap(at, r)) covered += " " + std::to_string(pin);
     if (!covered.empty()) fault("the box " + Text(at) + " covers pins and their numbers:" + covered);
+    if (at.Left < 0 || at.Top < 0 || at.Right > chip->Picture.Width() || at.Bottom > chip->Picture.Height())
+      fault("the box " + Text(at) + " reaches out of the chip picture");
     bool frameClear = true;
     for (int y = 0; y < box->Height; ++y)
       for (int x : {0, 1, 2, box->Width - 3, box->Width - 2, box->Width - 1})
@@ -138,6 +141,7 @@ class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<Pack
           Ws().Chip().pinTable[static_cast<size_t>(p - 1)].marker)
         pins.push_back(p);
     }
+    const std::map<int, TRect> numbers(rows.begin(), rows.end());
     const std::vector<ZoomPath>& routes = Ws().ZoomRouteMap().Taken();
     if (routes.size() != pins.size()) {
       fault(std::to_string(routes.size()) + " routes for " + std::to_string(pins.size()) + " rows");
@@ -146,7 +150,21 @@ class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<Pack
     for (size_t i = 0; i < routes.size(); ++i) {
       const ZoomPath& route = routes[i];
       const std::string which = "the route of pin " + std::to_string(pins[i]);
-      if (route.size() < 2) fault(which + " is missing");
+      if (route.size() < 2) {
+        fault(which + " is missing");
+        continue;
+      }
+      // It ends in front of its pin, beside the pin's number.
+      const PinEntry& e = Ws().Chip().pinTable[static_cast<size_t>(pins[i] - 1)];
+      const TRect& number = numbers.at(pins[i]);
+      const TPoint end = route.back();
+      const bool across = e.side == 0 || e.side == 2 ? end.y >= e.y && end.y < e.y + e.marker->Height
+                                                     : end.x >= e.x && end.x < e.x + e.marker->Width;
+      const bool beside = end.x >= number.Left - 6 && end.x < number.Right + 6 && end.y >= number.Top - 6 &&
+                          end.y < number.Bottom + 6;
+      if (!across || !beside)
+        fault(which + " ends at " + std::to_string(end.x) + "," + std::to_string(end.y) + ", not at its pin " +
+              Text(number));
       for (size_t s = 1; s < route.size(); ++s) {
         const TRect pen = Pen(route[s - 1], route[s]);
         if (Overlap(pen, name)) fault(which + " crosses the device name " + Text(name) + " at " + Text(pen));
