@@ -1,7 +1,8 @@
 // The zoom views of every peripheral of every bundled device and package,
 // each with all the pins its settings can claim in use: the box stands off
 // the pin rows, the pin numbers and the device name; the routes run off the
-// name and the numbers, and no two of them share a segment.
+// name and the numbers, and no two of them share a segment or meet other
+// than by crossing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +67,19 @@ std::vector<std::pair<int, TRect>> PinRows(const s_px_chip_properties& chip) {
     rows.emplace_back(static_cast<int>(i) + 1, r);
   }
   return rows;
+}
+
+// Where a level and an upright segment of different routes meet other than
+// by crossing, one ending or turning on the other: they look joined.
+bool Joined(TPoint a0, TPoint a1, TPoint b0, TPoint b1) {
+  if ((a0.y == a1.y) == (b0.y == b1.y)) return false;
+  const bool aLevel = a0.y == a1.y;
+  const TPoint h0 = aLevel ? a0 : b0, h1 = aLevel ? a1 : b1, v0 = aLevel ? b0 : a0, v1 = aLevel ? b1 : a1;
+  const int hx0 = std::min(h0.x, h1.x), hx1 = std::max(h0.x, h1.x), vy0 = std::min(v0.y, v1.y),
+            vy1 = std::max(v0.y, v1.y);
+  const bool meet = v0.x >= hx0 - 2 && v0.x <= hx1 + 2 && h0.y >= vy0 - 2 && h0.y <= vy1 + 2;
+  const bool cross = v0.x > hx0 + 2 && v0.x < hx1 - 2 && h0.y > vy0 + 2 && h0.y < vy1 - 2;
+  return meet && !cross;
 }
 
 class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<PackageCase> {
@@ -176,6 +190,9 @@ class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<Pack
             if (Shared(route[s - 1], route[s], routes[j][t - 1], routes[j][t]))
               fault(which + " and the route of pin " + std::to_string(pins[j]) + " share a segment: " + Text(pen) +
                     " and " + Text(Pen(routes[j][t - 1], routes[j][t])));
+            else if (Joined(route[s - 1], route[s], routes[j][t - 1], routes[j][t]))
+              fault(which + " and the route of pin " + std::to_string(pins[j]) + " meet without crossing: " +
+                    Text(pen) + " and " + Text(Pen(routes[j][t - 1], routes[j][t])));
       }
     }
     return faults;
