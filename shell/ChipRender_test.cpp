@@ -103,13 +103,6 @@ TEST_F(ChipRenderTest, TheChipMenuOpensTheSystemParametersDialog) {
 
 namespace {
 
-struct PackageCase {
-  const char* device;
-  const char* package;  // empty: the device's first package
-};
-
-void PrintTo(const PackageCase& c, std::ostream* os) { *os << c.device << " " << c.package; }
-
 bool Overlap(const TRect& a, const TRect& b) {
   return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
@@ -128,14 +121,7 @@ class IconPages : public ControlTest, public ::testing::WithParamInterface<Packa
  protected:
   void SetUp() override {
     ControlTest::SetUp();
-    ide.device.SetName(GetParam().device);
-    CreateAndStart();
-    Tick();
-    if (*GetParam().package) {
-      Form().pendingPackage = GetParam().package;
-      Form().PostRequest(kRequestPackageChange);
-      Tick();
-    }
+    StartOn(GetParam());
     ASSERT_TRUE(Form().HasDevice());
     KRBListBar* bar = Ws().ListBar();
     for (int panel = 0; panel < bar->PanelCount(); ++panel) {
@@ -199,10 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Packages, IconPages,
                          ::testing::Values(PackageCase{"sxTEQ41F7250", ""}, PackageCase{"sxTEQ41F7250", "TQFP64"},
                                            PackageCase{"sxTEQ41F2011", ""}, PackageCase{"sxTEQ41F2011", "SOIC28"},
                                            PackageCase{"TEQ27F452", ""}, PackageCase{"TEQ27F452", "PLCC44"}),
-                         [](const ::testing::TestParamInfo<PackageCase>& info) {
-                           return std::string(info.param.device) + (*info.param.package ? "_" : "") +
-                                  info.param.package;
-                         });
+                         PackageCaseName);
 
 }  // namespace
 

@@ -21,6 +21,19 @@
 
 inline constexpr char kDspDevice[] = "sxTEQ41F7250";
 
+// A bundled device in one of its packages.
+struct PackageCase {
+  const char* device;
+  const char* package;  // empty: the device's first package
+};
+
+inline void PrintTo(const PackageCase& c, std::ostream* os) { *os << c.device << " " << c.package; }
+
+// The test name of a package case.
+inline std::string PackageCaseName(const ::testing::TestParamInfo<PackageCase>& info) {
+  return std::string(info.param.device) + (*info.param.package ? "_" : "") + info.param.package;
+}
+
 class ControlTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -52,6 +65,18 @@ class ControlTest : public ::testing::Test {
     Create();
     ASSERT_EQ(control->SetHost(static_cast<IHostIde*>(&ide)), S_OK);
     ASSERT_EQ(control->Start(), S_OK);
+  }
+  // Creation and start on the device, its first load, and the change to
+  // the package when one is given.
+  void StartOn(const PackageCase& c) {
+    ide.device.SetName(c.device);
+    CreateAndStart();
+    Tick();
+    if (*c.package) {
+      Form().pendingPackage = c.package;
+      Form().PostRequest(kRequestPackageChange);
+      Tick();
+    }
   }
   static void Tick(int n = 1) { TApplication::Instance().AdvanceClock(50ull * n); }
   TPXForm& Form() { return *control->Form(); }

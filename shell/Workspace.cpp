@@ -314,11 +314,18 @@ void PXWorkspace::DrawDeviceName() {
     x = W - w - 50;
   }
   if (x < 45) x = 45;
+  DrawDeviceNameAt(x, y);
+}
+
+void PXWorkspace::DrawDeviceNameAt(int x, int y) {
+  TCanvas& canvas = SimChipImage->Canvas();
+  canvas.Font.Size = 10;
+  canvas.Font.Bold = true;
   canvas.Brush.Style = TBrushStyle::Solid;
   canvas.Brush.Color = clBlack;
   canvas.Font.Color = RGBColor(166, 202, 240);
   canvas.TextOut(x, y, chip_.deviceText);
-  chip_.deviceTextRect = {x, y, x + w, y + canvas.TextHeight(chip_.deviceText)};
+  chip_.deviceTextRect = {x, y, x + canvas.TextWidth(chip_.deviceText), y + canvas.TextHeight(chip_.deviceText)};
 }
 
 void PXWorkspace::CreatePinMarkers() {

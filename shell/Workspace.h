@@ -19,6 +19,7 @@
 #include "platform/forms/StdCtrls.h"
 #include "shell/Krblistbar.h"
 #include "shell/Palette.h"
+#include "shell/ZoomRoutes.h"
 
 class FeatureInstance;
 class FeatureInstances;
@@ -223,11 +224,16 @@ class PXWorkspace : private PlacedPeripheralHost, private DialogHost {
   // Zoom view.
   void OpenZoomView(PlacedPeripheral* node);
   void PositionZoomView(PlacedPeripheral* node);
+  // The height in picture pixels of the middle of row r (from 1) of the
+  // open zoom box, where its route leaves it.
+  int RowMiddle(int r) const;
   void DrawZoomRow(TImage* box, int direction, const AnsiString& pinName, int k, int pin);
   void DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int direction);
-  // How far the box of a zoom view h pixels high stands below the centre of
-  // the chip picture: 0, or what keeps it clear of the device text.
-  int ZoomBoxShift(int w, int h) const;
+  // The room inside the pin numbers, in picture pixels: the zoom box and its
+  // routes keep within it.
+  TRect ZoomRoom() const;
+  // The routes of the open zoom view, each from its row to its pin.
+  const ZoomRoutes& ZoomRouteMap() const { return routes_; }
   // True from a zoom box's opening until the restore after its click.
   bool ZoomBoxShown() const;
 
@@ -253,6 +259,16 @@ class PXWorkspace : private PlacedPeripheralHost, private DialogHost {
   // Resets the node's instance and unlinks it from the node.
   void ReleaseNodeInstance(PlacedPeripheral* node);
   void DeletePinMarkers();
+  // Writes the device text with its top left corner at (x, y) and keeps
+  // where it stands.
+  void DrawDeviceNameAt(int x, int y);
+  // The route of a pin's row r on the lanes of the lane state, the box w by
+  // h pixels.
+  ZoomPath LaneRoute(const PinEntry* entry, int r, int w, int h);
+  // Lays out the routes of the rows (row from 1, pin) of a zoom box w by h
+  // pixels from the routes' room and obstacles given; returns how many
+  // found no clear path.
+  size_t PlanZoomRoutes(const std::vector<std::pair<int, int>>& rows, int w, int h, const ZoomRoutes& clear);
   TBitBtn* CreatePageButton(int glyph, bool down);
   void RemovePageButton(TBitBtn*& button);
 
@@ -275,4 +291,11 @@ class PXWorkspace : private PlacedPeripheralHost, private DialogHost {
     int BBR = 0, TBR = 0, VBR = 0, UBR = 0, BBL = 0, TBL = 0, VBL = 0, UBL = 0;
     int BTR = 0, TTR = 0, VTR = 0, UTR = 0, BTL = 0, TTL = 0, VTL = 0, UTL = 0;
   } lanes_;
+  // The open zoom box: its left and top in picture pixels and the distance of its
+  // rows, and the routes drawn from them.
+  int zoomLeft_ = 0;
+  int zoomTop_ = 0;
+  int zoomPitch_ = 32;
+  ZoomRoutes routes_;
+  std::vector<std::pair<int, ZoomPath>> zoomPaths_;  // row from 1, its route
 };

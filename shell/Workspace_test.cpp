@@ -437,10 +437,19 @@ TEST_F(WorkspaceFixture, ZoomRoutesRunOnLanesTowardsTheirPins) {
   // two right-side outputs rows 2 and 3. Their routes end beside the pin
   // numbers, 18 pixels short of the pins at 378; their vertical lanes lie
   // three quarters of that gap from the box's right edge (x 262 to 360)
-  // less 12 pixels per row: x 323, and 12 pixels nearer the box, 311.
-  EXPECT_EQ(chip.Pixel(323, 130), clYellow);
+  // less 12 pixels per row: x 323, and 12 pixels nearer the box, 311. The
+  // first of them would run into its pin at y 66 through the device name
+  // (x 309 to 350, y 56 to 72): it leaves that lane for a clear path, and
+  // the second keeps its own.
   EXPECT_EQ(chip.Pixel(311, 130), clYellow);
   EXPECT_EQ(chip.Pixel(317, 130), clWhite);
+  EXPECT_EQ(chip.Pixel(323, 130), clWhite);
+  const TRect& name = ws->Chip().deviceTextRect;
+  ASSERT_EQ(name.Left, 309);
+  for (int y = name.Top; y < name.Bottom; ++y)
+    for (int x = name.Left; x < name.Right; ++x) ASSERT_NE(chip.Pixel(x, y), clYellow) << x << "," << y;
+  ASSERT_EQ(ws->ZoomRouteMap().Taken().size(), 3u);
+  EXPECT_EQ(ws->ZoomRouteMap().Taken()[1].back().y, 66);  // it still reaches its pin
   // A bottom input far left of the box: one line down to the pin, in blue.
   EXPECT_EQ(chip.Pixel(87, 300), clBlue);
 }

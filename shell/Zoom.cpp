@@ -1,5 +1,6 @@
 // The zoom view: a box over the chip picture with one row per pin that a
 // configured peripheral claims, and a route from each row to its pin.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,7 +18,78 @@ constexpr int kPinNumberRoom = 16 + 2;
 // The box's title keeps this margin on each side; a title that needs more
 // room than the box gives is written on the two lines of the icon's caption.
 constexpr int kTitleMargin = 4;
+// The rows stand 32 pixels apart; where the room inside the pin rows cannot
+// hold that many, they stand closer, down to 18 pixels, their arrows
+// smaller. The box keeps a margin from the pin numbers and the name, and
+// stands beside the name's columns when it would reach a few pixels into
+// them.
+constexpr int kRowPitch = 32;
+constexpr int kMinRowPitch = 18;
+constexpr int kBoxMargin = 2;
+constexpr int kNudge = 8;
+// How often the routes are laid out again in another order when some find
+// no clear path.
+constexpr int kRouteAttempts = 4;
+
+// The height of a row's arrow at a distance of rows.
+int ArrowHeight(int pitch) { return pitch >= kRowPitch ? 24 : pitch - 8; }
+
+struct BoxPlace {
+  int top = 0;
+  int pitch = kRowPitch;
+};
+
+// Where the box of n rows stands, in picture pixels: centred over the
+// picture as far as the room inside the pin rows allows; below the device
+// name when it stands in the name's columns (above it, when the name stands
+// low); leaving a lane above or below it for each pin that its route must
+// reach from over or under the box (above, below); its rows closer when the
+// room cannot hold them.
+BoxPlace PlaceBox(int pictureHeight, const TRect& room, const TRect& name, int left, int right, int n, int fixed,
+                  int above, int below) {
+  int lo = room.Top + kBoxMargin, hi = room.Bottom - kBoxMargin;
+  if (left < name.Right + kBoxMargin && name.Left - kBoxMargin <= right) {
+    if (name.Top < pictureHeight / 2)
+      lo = std::max(lo, name.Bottom + kBoxMargin);
+    else
+      hi = std::min(hi, name.Top - kBoxMargin);
+  }
+  if (above) lo += (above + 1) * ZoomRoutes::kLane;
+  if (below) hi -= (below + 1) * ZoomRoutes::kLane;
+  BoxPlace place;
+  if (n > 0 && n * place.pitch + fixed > hi - lo) place.pitch = std::max(kMinRowPitch, (hi - lo - fixed) / n);
+  const int h = n * place.pitch + fixed;
+  place.top = std::max(lo, std::min(pictureHeight / 2 - h / 2, hi - h));
+  return place;
+}
+
+// Where the route of a pin ends: beside the pin's number, in the middle of
+// the pin, and the way the route arrives there.
+ZoomRoutes::End RouteEnd(const PinEntry& e) {
+  const int mw = e.marker->Width, mh = e.marker->Height;
+  switch (e.side) {
+    case PinSide::Left:
+      return {{e.x + mw + 2 + kPinNumberRoom, e.y + mh / 2}, -1, 0};
+    case PinSide::Bottom:
+      return {{e.x + mw / 2, e.y - 2 - kPinNumberRoom}, 0, 1};
+    case PinSide::Right:
+      return {{e.x - 2 - kPinNumberRoom, e.y + mh / 2}, 1, 0};
+    default:
+      return {{e.x + mw / 2, e.y + mh + 2 + kPinNumberRoom}, 0, -1};
+  }
+}
 }  // namespace
+
+int PXWorkspace::RowMiddle(int r) const {
+  return zoomTop_ + (r - 1) * zoomPitch_ + 16 + ArrowHeight(zoomPitch_) / 2;
+}
+
+TRect PXWorkspace::ZoomRoom() const {
+  const int W = SimChipImage->Picture.Width(), H = SimChipImage->Picture.Height();
+  const int band = chip_.pinHeight + kPinNumberRoom - 2;
+  const bool fourSided = chip_.pinsTop != 0;
+  return {band, fourSided ? band : 0, W - band, fourSided ? H - band : H};
+}
 
 void PXWorkspace::OpenZoomView(PlacedPeripheral* node) {
   FeatureInstance* fi = node->fi;
@@ -39,7 +111,64 @@ void PXWorkspace::OpenZoomView(PlacedPeripheral* node) {
     title = {first, second};
   }
   const int lineHeight = canvas.TextHeight(node->name);
-  box->Height = n * 32 + 44 + (static_cast<int>(title.size()) - 1) * lineHeight;
+  const int fixed = 44 + (static_cast<int>(title.size()) - 1) * lineHeight;
+  const int W = SimChipImage->Picture.Width(), H = SimChipImage->Picture.Height();
+
+  // The box, its rows and their routes, laid out around the device name
+  // where it stands.
+  auto layOut = [&](const TRect& name) {
+    // A box whose rows at their distance would reach the name's lines and
+    // that would stand a few pixels into its columns stands beside them
+    // instead, so that it may use the whole height.
+    int L = W / 2 - box->Width / 2;
+    const int centredTop = H / 2 - (n * kRowPitch + fixed) / 2, centredBottom = centredTop + n * kRowPitch + fixed;
+    const bool level = centredTop < name.Bottom + kBoxMargin && name.Top - kBoxMargin < centredBottom;
+    if (level && L + box->Width > name.Left - kBoxMargin && L + box->Width - (name.Left - kBoxMargin) <= kNudge)
+      L = name.Left - kBoxMargin - box->Width;
+    else if (level && name.Right + kBoxMargin > L && name.Right + kBoxMargin - L <= kNudge)
+      L = name.Right + kBoxMargin;
+    zoomLeft_ = L;
+    const int R = L + box->Width - 1;
+    int above = 0, below = 0;
+    std::vector<ZoomRoutes::End> ends;
+    std::vector<std::pair<int, int>> routed;  // row from 1, pin
+    int k = 0;
+    for (PinResource* pin : fi->GetClaimedPins()) {
+      const int p = pin->GetPinInfo().GetPinNumber();
+      const PinEntry* entry = EntryOf(p);
+      ++k;
+      if (!entry) continue;
+      ends.push_back(RouteEnd(*entry));
+      if (pin->FindClaimantOf(fi)) routed.emplace_back(k, p);
+      if ((entry->side == PinSide::Bottom || entry->side == PinSide::Top) && L - 12 < entry->x && entry->x <= R)
+        ++(entry->side == PinSide::Bottom ? below : above);
+    }
+    const BoxPlace place = PlaceBox(H, ZoomRoom(), name, L, R, n, fixed, above, below);
+    zoomTop_ = place.top;
+    zoomPitch_ = place.pitch;
+    const int h = n * zoomPitch_ + fixed;
+    std::vector<int> rows;
+    for (int row = 1; row <= n; ++row) rows.push_back(RowMiddle(row));
+    return PlanZoomRoutes(routed, box->Width, h,
+                          ZoomRoutes(ZoomRoom(), {L, zoomTop_, L + box->Width, zoomTop_ + h},
+                                     {{name.Left - 2, name.Top - 2, name.Right + 2, name.Bottom + 2}}, rows, ends));
+  };
+  // Routes that find no clear path past the name where it stands may find
+  // one with the name written as far from the picture's bottom edge as it
+  // stands from the top: the picture is drawn again with the name there
+  // while the zoom view is open.
+  const TRect top = chip_.deviceTextRect;
+  const TRect low{top.Left, H - top.Bottom, top.Right, H - top.Top};
+  const size_t atTop = layOut(top);
+  if (atTop > 0 && layOut(low) < atTop) {
+    LoadChipPicture();
+    DrawDeviceNameAt(low.Left, low.Top);
+    PaintPinMarkers();
+  } else if (atTop > 0) {
+    layOut(top);
+  }
+
+  box->Height = n * zoomPitch_ + fixed;
   box->Picture.SetSize(box->Width, box->Height, clWhite);
   canvas.Brush.Color = clSilver;
   canvas.FloodFill(0, 0, clBlue);
@@ -58,7 +187,6 @@ void PXWorkspace::OpenZoomView(PlacedPeripheral* node) {
 
   canvas.Font.Size = 8;
   canvas.Font.Bold = false;
-  lanes_ = Lanes{};
   int k = 0;
   for (PinResource* pin : fi->GetClaimedPins()) {
     const int p = pin->GetPinInfo().GetPinNumber();
@@ -77,19 +205,11 @@ bool PXWorkspace::ZoomBoxShown() const {
   return false;
 }
 
-int PXWorkspace::ZoomBoxShift(int w, int h) const {
-  const int W = SimChipImage->Picture.Width(), H = SimChipImage->Picture.Height();
-  const TRect& name = chip_.deviceTextRect;
-  const int left = W / 2 - w / 2, top = H / 2 - h / 2;
-  const bool besideName = left + w <= name.Left || name.Right <= left || name.Bottom <= top;
-  return besideName ? 0 : name.Bottom + 2 - top;
-}
-
 void PXWorkspace::PositionZoomView(PlacedPeripheral* node) {
   TImage* box = node->zoomImage;
   if (!box) return;
-  box->Left = SimChipImage->Width / 2 - box->Width / 2;
-  box->Top = SimChipImage->Height / 2 - box->Height / 2 + ZoomBoxShift(box->Width, box->Height);
+  box->Left = SimChipImage->Width / 2 - SimChipImage->Picture.Width() / 2 + zoomLeft_;
+  box->Top = SimChipImage->Height / 2 - SimChipImage->Picture.Height() / 2 + zoomTop_;
 }
 
 void PXWorkspace::DrawZoomRow(TImage* box, int direction, const AnsiString& pinName, int k, int pin) {
@@ -97,7 +217,7 @@ void PXWorkspace::DrawZoomRow(TImage* box, int direction, const AnsiString& pinN
   if (!entry) return;
   TCanvas& canvas = box->Canvas();
   const int f = direction == kPinShared ? 1 : direction;
-  const int y0 = k * 32 + 16;
+  const int y0 = k * zoomPitch_ + 16, a = ArrowHeight(zoomPitch_);
   canvas.Pen.Width = 1;
   TColor fill;
   if (f == 0) {
@@ -115,36 +235,25 @@ void PXWorkspace::DrawZoomRow(TImage* box, int direction, const AnsiString& pinN
   const bool left = (side == 0 && f == 1) || (side == 2 && f == 0) || (vertical && x > cx && f == 0) ||
                     (vertical && x < cx && f == 1);
   if (right) {
-    canvas.Polygon({{76, y0}, {100, y0 + 12}, {76, y0 + 24}});
+    canvas.Polygon({{76, y0}, {100, y0 + a / 2}, {76, y0 + a}});
   } else {
     if (!left) ShowMessageBox(MessageKind::Plain, "Triangle position discrepency detected", "Warning");
-    canvas.Polygon({{100, y0}, {76, y0 + 12}, {100, y0 + 24}});
+    canvas.Polygon({{100, y0}, {76, y0 + a / 2}, {100, y0 + a}});
   }
   canvas.Brush.Color = fill;
-  canvas.FloodFill(88, y0 + 12, canvas.Pen.Color);
+  canvas.FloodFill(88, y0 + a / 2, canvas.Pen.Color);
   canvas.Brush.Color = clSilver;
   canvas.Font.Color = clBlack;
-  canvas.TextOut(19, k * 32 + 23, pinName);
+  canvas.TextOut(19, y0 + a / 2 - 5, pinName);
 }
 
-void PXWorkspace::DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int direction) {
-  PinEntry* entry = EntryOf(pin);
-  TImage* box = node->zoomImage;
-  if (!entry || !box) return;
-  TCanvas& canvas = SimChipImage->Canvas();
-  canvas.Pen.Width = 4;
-  canvas.Pen.Color = direction == kPinOutput ? clYellow : clBlue;
-  auto line = [&canvas](int x0, int y0, int x1, int y1) {
-    canvas.MoveTo(x0, y0);
-    canvas.LineTo(x1, y1);
-  };
+ZoomPath PXWorkspace::LaneRoute(const PinEntry* entry, int r, int w, int h) {
   const int W = SimChipImage->Picture.Width(), H = SimChipImage->Picture.Height();
-  const int w = box->Width, h = box->Height;
-  const int mw = entry->marker->Width, mh = entry->marker->Height;
-  const int x = entry->x, y = entry->y;
-  const int R = W / 2 + w / 2, L = W / 2 - w / 2, C = (W / 2 + w / 2) - w / 2;
-  const int T = H / 2 - h / 2 + ZoomBoxShift(w, h);
-  const int yr = T + (r - 1) * 32 + 28;
+  const int mh = entry->marker->Height;
+  const int x = entry->x;
+  const int L = zoomLeft_, R = L + w - 1, C = R - w / 2;
+  const int T = zoomTop_;
+  const int yr = RowMiddle(r);
   Lanes& g = lanes_;
   // The three-segment route of a left or right pin: out of the box, along a
   // vertical lane, into the pin.
@@ -158,30 +267,25 @@ void PXWorkspace::DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int dire
     }
     return d;
   };
-  switch (static_cast<int>(entry->side)) {
-    case 2: {
-      const int x1 = x - 2 - kPinNumberRoom, y1 = y + mh / 2;
-      const int d = lane(x1 - R, g.BR, g.TR);
-      line(R, yr, R + d, yr);
-      line(x1, y1, R + d, y1);
-      line(R + d, yr, R + d, y1);
+  ZoomPath path;
+  const ZoomRoutes::End arrival = RouteEnd(*entry);
+  const TPoint end = arrival.at;
+  switch (entry->side) {
+    case PinSide::Right: {
+      const int d = lane(end.x - R, g.BR, g.TR);
+      path = {{R, yr}, {R + d, yr}, {R + d, end.y}, end};
       break;
     }
-    case 0: {
-      const int x1 = x + mw + 2 + kPinNumberRoom, y1 = y + mh / 2;
-      const int d = lane(L - x1, g.BL, g.TL);
-      line(L, yr, L - d, yr);
-      line(x1, y1, L - d, y1);
-      line(L - d, yr, L - d, y1);
+    case PinSide::Left: {
+      const int d = lane(L - end.x, g.BL, g.TL);
+      path = {{L, yr}, {L - d, yr}, {L - d, end.y}, end};
       break;
     }
     default: {
       const bool bottom = entry->side == PinSide::Bottom;
-      const int x1 = x + mw / 2, y1 = bottom ? y - 2 - kPinNumberRoom : y + mh + 2 + kPinNumberRoom;
       if (x > R || x <= L - 12) {
         const int edge = x > R ? R : L;
-        line(edge, yr, x1, yr);
-        line(x1, y1, x1, yr);
+        path = {{edge, yr}, {end.x, yr}, end};
         break;
       }
       const bool toRight = x > C;
@@ -208,11 +312,67 @@ void PXWorkspace::DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int dire
       }
       ++vertical;
       const int xl = toRight ? R + d : L - d;
-      line(toRight ? R : L, yr, xl, yr);
-      line(xl, yr, xl, yl);
-      line(xl, yl, x1, yl);
-      line(x1, y1, x1, yl);
+      path = {{toRight ? R : L, yr}, {xl, yr}, {xl, yl}, {end.x, yl}, end};
       break;
     }
+  }
+  return path;
+}
+
+size_t PXWorkspace::PlanZoomRoutes(const std::vector<std::pair<int, int>>& rows, int w, int h,
+                                   const ZoomRoutes& clear) {
+  const int L = zoomLeft_, R = L + w - 1;
+  // The routes in turn, each on its lane when that is clear, else on the
+  // shortest clear path with the fewest turns. When some find no clear
+  // path, they go first in the next try; the try with the fewest left
+  // without one is kept (those run on their lanes).
+  std::vector<size_t> order(rows.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  size_t fewest = rows.size() + 1;
+  std::vector<ZoomPath> kept;
+  for (int attempt = 0; attempt < kRouteAttempts && fewest > 0; ++attempt) {
+    lanes_ = Lanes{};
+    ZoomRoutes routes = clear;
+    std::vector<ZoomPath> paths(rows.size());
+    std::vector<size_t> first, later;
+    for (size_t i : order) {
+      const PinEntry* entry = EntryOf(rows[i].second);
+      ZoomPath path = LaneRoute(entry, rows[i].first, w, h);
+      if (!routes.IsClear(path)) {
+        const int yr = RowMiddle(rows[i].first);
+        ZoomPath found = routes.Find({{{L, yr}, -1}, {{R, yr}, 1}}, RouteEnd(*entry));
+        (found.empty() ? first : later).push_back(i);
+        if (!found.empty()) path = std::move(found);
+      } else {
+        later.push_back(i);
+      }
+      routes.Take(path);
+      paths[i] = std::move(path);
+    }
+    if (first.size() < fewest) {
+      fewest = first.size();
+      kept = std::move(paths);
+    }
+    first.insert(first.end(), later.begin(), later.end());
+    order = std::move(first);
+  }
+  routes_ = clear;
+  zoomPaths_.clear();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    routes_.Take(kept[i]);
+    zoomPaths_.emplace_back(rows[i].first, std::move(kept[i]));
+  }
+  return fewest;
+}
+
+void PXWorkspace::DrawZoomRoute(PlacedPeripheral* node, int pin, int r, int direction) {
+  if (!node->zoomImage || !EntryOf(pin)) return;
+  for (const auto& [row, path] : zoomPaths_) {
+    if (row != r || path.empty()) continue;
+    TCanvas& canvas = SimChipImage->Canvas();
+    canvas.Pen.Width = 4;
+    canvas.Pen.Color = direction == kPinOutput ? clYellow : clBlue;
+    canvas.MoveTo(path.front().x, path.front().y);
+    for (size_t i = 1; i < path.size(); ++i) canvas.LineTo(path[i].x, path[i].y);
   }
 }
