@@ -95,7 +95,7 @@ TEST_F(ChipRenderTest, TheChipMenuOpensTheSystemParametersDialog) {
   EXPECT_EQ(modal.ModalCaptions, std::vector<std::string>{"System Parameters"});
   EXPECT_EQ(active, "PackageTypeCombo");  // the change-package command starts at the package
   EXPECT_TRUE(messages.Messages().empty());
-  EXPECT_EQ(Form().requestCode, kRequestNone);  // cancelled: no reload
+  EXPECT_EQ(Form().requestCode, Request::None);  // cancelled: no reload
   EXPECT_EQ(Screen::FindForm("SysParamForm"), nullptr);  // it freed itself on closing
   ASSERT_TRUE(Automation::ChoosePopupItem(Ws().SimChipImage, "Help"));  // does nothing
   EXPECT_TRUE(messages.Messages().empty());

@@ -74,7 +74,7 @@ class ControlTest : public ::testing::Test {
     Tick();
     if (*c.package) {
       Form().pendingPackage = c.package;
-      Form().PostRequest(kRequestPackageChange);
+      Form().PostRequest(Request::PackageChange);
       Tick();
     }
   }

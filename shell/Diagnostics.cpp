@@ -48,7 +48,7 @@ HRESULT TPXFormImpl::LoadDeviceReport(LPCOLESTR device, BSTR* report) {
   // device already shown keeps its Repository and placed peripherals.
   if (form_->HasDevice()) return E_UNEXPECTED;
   ForwardingRecorder recorder;
-  form_->requestCode = kRequestNone;
+  form_->requestCode = Request::None;
   form_->DropRestoreList();
   DeleteRepository();
   Repository* repository = GetOrCreateRepository();

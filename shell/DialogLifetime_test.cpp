@@ -42,7 +42,7 @@ TEST_F(DialogLifetime, RemovingThePeripheral) {
 TEST_F(DialogLifetime, ReloadingTheDevice) {
   EndWhileShown([this] {
     Form().pendingPackage = "TQFP64";
-    Form().PostRequest(kRequestPackageChange);
+    Form().PostRequest(Request::PackageChange);
     Tick();
   });
   EXPECT_TRUE(Form().HasDevice());

@@ -154,7 +154,7 @@ void PXWorkspace::NextRowClick() {
     }
     if (!chip_.pageUpButton) CreatePageUpButton();
   }
-  if (chip_.firstVisible + iconsPerPage >= placedCount_) host_.PostRequest(kRequestRemovePageDown);
+  if (chip_.firstVisible + iconsPerPage >= placedCount_) host_.PostRequest(Request::RemovePageDown);
 }
 
 void PXWorkspace::PreviousRowClick() {
@@ -178,7 +178,7 @@ void PXWorkspace::PreviousRowClick() {
     }
     if (!chip_.pageDownButton && iconsPerPage < placedCount_) CreatePageDownButton();
   }
-  if (chip_.firstVisible == 0) host_.PostRequest(kRequestRemovePageUp);
+  if (chip_.firstVisible == 0) host_.PostRequest(Request::RemovePageUp);
 }
 
 void PXWorkspace::RestoreAfterZoom() {

@@ -79,7 +79,7 @@ TPXForm::TPXForm(TComponent* owner, TPXFormImpl* control) : TForm(owner), contro
   SystemTimer->SetInterval(50);
   SystemTimer->OnTimer = [this](TObject* sender) { SystemTimerTimer(sender); };
   // A tick without a request only tests the code: idle time may pass at once.
-  SystemTimer->IsIdle = [this] { return requestCode == kRequestNone && waiting_.empty(); };
+  SystemTimer->IsIdle = [this] { return requestCode == Request::None && waiting_.empty(); };
 
   MiscImageList = new TImageList(this);
   MiscImageList->Name = "MiscImageList";
@@ -133,47 +133,47 @@ void TPXForm::Initialise() {
   repository = GetOrCreateRepository();
   DoubleBuffered = true;
   ChipPanel->DoubleBuffered = true;
-  requestCode = kRequestFirstLoad;
+  requestCode = Request::FirstLoad;
   SystemTimer->SetEnabled(true);
 }
 
 void TPXForm::SystemTimerTimer(TObject*) {
   // Each test reads the code as it is at that moment: a code set by an
   // earlier step of this tick is acted on by a later test.
-  if (requestCode == kRequestRebuild)
+  if (requestCode == Request::Rebuild)
     Rebuild();
-  else if (requestCode == kRequestFirstLoad)
+  else if (requestCode == Request::FirstLoad)
     FirstLoad();
-  if (requestCode == kRequestRemovePlaced) workspace_->RemoveMarkedPeripherals();
+  if (requestCode == Request::RemovePlaced) workspace_->RemoveMarkedPeripherals();
   // The page buttons' removals clear the code themselves: a request that
   // waited behind one and whose test follows is acted on in this tick, so
   // that the zoom view's restore still comes on the tick after its box's
   // click.
-  if (requestCode == kRequestRemovePageUp) {
-    TakeWaitingRequest({kRequestRemovePageDown, kRequestZoomClosed, kRequestPackageChange});
+  if (requestCode == Request::RemovePageUp) {
+    TakeWaitingRequest({Request::RemovePageDown, Request::ZoomClosed, Request::PackageChange});
     workspace_->RemovePageUpButton();
   }
-  if (requestCode == kRequestRemovePageDown) {
-    TakeWaitingRequest({kRequestZoomClosed, kRequestPackageChange});
+  if (requestCode == Request::RemovePageDown) {
+    TakeWaitingRequest({Request::ZoomClosed, Request::PackageChange});
     workspace_->RemovePageDownButton();
   }
-  if (requestCode == kRequestZoomClosed) workspace_->RestoreAfterZoom();
-  if (requestCode == kRequestPackageChange)
+  if (requestCode == Request::ZoomClosed) workspace_->RestoreAfterZoom();
+  if (requestCode == Request::PackageChange)
     PackageReload();
   else
-    requestCode = kRequestNone;
-  if (requestCode == kRequestNone && !waiting_.empty()) TakeWaitingRequest({waiting_.front()});
+    requestCode = Request::None;
+  if (requestCode == Request::None && !waiting_.empty()) TakeWaitingRequest({waiting_.front()});
 }
 
 void TPXForm::TakeWaitingRequest(std::initializer_list<Request> acceptable) {
-  requestCode = kRequestNone;
+  requestCode = Request::None;
   if (waiting_.empty() || std::find(acceptable.begin(), acceptable.end(), waiting_.front()) == acceptable.end()) return;
   requestCode = waiting_.front();
   waiting_.pop_front();
 }
 
 void TPXForm::PostRequest(Request code) {
-  if (requestCode == kRequestNone || requestCode == code)
+  if (requestCode == Request::None || requestCode == code)
     requestCode = code;
   else if (waiting_.empty() || waiting_.back() != code)
     waiting_.push_back(code);
@@ -203,7 +203,7 @@ void TPXForm::StoreDeviceName(const AnsiString& name) {
 }
 
 void TPXForm::FirstLoad() {
-  requestCode = kRequestNone;
+  requestCode = Request::None;
   AnsiString name;
   if (!HostDeviceName(name)) return;
   StoreDeviceName(name);
@@ -223,7 +223,7 @@ void TPXForm::FirstLoad() {
 }
 
 void TPXForm::Rebuild() {
-  requestCode = kRequestNone;
+  requestCode = Request::None;
   if (!workspace_->ListBar()) {
     workspace_->CreatePalette();
     Activate();
@@ -258,7 +258,7 @@ void TPXForm::Rebuild() {
 }
 
 void TPXForm::PackageReload() {
-  requestCode = kRequestNone;
+  requestCode = Request::None;
   const AnsiString previous = repository ? repository->GetDeviceInfo().GetPackageInfo().packageInUse : AnsiString();
   if (ReloadDevice()) return;
   // The chosen package did not load (the loader said why): the device comes
@@ -321,7 +321,7 @@ void TPXForm::Teardown(TeardownMode mode) {
   CancelModalShowings();
   SystemTimer->SetEnabled(false);
   // Requests and a restore list left for this Repository go with it.
-  requestCode = kRequestNone;
+  requestCode = Request::None;
   waiting_.clear();
   DropRestoreList();
   workspace_->DestroyPlaced(mode == TeardownMode::Reload);

@@ -25,11 +25,6 @@ class FeatureInstance;
 class Repository;
 class TPXFormImpl;
 
-// Request codes of the loop besides the workspace's (Workspace.h).
-constexpr Request kRequestNone = Request::None;
-constexpr Request kRequestFirstLoad = Request::FirstLoad;
-constexpr Request kRequestRebuild = Request::Rebuild;
-
 // The teardown's modes: the plug-in's stop, and before the reload of a
 // package change (the palette's bar stays to be filled again).
 enum class TeardownMode { Stop = 0, Reload = 1 };
@@ -79,7 +74,7 @@ class TPXForm : public TForm, private WorkspaceHost {
   char UserKeyPress(char key);
   void UserDblClick();
 
-  Request requestCode = kRequestNone;
+  Request requestCode = Request::None;
   // The package chosen in the system parameters dialog, for the next load.
   AnsiString pendingPackage;
   Repository* repository = nullptr;

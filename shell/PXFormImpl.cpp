@@ -234,7 +234,7 @@ HRESULT TPXFormImpl::Save(IStream* stream, int clearDirty) {
 HRESULT TPXFormImpl::Load(IStream* stream) {
   if (!stream) return E_POINTER;
   // One load, before the first load has run; none after a stop.
-  if (!form_->repository || form_->HasDevice() || form_->requestCode != kRequestFirstLoad) return E_UNEXPECTED;
+  if (!form_->repository || form_->HasDevice() || form_->requestCode != Request::FirstLoad) return E_UNEXPECTED;
   StreamOverCom s(stream);
   return LoadForm(s, *form_, keepProjectConfiguration_);
 }

@@ -45,7 +45,7 @@ TEST_F(ControlTest, GetNameHandsOutATaskAllocatedCopy) {
 TEST_F(ControlTest, ConstructionPublishesTheControlAndSchedulesTheFirstLoad) {
   Create();
   EXPECT_EQ(ActiveFormImpl, control);
-  EXPECT_EQ(Form().requestCode, kRequestFirstLoad);
+  EXPECT_EQ(Form().requestCode, Request::FirstLoad);
   EXPECT_TRUE(Form().SystemTimer->Enabled());
   EXPECT_NE(GetRepository(), nullptr);
   std::int32_t rect[4] = {};
@@ -104,7 +104,7 @@ TEST_F(ControlTest, FirstTickLoadsTheHostsDevice) {
   for (const MessageRecord& m : messages.Messages()) ADD_FAILURE() << m.caption << ": " << m.text;
   EXPECT_TRUE(IsPluginRunning());
   EXPECT_TRUE(Form().HasDevice());
-  EXPECT_EQ(Form().requestCode, kRequestNone);
+  EXPECT_EQ(Form().requestCode, Request::None);
   ASSERT_NE(GetRepository(), nullptr);
   EXPECT_EQ(GetRepository()->GetDeviceInfo().GetName(), kDspDevice);
   EXPECT_EQ(Form().CodeGenSaveDlg->FileName, "/projects/demo/init_sxTEQ41F7250.s");
@@ -351,11 +351,11 @@ TEST_F(ControlTest, RequestCodesAreClearedAtTheEndOfTheirTick) {
   CreateAndStart();
   Tick();
   ASSERT_TRUE(Form().HasDevice());
-  for (Request code : {Request{0}, kRequestRemovePlaced, kRequestZoomClosed, kRequestRemovePageUp,
-                       kRequestRemovePageDown, Request{8}, Request{200}}) {
+  for (Request code : {Request{0}, Request::RemovePlaced, Request::ZoomClosed, Request::RemovePageUp,
+                       Request::RemovePageDown, Request{8}, Request{200}}) {
     Form().requestCode = code;
     Tick();
-    EXPECT_EQ(Form().requestCode, kRequestNone) << static_cast<int>(code);
+    EXPECT_EQ(Form().requestCode, Request::None) << static_cast<int>(code);
     EXPECT_TRUE(Form().HasDevice()) << static_cast<int>(code);
   }
 }
@@ -365,7 +365,7 @@ TEST_F(ControlTest, PackageReloadTearsDownAndLoadsAgain) {
   Tick();
   Repository* before = GetRepository();
   Form().pendingPackage = "TQFP64";
-  Form().requestCode = kRequestPackageChange;
+  Form().requestCode = Request::PackageChange;
   Tick();
   EXPECT_NE(GetRepository(), nullptr);
   EXPECT_TRUE(Form().HasDevice());
@@ -382,7 +382,7 @@ TEST_F(ControlTest, APackageThatFailsToLoadBringsTheDeviceBackWithItsOwn) {
   Tick();
   const AnsiString before = GetRepository()->GetDeviceInfo().GetPackageInfo().packageInUse;
   Form().pendingPackage = "NoSuchPackage";
-  Form().requestCode = kRequestPackageChange;
+  Form().requestCode = Request::PackageChange;
   Tick();
   EXPECT_FALSE(messages.Messages().empty()) << "the loader reported the problem";
   EXPECT_TRUE(Form().SystemTimer->Enabled());
@@ -398,18 +398,18 @@ TEST_F(ControlTest, ARequestLeftWhileAnotherIsPendingWaitsItsTurn) {
   // A page button's removal clears the code itself: the request waiting
   // behind it is acted on by the tick's later tests, the page-down
   // button's removal here,
-  Form().PostRequest(kRequestRemovePageUp);
-  Form().PostRequest(kRequestRemovePageDown);
-  EXPECT_EQ(Form().requestCode, kRequestRemovePageUp);
+  Form().PostRequest(Request::RemovePageUp);
+  Form().PostRequest(Request::RemovePageDown);
+  EXPECT_EQ(Form().requestCode, Request::RemovePageUp);
   Tick();
-  EXPECT_EQ(Form().requestCode, kRequestNone) << "both handled in the tick's order";
+  EXPECT_EQ(Form().requestCode, Request::None) << "both handled in the tick's order";
   // or, when its test came earlier in the tick, on the next tick.
-  Form().PostRequest(kRequestRemovePageDown);
-  Form().PostRequest(kRequestRemovePageUp);
+  Form().PostRequest(Request::RemovePageDown);
+  Form().PostRequest(Request::RemovePageUp);
   Tick();
-  EXPECT_EQ(Form().requestCode, kRequestRemovePageUp) << "the second request is next";
+  EXPECT_EQ(Form().requestCode, Request::RemovePageUp) << "the second request is next";
   Tick();
-  EXPECT_EQ(Form().requestCode, kRequestNone);
+  EXPECT_EQ(Form().requestCode, Request::None);
 }
 
 TEST_F(ControlTest, DiagnosticsLoadADeviceAndReportIt) {
@@ -430,7 +430,7 @@ TEST_F(ControlTest, DiagnosticsLoadADeviceAndReportIt) {
     EXPECT_EQ(control->LoadDeviceReport(name.c_str(), report.Out()), c.expected) << c.device;
     EXPECT_NE(report.Ansi().find(c.contains), std::string::npos) << report.Ansi();
   }
-  EXPECT_EQ(Form().requestCode, kRequestNone) << "no first load follows the check";
+  EXPECT_EQ(Form().requestCode, Request::None) << "no first load follows the check";
 }
 
 // The check derives every value at the clock the first load establishes

@@ -36,7 +36,7 @@ void PXWorkspace::MarkForRemoval(TImage* icon) {
   PlacedPeripheral* node = FindByIcon(icon);
   if (!node) return;
   node->state = kNodeMarked;
-  host_.PostRequest(kRequestRemovePlaced);
+  host_.PostRequest(Request::RemovePlaced);
 }
 
 void PXWorkspace::PlacePeripheral() {
@@ -226,7 +226,7 @@ void PXWorkspace::ZoomBoxClick(PlacedPeripheral* node) {
   node->state = kNodeZoomClosed;
   node->zoomOpen = 0;
   chip_.zoomOpen = 0;
-  host_.PostRequest(kRequestZoomClosed);
+  host_.PostRequest(Request::ZoomClosed);
 }
 
 // ---- Removal ----

@@ -170,7 +170,7 @@ HRESULT loadInstances(Stream& stream, Repository* repository, TPXForm& form, Ans
 
 HRESULT loadConfiguration(Stream& stream, TPXForm& form, AnsiString& problem) {
   Request remembered = form.requestCode;
-  form.requestCode = kRequestNone;
+  form.requestCode = Request::None;
   Repository* repository = form.repository;
   if (!repository) return E_UNEXPECTED;
   AnsiString device, package, host;
@@ -200,7 +200,7 @@ HRESULT loadConfiguration(Stream& stream, TPXForm& form, AnsiString& problem) {
   hr = repository->GetDeviceInfo().LoadRangeSelection(rangeNames);
   if (hr != S_OK && hr != S_FALSE) return hr;
   if ((hr = loadInstances(stream, repository, form, problem)) != S_OK) return hr;
-  form.requestCode = kRequestRebuild;
+  form.requestCode = Request::Rebuild;
   return S_OK;
 }
 
@@ -222,6 +222,6 @@ HRESULT LoadForm(Stream& stream, TPXForm& form, bool& kept) {
   form.DropRestoreList();
   DeleteRepository();
   form.repository = GetOrCreateRepository();
-  form.requestCode = kRequestFirstLoad;
+  form.requestCode = Request::FirstLoad;
   return AsFailure(hr);
 }

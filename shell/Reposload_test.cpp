@@ -126,9 +126,9 @@ TEST_F(PersistenceTest, SaveAndLoadRoundTripsByteForByte) {
   LoadAndConfigure();
   std::vector<std::uint8_t> first = SaveBytes();
   ASSERT_EQ(Restore(first), S_OK);
-  EXPECT_EQ(Form().requestCode, kRequestRebuild);
+  EXPECT_EQ(Form().requestCode, Request::Rebuild);
   Tick();
-  EXPECT_EQ(Form().requestCode, kRequestNone);
+  EXPECT_EQ(Form().requestCode, Request::None);
   ASSERT_TRUE(Form().HasDevice());
   FeatureInstance* restored = GetRepository()->FindFeatureInstance("UART1");
   ASSERT_NE(restored, nullptr);
@@ -145,7 +145,7 @@ TEST_F(PersistenceTest, StopWhileARestoreIsPendingDropsItCleanly) {
   ASSERT_NE(Form().restoreList, nullptr);
   EXPECT_EQ(control->Stop(), S_OK);
   EXPECT_EQ(Form().restoreList, nullptr);
-  EXPECT_EQ(Form().requestCode, kRequestNone) << "no request is left after the teardown";
+  EXPECT_EQ(Form().requestCode, Request::None) << "no request is left after the teardown";
   Tick(3);
   EXPECT_FALSE(Form().HasDevice());
 }
@@ -170,7 +170,7 @@ TEST_F(PersistenceTest, ConfigurationForAnotherDeviceIsSaidAndKeptUntilAChange) 
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_NE(messages.Messages()[0].text.find("for the device sxTEQ41F7250, not for the selected device TEQ27F452."),
             std::string::npos);
-  EXPECT_EQ(Form().requestCode, kRequestFirstLoad) << "the first load goes on with the host's device";
+  EXPECT_EQ(Form().requestCode, Request::FirstLoad) << "the first load goes on with the host's device";
   Tick();
   EXPECT_EQ(GetRepository()->GetDeviceInfo().GetName(), "TEQ27F452");
   SaveBytes(false, E_FAIL);
@@ -210,7 +210,7 @@ TEST_F(PersistenceTest, TruncatedStreamsFailAndLeaveACleanForm) {
     std::vector<std::uint8_t> part(bytes.begin(), bytes.begin() + static_cast<long>(cut));
     HRESULT hr = Restore(part);
     EXPECT_TRUE(FAILED(hr)) << "cut at " << cut << " gave " << hr;
-    EXPECT_EQ(Form().requestCode, kRequestFirstLoad) << cut;
+    EXPECT_EQ(Form().requestCode, Request::FirstLoad) << cut;
     EXPECT_EQ(Form().restoreList, nullptr) << cut;
     ASSERT_NE(GetRepository(), nullptr);
     EXPECT_EQ(GetRepository()->GetFeatureInstances()->GetInstances().Size(), 0u) << cut;
@@ -351,7 +351,7 @@ TEST_F(PersistenceTest, CorruptRecordsAreFailedLoads) {
     HRESULT hr = Restore(c.bytes());
     EXPECT_TRUE(FAILED(hr)) << c.what << ": " << hr;
     EXPECT_EQ(Form().restoreList, nullptr) << c.what;
-    EXPECT_EQ(Form().requestCode, kRequestFirstLoad) << c.what;
+    EXPECT_EQ(Form().requestCode, Request::FirstLoad) << c.what;
     ide.device.nameResult = S_OK;
     Tick();
     EXPECT_TRUE(Form().HasDevice()) << c.what << ": the first load follows";
@@ -362,7 +362,7 @@ TEST_F(PersistenceTest, ARangeNameThatMatchesNothingIsSkipped) {
   CreateAndStart();
   HRESULT hr = LoadBytes(Bytes({kDspDevice, "TQFP80", "No Such Range", "", "", kDoneInstances}));
   EXPECT_EQ(hr, S_OK);
-  EXPECT_EQ(Form().requestCode, kRequestRebuild);
+  EXPECT_EQ(Form().requestCode, Request::Rebuild);
   Tick();
   EXPECT_TRUE(Form().HasDevice());
 }
@@ -452,7 +452,7 @@ class DamagedConfigurationTest : public PersistenceTest {
     SCOPED_TRACE(what);
     messages.Clear();
     const HRESULT hr = Restore(damaged);
-    if (hr == S_OK && Form().requestCode == kRequestRebuild) {
+    if (hr == S_OK && Form().requestCode == Request::Rebuild) {
       EXPECT_EQ(named, nullptr) << "a damage that must be refused was restored";
       Tick();
       EXPECT_EQ(SaveBytes(), saved) << "a load taken is what was saved";

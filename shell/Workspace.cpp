@@ -489,7 +489,7 @@ void PXWorkspace::ShowSystemParameters(bool focusOnPackage) {
   Repository* repo = Repo();
   if (!pending.empty() && repo) {
     repo->GetDeviceInfo().GetPackageInfo().selectedPackage = pending;
-    host_.PostRequest(kRequestPackageChange);
+    host_.PostRequest(Request::PackageChange);
   }
 }
 

@@ -42,13 +42,6 @@ enum class Request : std::uint8_t {
 // The side of the chip picture a pin stands on.
 enum class PinSide : std::uint8_t { Left = 0, Bottom = 1, Right = 2, Top = 3 };
 
-// Request codes of the main form's loop that the workspace leaves.
-constexpr Request kRequestRemovePlaced = Request::RemovePlaced;
-constexpr Request kRequestZoomClosed = Request::ZoomClosed;
-constexpr Request kRequestRemovePageUp = Request::RemovePageUp;
-constexpr Request kRequestRemovePageDown = Request::RemovePageDown;
-constexpr Request kRequestPackageChange = Request::PackageChange;
-
 // What the workspace needs of the main form.
 class WorkspaceHost {
  public:

@@ -235,7 +235,7 @@ TEST_F(WorkspaceFixture, PinsShowClaimsConflictsAndReleases) {
   // then the only claimer again.
   host->requests.clear();
   ASSERT_TRUE(Automation::DragAndDrop(n2->icon, ws->ListBar()->ListView(), 5, 5));
-  EXPECT_EQ(host->requests, std::vector<Request>{kRequestRemovePlaced});
+  EXPECT_EQ(host->requests, std::vector<Request>{Request::RemovePlaced});
   ws->RemoveMarkedPeripherals();
   EXPECT_EQ(Node("UART2"), nullptr);
   EXPECT_FALSE(uart2->IsAttached());
@@ -362,7 +362,7 @@ TEST_F(WorkspaceFixture, ZoomBoxHasARowPerClaimedPinAndClosesOnTheNextTick) {
   EXPECT_FALSE(DragEntry(11, "UART2", ws->SimChipImage, 250, 250));
   host->requests.clear();
   node->zoomImage->UserClick();
-  EXPECT_EQ(host->requests, std::vector<Request>{kRequestZoomClosed});
+  EXPECT_EQ(host->requests, std::vector<Request>{Request::ZoomClosed});
   ws->RestoreAfterZoom();
   EXPECT_EQ(node->zoomImage, nullptr);
   EXPECT_TRUE(node->icon->Visible);
@@ -384,12 +384,12 @@ TEST_F(WorkspaceFixture, IconsBeyondThePageAreHiddenAndPagedIn) {
   EXPECT_FALSE(ws->Head()->icon->Visible);
   EXPECT_TRUE(ws->Head()->next->icon->Visible);
   ASSERT_NE(ws->Chip().pageUpButton, nullptr);
-  EXPECT_EQ(host->requests, std::vector<Request>{kRequestRemovePageDown});  // the last icon is visible
+  EXPECT_EQ(host->requests, std::vector<Request>{Request::RemovePageDown});  // the last icon is visible
   ws->RemovePageDownButton();
   ws->Chip().pageUpButton->UserClick();
   EXPECT_EQ(ws->Chip().firstVisible, 0);
   EXPECT_TRUE(ws->Head()->icon->Visible);
-  EXPECT_EQ(host->requests.back(), kRequestRemovePageUp);
+  EXPECT_EQ(host->requests.back(), Request::RemovePageUp);
 }
 
 TEST_F(WorkspaceFixture, APictureThatFailsToLoadStillLaysOutIcons) {
@@ -625,7 +625,7 @@ TEST_F(WorkspaceFixture, RemovingTheFirstVisibleIconKeepsThePageOnItsRow) {
   ws->Chip().pageUpButton->UserClick();
   EXPECT_EQ(ws->Chip().firstVisible, 0);
   EXPECT_TRUE(ws->Head()->icon->Visible);
-  EXPECT_EQ(host->requests.back(), kRequestRemovePageUp);
+  EXPECT_EQ(host->requests.back(), Request::RemovePageUp);
 }
 
 TEST_F(WorkspaceFixture, AnOpenZoomViewStaysCentredWhenTheChipPanelIsResized) {
