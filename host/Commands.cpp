@@ -90,6 +90,10 @@ bool SplitLine(const std::string& line, Args& words, std::string& why) {
   return true;
 }
 
+std::string AsWord(const std::string& name) {
+  return name.find_first_of(" \t") == std::string::npos ? name : "\"" + name + "\"";
+}
+
 bool RunLine(Session& session, const std::string& line, std::string& why) {
   Args words;
   if (!SplitLine(line, words, why)) return false;

@@ -142,10 +142,10 @@ bool ListPalette(Session& s, const Args&, std::string& why) {
 std::string Refusal(const std::string& dragged, const Args& where, bool isEntry) {
   if (Named<TImage>("ZoomBox")) return "the zoom view covers the chip (zoom close)";
   if (isEntry && !where.empty() && where[0] == "outside")
-    return "a palette entry dropped off the chip picture places nothing (drag " + dragged + " chip, or pin N)";
+    return "a palette entry dropped off the chip picture places nothing (drag " + AsWord(dragged) + " chip, or pin N)";
   if (isEntry)
     for (const TImage* icon : PlacedIcons())
-      if (icon->Hint == dragged) return dragged + " is on the chip already (drag-icon " + dragged + " palette takes it back)";
+      if (icon->Hint == dragged) return dragged + " is on the chip already (drag-icon " + AsWord(dragged) + " palette takes it back)";
   return isEntry ? "the chip took no drop there" : "the icon's drag did not begin";
 }
 

@@ -84,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorkspaceCase{"placed_twice", {"drag UART1", "drag UART1"}, true,
                       "  UART1: dropped\n  UART1: refused: UART1 is on the chip already (drag-icon UART1 palette takes "
                       "it back)\n"},
+        WorkspaceCase{"placed_twice_quoted", {"drag \"16-bit Timer 4\"", "drag \"16-bit Timer 4\""}, true,
+                      "refused: 16-bit Timer 4 is on the chip already (drag-icon \"16-bit Timer 4\" palette takes it "
+                      "back)\n"},
         WorkspaceCase{"unknown_entry", {"drag Nothing"}, false, "no palette entry Nothing"},
         WorkspaceCase{"not_configurable", {"hint 9"}, true, "  Pin 9 (MCLR) - Not Configurable  (hint window at most 160 pixels wide)\n"},
         WorkspaceCase{"free_pin", {"hint 1"}, true, ") - Not Assigned  (hint"},
