@@ -18,7 +18,7 @@ CALLER=$(pwd)
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 
-PX_PACKAGES="build-essential cmake pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libstb-dev libpng-dev libfreetype-dev fonts-dejavu-core fonts-wine libcairo2-dev libpango1.0-dev fonts-liberation poppler-utils clang libclang-rt-14-dev"
+PX_PACKAGES="build-essential cmake python3 pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev libstb-dev libpng-dev libfreetype-dev fonts-dejavu-core fonts-wine libcairo2-dev libpango1.0-dev fonts-liberation poppler-utils clang libclang-rt-14-dev"
 JOBS=$(nproc 2>/dev/null || echo 4)
 
 install_packages() {
