@@ -119,6 +119,7 @@ void SessionModalDriver::RunModal(TForm& form) {
   if (!source) return;  // no one to work it: it is cancelled
   open_.push_back(&form);
   session_.out << "  dialog \"" << form.Caption << "\" is open\n";
+  if (watch_) watch_(form);
   std::string line;
   while (form.ModalRunning() && !session_.LinesStopped() && !session_.LinesEnded()) {
     if (!source->Next(line, session_.DialogPrompt())) {
@@ -136,6 +137,7 @@ void SessionModalDriver::RunModal(TForm& form) {
                  << "\" was open; it is cancelled\n";
     session_.MarkFailed();
   }
+  if (watch_) watch_(form);
   open_.pop_back();
   lastCaption_ = form.Caption;
   lastResult_ = form.ModalRunning() ? mrCancel : form.ModalResult;

@@ -5,6 +5,7 @@
 // forms' driver.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -39,10 +40,14 @@ class SessionModalDriver : public ModalDriver {
   // The caption and result of the last dialog that closed.
   const std::string& LastCaption() const { return lastCaption_; }
   int LastResult() const { return lastResult_; }
+  // While set, called with each dialog as it opens and again as it closes
+  // (an empty function: none).
+  void SetWatch(std::function<void(TForm&)> watch) { watch_ = std::move(watch); }
 
  private:
   Session& session_;
   std::vector<TForm*> open_;
+  std::function<void(TForm&)> watch_;
   std::string lastCaption_;
   int lastResult_ = mrNone;
   ModalDriver* previous_;
@@ -66,6 +71,7 @@ class Session : private MessageSink {
   bool ticked = false;
   bool loaded = false;
   bool stopped = false;
+  std::string pressed;  // the Name of the button that press clicked last
   SessionModalDriver modal{*this};
 
   // The install folder of the IDE, recorded in the registry for the plug-in.

@@ -101,11 +101,16 @@ bool Device(Session& s, const Args& a, std::string&) {
     return true;
   }
   s.ide.device.SetName(a[0]);
-  // The IDE takes any name; the plug-in finds a device by its exact name.
-  const std::vector<std::string> bundled = BundledDevices();
-  if (std::find(bundled.begin(), bundled.end(), a[0]) == bundled.end())
-    s.out << "  warning: no bundled device is named " << a[0] << " (names are compared exactly): they are "
-          << BundledDeviceList() << "\n";
+  // The IDE takes any name; the plug-in takes it as given for the family.
+  if (std::string warning = NotBundled(a[0]); !warning.empty()) {
+    const std::string other = BundledInOtherCase(a[0]);
+    s.out << "  warning: " << warning << (other.empty() ? "" : " (device " + other + ")") << "\n";
+  }
+  // The control loads its device once, on its first tick.
+  if (s.HasControl() && s.ticked && !s.stopped)
+    s.out << "  the control took its device at its first tick and keeps it: a new control (release, create, "
+             "sethost, start, tick) loads "
+          << a[0] << "\n";
   return true;
 }
 
@@ -281,7 +286,7 @@ bool Load(Session& s, const Args&, std::string& why) {
 bool SaveFile(Session& s, const Args& a, std::string& why) {
   MakeFolderFor(a[0]);
   const SaveResult saved = ReplaceFileBytes(a[0], s.projectStream.data(), s.projectStream.size());
-  return ReportWrite(s, a[0], saved, "", why);
+  return ReportWrite(s, a[0], saved, a[0] + ": " + std::to_string(s.projectStream.size()) + " bytes", why);
 }
 
 bool LoadFile(Session& s, const Args& a, std::string& why) {

@@ -96,8 +96,10 @@ bool DropTarget(const Args& args, size_t at, TControl*& target, int& x, int& y, 
     target = PaletteItems();
     if (!target) return Fail(why, "no palette");
     x = y = 1;
+  } else if (where == "pin") {
+    return Fail(why, "pin takes the pin's number (pin N)");
   } else {
-    return Fail(why, "unknown drop target: " + where);
+    return Fail(why, "unknown drop target: " + where + " (chip, pin N, outside or palette)");
   }
   return true;
 }
@@ -154,7 +156,10 @@ bool DragEntry(Session& s, const Args& args, std::string& why) {
   if (!DeviceShown(why)) return false;
   std::vector<std::string> entries;
   TListView* items = SelectEntry(args[0], entries);
-  if (!items) return Fail(why, "no palette entry " + args[0] + NamesThereAre(args[0], entries, "palette"));
+  if (!items) {
+    const std::string quote = QuoteHint("drag", args, entries);
+    return Fail(why, "no palette entry " + args[0] + (quote.empty() ? NamesThereAre(args[0], entries, "palette") : quote));
+  }
   TControl* target = nullptr;
   int x = 0, y = 0;
   if (!DropTarget(args, 1, target, x, y, why)) return false;
@@ -200,7 +205,13 @@ bool ShowPopup(Session& s, const Args& args, std::string& why) {
 bool DragIcon(Session& s, const Args& args, std::string& why) {
   if (args.empty()) return Fail(why, "usage: drag-icon ICON [palette|outside|chip|pin N]");
   TImage* icon = FoundIcon(args[0], why);
-  if (!icon) return false;
+  if (!icon) {
+    std::vector<std::string> captions;
+    for (const TImage* placed : PlacedIcons()) captions.push_back(placed->Hint);
+    if (std::string quote = QuoteHint("drag-icon", args, captions); !quote.empty() && DeviceShown(why))
+      why = "no icon " + args[0] + quote;
+    return false;
+  }
   TControl* target = nullptr;
   int x = 0, y = 0;
   Args where(args.begin() + 1, args.end());
