@@ -395,6 +395,13 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"item_in_the_wrong_case", "run",
                 kLoaded + "configure Oscillator\ncheck showAdvanced on\nchoose primaryMode \"xt w/pll x4\"\n", 1,
                 "failed: primaryMode has no item \"xt w/pll x4\"; there are: XT w/PLL x4, XT w/PLL x8, "},
+        Mistake{"zoom_of_a_peripheral_not_configured", "run", kLoaded + "drag UART1\nzoom UART1\n", 0,
+                "  no zoom view for UART1 (a peripheral shows its pins once configured: configure UART1, then press "
+                "OK)\n"},
+        Mistake{"zoom_closed_then_configure", "run",
+                kLoaded + "drag SPI1\nconfigure SPI1\npress OK\nzoom SPI1\nzoom close\nconfigure SPI1\npress Cancel\n", 0,
+                "  clock at 100 ms: the tick that closes the zoom view ran\n> configure SPI1\n"
+                "  dialog \"SPI1 Configuration\" is open\n"},
         // A package change reloads the device as the dialog closes: the
         // lines after it work the new package, on an empty chip.
         Mistake{"package_change", "run",

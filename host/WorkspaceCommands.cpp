@@ -243,10 +243,16 @@ bool Zoom(Session& s, const Args& args, std::string& why) {
   if (args[0] == "close") {
     auto* box = Named<TImage>("ZoomBox");
     if (!box || !box->UserClick()) return Fail(why, "no zoom view is open");
+    // The box goes on the form's next tick, which passes before a person
+    // looks again.
+    TApplication::Instance().AdvanceClock(kTickMs);
+    s.out << "  clock at " << TApplication::Instance().Now() << " ms: the tick that closes the zoom view ran\n";
     return true;
   }
   if (!ChooseItem(s, {args[0], "Zoom"}, why)) return false;
-  if (!Named<TImage>("ZoomBox")) s.out << "  no zoom view for " << args[0] << "\n";
+  if (!Named<TImage>("ZoomBox"))
+    s.out << "  no zoom view for " << args[0] << " (a peripheral shows its pins once configured: configure "
+          << AsWord(args[0]) << ", then press OK)\n";
   return true;
 }
 
