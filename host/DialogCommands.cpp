@@ -261,7 +261,10 @@ bool Press(Session& s, const Args& a, std::string& why) {
 const CommandGroup kDialogCommands = {
     {"configure", "ICON", "opens a placed peripheral's dialog from its pop-up menu; the next lines work it", 1, 1,
      Configure},
-    {"system-parameters", "", "opens the system parameters dialog from the chip menu", 0, 0, SystemParameters},
+    {"system-parameters", "",
+     "opens the system parameters dialog from the chip menu (another package chosen there reloads the device, with "
+     "no peripheral placed, as the dialog closes)",
+     0, 0, SystemParameters},
     {"dialog", "",
      "lists the open dialog: each control's Name, kind, caption, value, items, state, page, its rectangle in the "
      "form and the width its text needs",

@@ -217,7 +217,7 @@ void Session::UnloadLibrary() {
 
 bool Session::CreateControl(std::string& why) {
   if (control_) {
-    why = "a control exists already";
+    why = "a control exists already (release it first to make a new one)";
     return false;
   }
   RegistryStore& r = Registry();

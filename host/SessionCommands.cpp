@@ -470,8 +470,10 @@ const CommandGroup kSessionCommands = {
     {"unregister", "", "lets the loaded library remove its registration", 0, 0, UnregisterCmd},
     {"create", "", "creates the control registered as PXActiveXForm.PXForm", 0, 0, Create},
     {"release", "", "releases the control (and unloads the library when it may)", 0, 0, ReleaseCmd},
-    {"device", "[NAME]", "selects the IDE's device (none: no device); a name no bundled device has is warned of", 0,
-     1, Device},
+    {"device", "[NAME]",
+     "selects the IDE's device (none: no device), which the control takes on its first tick; a name no bundled "
+     "device has is warned of",
+     0, 1, Device},
     {"project", "DIR|closed|none", "opens a project folder, a closed project, or no project object", 1, 1, Project},
     {"sethost", "", "hands the IDE object to the plug-in", 0, 0, SetHost},
     {"start", "", "starts the plug-in", 0, 0, Start},
@@ -483,7 +485,8 @@ const CommandGroup kSessionCommands = {
     {"tick", "[N]", "advances the clock by N x 50 ms (default 1)", 0, 1, Tick},
     {"advance", "MS", "advances the clock by MS milliseconds", 1, 1, Advance},
     {"save", "[keep-dirty]", "saves the configuration into the project", 0, 1, Save},
-    {"load", "", "loads the configuration the project holds (none: the control starts empty)", 0, 0, Load},
+    {"load", "", "loads the configuration the project holds into a new control, before its first tick (none: the "
+     "control starts empty)", 0, 0, Load},
     {"save-file", "FILE", "writes the project's configuration bytes to a file", 1, 1, SaveFile},
     {"load-file", "FILE", "reads the project's configuration bytes from a file", 1, 1, LoadFile},
     {"dirty", "", "asks whether the configuration has unsaved changes", 0, 0, Dirty},
