@@ -73,7 +73,7 @@ bool StandsForName(const std::string& usageWord) {
 // are the Names of dialog controls, which hold none), the line as it is
 // meant; else an example; nothing for a command whose arguments hold no
 // blanks.
-std::string QuoteHint(const Command& c, const Args& args) {
+std::string TooManyWordsHint(const Command& c, const Args& args) {
   const std::vector<std::string> usage = UsageWords(c);
   const std::size_t last = static_cast<std::size_t>(c.maxArgs) - 1;
   const bool onlyLast = c.maxArgs >= 1 && usage.size() == static_cast<std::size_t>(c.maxArgs) &&
@@ -163,7 +163,7 @@ bool RunLine(Session& session, const std::string& line, std::string& why) {
   int n = static_cast<int>(args.size());
   if (n < command->minArgs || (command->maxArgs >= 0 && n > command->maxArgs)) {
     why = "usage: " + UsageOf(*command);
-    if (command->maxArgs >= 0 && n > command->maxArgs) why += QuoteHint(*command, args);
+    if (command->maxArgs >= 0 && n > command->maxArgs) why += TooManyWordsHint(*command, args);
     return false;
   }
   if (const TForm* dialog = session.modal.Dialog(); dialog && kBehindDialog.count(command->name)) {

@@ -161,8 +161,8 @@ bool SystemParameters(Session& s, const Args&, std::string& why) {
   if (!shown) return Fail(why, "the chip menu offers no System Parameters");
   // A new package reloads the device on the form's next tick, which passes
   // before a person acts again: run it now, so that no line works the
-  // device that the reload replaces.
-  // Cancel, or the end of the lines, leaves the package as it was.
+  // device that the reload replaces. Cancel, or the end of the lines,
+  // leaves the package as it was.
   const bool applied = !s.pressed.empty() && s.pressed != "CancelBtn" && !s.LinesStopped() && !s.LinesEnded();
   if (package.size() == 2 && package[0] != package[1] && applied && !s.stopped) {
     TApplication::Instance().AdvanceClock(kTickMs);
