@@ -395,6 +395,11 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"item_in_the_wrong_case", "run",
                 kLoaded + "configure Oscillator\ncheck showAdvanced on\nchoose primaryMode \"xt w/pll x4\"\n", 1,
                 "failed: primaryMode has no item \"xt w/pll x4\"; there are: XT w/PLL x4, XT w/PLL x8, "},
+        Mistake{"save_pressed_in_the_preview", "run", kLoaded + "menu-run 3\npress Save\npress Close\n", 0,
+                "  save dialog \"Save Report\" cancelled: no file name is typed into it here (report-save FILE and "
+                "code-save [FOLDER [NAME]] give one)\n"},
+        Mistake{"create_twice", "run", "register\ncreate\ncreate\n", 1,
+                "failed: a control exists already (release it first to make a new one)"},
         Mistake{"zoom_of_a_peripheral_not_configured", "run", kLoaded + "drag UART1\nzoom UART1\n", 0,
                 "  no zoom view for UART1 (a peripheral shows its pins once configured: configure UART1, then press "
                 "OK)\n"},

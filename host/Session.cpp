@@ -144,6 +144,12 @@ void SessionModalDriver::RunModal(TForm& form) {
   session_.out << "  dialog \"" << form.Caption << "\" closed\n";
 }
 
+bool SessionModalDriver::RunSaveDialog(TSaveDialog& dialog) {
+  session_.out << "  save dialog \"" << dialog.Title << "\" cancelled: no file name is typed into it here "
+               << "(report-save FILE and code-save [FOLDER [NAME]] give one)\n";
+  return false;
+}
+
 Session::Session(std::ostream& o) : out(o), previousSink_(SetMessageSink(this)), previousSession_(current) {
   current = this;
 }

@@ -25,7 +25,8 @@ constexpr std::uint64_t kTickMs = 50;
 // The session's driver of modal forms: while a form is shown modally, the
 // next lines of the session's source act on it until it closes, as a person
 // works a dialog; a script that ends, or a script line that fails, while a
-// dialog is open cancels it. Save dialogs are cancelled.
+// dialog is open cancels it. Save dialogs are cancelled (the commands
+// that save answer them themselves).
 class SessionModalDriver : public ModalDriver {
  public:
   explicit SessionModalDriver(Session& session);
@@ -34,7 +35,8 @@ class SessionModalDriver : public ModalDriver {
   SessionModalDriver& operator=(const SessionModalDriver&) = delete;
 
   void RunModal(TForm& form) override;
-  bool RunSaveDialog(TSaveDialog&) override { return false; }
+  // Cancels the save dialog, saying so: no line types a file name into it.
+  bool RunSaveDialog(TSaveDialog& dialog) override;
   // The dialog in front, null when none is shown.
   TForm* Dialog() const { return open_.empty() ? nullptr : open_.back(); }
   // The caption and result of the last dialog that closed.
