@@ -1,6 +1,7 @@
 #include "host/Commands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <map>
 #include <ostream>
@@ -34,6 +35,61 @@ const std::set<std::string, std::less<>> kBehindDialog = {
 };
 
 std::string UsageOf(const Command& c) { return std::string(c.name) + (*c.usage ? " " : "") + c.usage; }
+
+// The usage's argument words, without their brackets: "[FOLDER [NAME]]"
+// gives FOLDER and NAME.
+std::vector<std::string> UsageWords(const Command& c) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char* p = c.usage;; ++p) {
+    if (*p && *p != ' ') {
+      if (*p != '[' && *p != ']') word += *p;
+      continue;
+    }
+    if (!word.empty()) words.push_back(word);
+    word.clear();
+    if (!*p) return words;
+  }
+}
+
+// Whether an argument word of a usage stands for a name, which may hold
+// blanks: one of its choices is a word in capitals (ICON, TEXT, FILE.png),
+// not N.
+bool StandsForName(const std::string& usageWord) {
+  std::size_t from = 0;
+  while (from <= usageWord.size()) {
+    std::size_t to = std::min(usageWord.find('|', from), usageWord.size());
+    const std::string choice = usageWord.substr(from, to - from);
+    if (choice.size() >= 2 && std::isupper(static_cast<unsigned char>(choice[0])) &&
+        std::isupper(static_cast<unsigned char>(choice[1])))
+      return true;
+    from = to + 1;
+  }
+  return false;
+}
+
+// Too many words: most often a name with blanks that was not quoted. When
+// the last argument is the only one that can hold blanks (the earlier ones
+// are the Names of dialog controls, which hold none), the line as it is
+// meant; else an example; nothing for a command whose arguments hold no
+// blanks.
+std::string TooManyWordsHint(const Command& c, const Args& args) {
+  const std::vector<std::string> usage = UsageWords(c);
+  const std::size_t last = static_cast<std::size_t>(c.maxArgs) - 1;
+  const bool onlyLast = c.maxArgs >= 1 && usage.size() == static_cast<std::size_t>(c.maxArgs) &&
+                        StandsForName(usage[last]) &&
+                        std::all_of(usage.begin(), usage.begin() + static_cast<long>(last),
+                                    [](const std::string& w) { return w == "NAME"; });
+  if (!onlyLast)
+    return std::any_of(usage.begin(), usage.end(), [](const std::string& w) { return w != "NAME" && StandsForName(w); })
+               ? " (quote a name with blanks: \"16-bit Timer 4\")"
+               : "";
+  std::string line = c.name;
+  for (std::size_t i = 0; i < last; ++i) line += " " + args[i];
+  std::string name;
+  for (std::size_t i = last; i < args.size(); ++i) name += (i == last ? "" : " ") + args[i];
+  return " (quote a name with blanks: " + line + " \"" + name + "\")";
+}
 
 }  // namespace
 
@@ -107,8 +163,7 @@ bool RunLine(Session& session, const std::string& line, std::string& why) {
   int n = static_cast<int>(args.size());
   if (n < command->minArgs || (command->maxArgs >= 0 && n > command->maxArgs)) {
     why = "usage: " + UsageOf(*command);
-    // Too many words: most often a name with blanks that was not quoted.
-    if (command->maxArgs >= 0 && n > command->maxArgs) why += " (quote a name with blanks: \"16-bit Timer 4\")";
+    if (command->maxArgs >= 0 && n > command->maxArgs) why += TooManyWordsHint(*command, args);
     return false;
   }
   if (const TForm* dialog = session.modal.Dialog(); dialog && kBehindDialog.count(command->name)) {

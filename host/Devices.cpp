@@ -1,6 +1,7 @@
 #include "host/Devices.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "host/Session.h"
@@ -24,6 +25,24 @@ std::string BundledDeviceList() {
   std::string list;
   for (std::size_t i = 0; i < names.size(); ++i) list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
   return list;
+}
+
+std::string BundledInOtherCase(const std::string& device) {
+  const auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  for (const std::string& name : BundledDevices())
+    if (name != device && lower(name) == lower(device)) return name;
+  return "";
+}
+
+std::string NotBundled(const std::string& device) {
+  const std::vector<std::string> bundled = BundledDevices();
+  if (std::find(bundled.begin(), bundled.end(), device) != bundled.end()) return "";
+  const std::string head = "no bundled device is named " + device + " (names are compared exactly): ";
+  const std::string other = BundledInOtherCase(device);
+  return head + (other.empty() ? "they are " + BundledDeviceList() : "the bundled one is " + other);
 }
 
 std::string DeviceMissing(const std::string& installDir, const std::string& device) {

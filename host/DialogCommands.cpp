@@ -28,7 +28,7 @@ bool Fail(std::string& why, const std::string& reason) {
 
 TForm* OpenDialog(Session& s, std::string& why) {
   TForm* dialog = s.modal.Dialog();
-  if (!dialog) why = "no dialog is open";
+  if (!dialog) why = "no dialog is open (configure ICON, system-parameters or menu-run opens one)";
   return dialog;
 }
 
@@ -73,7 +73,8 @@ std::string Unreachable(const TControl* control, const std::string& name) {
     const std::string what = p == control ? name : name + " is on " + (p->Name.empty() ? "a control" : p->Name) + ", which";
     auto* sheet = dynamic_cast<const TTabSheet*>(p);
     if (sheet && sheet->PageControl() && sheet->PageControl()->ActivePage() != sheet)
-      return name + " is on the page \"" + sheet->Caption + "\", which is not shown";
+      return name + " is on the page \"" + sheet->Caption + "\", which is not shown (tab " + AsWord(sheet->Caption) +
+             " shows it)";
     if (!p->Visible && p != control) {
       if (const TCheckBox* box = BoxThatShows(p))
         return what + " is not shown: the check box " + box->Name + " (\"" + box->Caption + "\") shows it (check " + box->Name + " on)";
@@ -101,6 +102,11 @@ T* Reachable(Session& s, const std::string& name, const char* kind, std::string&
   }
   why = Unreachable(control, name);
   return why.empty() ? typed : nullptr;
+}
+
+// Why a combo box or list box has no item of that text: the items it has.
+std::string NoItem(const std::string& name, const std::string& item, const std::vector<std::string>& items) {
+  return name + " has no item \"" + item + "\"" + NamesThereAre(item, items, "dialog");
 }
 
 // Whether the control shows a text a person can type or read, empty or not.
@@ -144,8 +150,25 @@ bool SystemParameters(Session& s, const Args&, std::string& why) {
   auto* chip = form ? dynamic_cast<TControl*>(Automation::FindByName(form, "SimChipImage")) : nullptr;
   if (!DeviceShown(why)) return false;
   if (!chip) return Fail(why, "no chip view");
-  if (!Automation::ChoosePopupItem(chip, "System Parameters"))
-    return Fail(why, "the chip menu offers no System Parameters");
+  // The package the dialog shows as it opens and as it closes.
+  std::vector<std::string> package;
+  s.modal.SetWatch([&package](TForm& dialog) {
+    if (auto* combo = Named<TComboBox>(dialog, "PackageTypeCombo")) package.push_back(combo->Text());
+  });
+  s.pressed.clear();
+  const bool shown = Automation::ChoosePopupItem(chip, "System Parameters");
+  s.modal.SetWatch({});
+  if (!shown) return Fail(why, "the chip menu offers no System Parameters");
+  // A new package reloads the device on the form's next tick, which passes
+  // before a person acts again: run it now, so that no line works the
+  // device that the reload replaces. Cancel, or the end of the lines,
+  // leaves the package as it was.
+  const bool applied = !s.pressed.empty() && s.pressed != "CancelBtn" && !s.LinesStopped() && !s.LinesEnded();
+  if (package.size() == 2 && package[0] != package[1] && applied && !s.stopped) {
+    TApplication::Instance().AdvanceClock(kTickMs);
+    s.out << "  clock at " << TApplication::Instance().Now() << " ms: the tick that reloads the device in "
+          << package[1] << " ran (a new package starts with no peripheral placed)\n";
+  }
   return true;
 }
 
@@ -162,13 +185,13 @@ bool Choose(Session& s, const Args& a, std::string& why) {
   if (auto* combo = Named<TComboBox>(*dialog, a[0])) {
     if (!Reachable<TComboBox>(s, a[0], "combo box", why)) return false;
     const int index = combo->IndexOf(a[1]);
-    if (index < 0) return Fail(why, a[0] + " has no item \"" + a[1] + "\"");
+    if (index < 0) return Fail(why, NoItem(a[0], a[1], combo->Items));
     return combo->UserSelect(index) || Fail(why, a[0] + " refused the choice");
   }
   auto* list = Reachable<TListBox>(s, a[0], "combo box or list box", why);
   if (!list) return false;
   const int index = list->IndexOf(a[1]);
-  if (index < 0) return Fail(why, a[0] + " has no item \"" + a[1] + "\"");
+  if (index < 0) return Fail(why, NoItem(a[0], a[1], list->Items));
   return list->UserSelect(index) || Fail(why, a[0] + " refused the choice");
 }
 
@@ -231,13 +254,17 @@ bool Press(Session& s, const Args& a, std::string& why) {
     }
   if (!button) return Fail(why, "the dialog has no button " + a[0] + NamesThereAre(a[0], buttons, "dialog"));
   if (std::string reason = Unreachable(button, a[0]); !reason.empty()) return Fail(why, reason);
+  s.pressed = button->Name;
   return button->UserClick() || Fail(why, a[0] + " refused the click");
 }
 
 const CommandGroup kDialogCommands = {
     {"configure", "ICON", "opens a placed peripheral's dialog from its pop-up menu; the next lines work it", 1, 1,
      Configure},
-    {"system-parameters", "", "opens the system parameters dialog from the chip menu", 0, 0, SystemParameters},
+    {"system-parameters", "",
+     "opens the system parameters dialog from the chip menu (another package chosen there reloads the device, with "
+     "no peripheral placed, as the dialog closes)",
+     0, 0, SystemParameters},
     {"dialog", "",
      "lists the open dialog: each control's Name, kind, caption, value, items, state, page, its rectangle in the "
      "form and the width its text needs",

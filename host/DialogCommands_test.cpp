@@ -195,8 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
             FormCase{"repository_view", "menu-run 10\n", "Repository Debug", "press Button1", "no dialog is open"},
             FormCase{"instance_view", "menu-run 10\ndouble-click InstanceList UART1\n", "Feature Instance",
                      "press Close", "no dialog is open"}),
-        ::testing::Values(EndCase{"stop", "", "stop"},
-                          EndCase{"reload", "system-parameters\nchoose PackageTypeCombo TQFP64\npress OK\n", "tick"})),
+        // A package change reloads at once, as the dialog closes (its
+        // reload ending a form shown is the form's own test).
+        ::testing::Values(EndCase{"stop", "", "stop"})),
     [](const ::testing::TestParamInfo<std::tuple<FormCase, EndCase>>& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });

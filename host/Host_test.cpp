@@ -292,16 +292,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "holds no dlls/XML/NoSuchChip.xml, and no bundled device has that name (they are TEQ27C452, "
                 "TEQ27F452, sxTEQ41F2011 and sxTEQ41F7250): release the control"},
         Mistake{"install_folder_without_the_device", "run",
-                "install-dir /no/such/install\n" + kStart + "tick\n", 0,
-                "  no device is shown: the install folder /no/such/install holds no device sxTEQ41F7250 (no "
+                "install-dir /proc/no/such/install\n" + kStart + "tick\n", 0,
+                "  no device is shown: the install folder /proc/no/such/install holds no device sxTEQ41F7250 (no "
                 "dlls/XML/sxTEQ41F7250.xml there); the bundled install folder "},
         Mistake{"check_in_an_install_folder_without_the_device", "args",
-                "check --install-dir /no/such/install TEQ27F452", 1,
-                "\nWhy: the install folder /no/such/install holds no device TEQ27F452 (no dlls/XML/TEQ27F452.xml "
+                "check --install-dir /proc/no/such/install TEQ27F452", 1,
+                "\nWhy: the install folder /proc/no/such/install holds no device TEQ27F452 (no dlls/XML/TEQ27F452.xml "
                 "there)"},
         Mistake{"device_name_not_exact", "run", "device teq27f452\necho set\n", 0,
-                "  warning: no bundled device is named teq27f452 (names are compared exactly): they are TEQ27C452, "
-                "TEQ27F452, sxTEQ41F2011 and sxTEQ41F7250\n> echo set"},
+                "  warning: no bundled device is named teq27f452 (names are compared exactly): the bundled one is "
+                "TEQ27F452 (device TEQ27F452)\n> echo set"},
+        Mistake{"device_name_unknown", "run", "device TEQ27X\n", 0,
+                "  warning: no bundled device is named TEQ27X (names are compared exactly): they are TEQ27C452, "
+                "TEQ27F452, sxTEQ41F2011 and sxTEQ41F7250\n"},
+        Mistake{"check_name_not_exact", "args", "check teq27f452", 0,
+                "\nWarning: no bundled device is named teq27f452 (names are compared exactly): the bundled one is "
+                "TEQ27F452 (check TEQ27F452); a session with this name generates no code\n"},
+        Mistake{"device_after_the_first_tick", "run", kLoaded + "device TEQ27F452\n", 0,
+                "  the control took its device at its first tick and keeps it: a new control (release, create, "
+                "sethost, start, tick) loads TEQ27F452\n"},
         Mistake{"tick_before_start", "run", "register\ncreate\ndevice sxTEQ41F7250\nsethost\ntick\n", 1,
                 "failed: the plug-in is not started: its first tick loads the device, and only after start (run "
                 "sethost, then start)"},
@@ -322,13 +331,16 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"project_without_configuration", "run", kStart + "load\ntick\nexpect no-messages\n", 0,
                 "  the project holds no configuration: the control starts empty\n  init-new: S_OK\n",
                 "could not be read"},
+        Mistake{"save_file_says_what_it_wrote", "run",
+                "load-file shell/testdata/reposload_corpus/teq27f_usart.pxcfg\nsave-file " + TempPath("copy.pxcfg") + "\n",
+                0, TempPath("copy.pxcfg") + ": 1477 bytes\n"},
         Mistake{"load_file_alone", "run", "load-file shell/testdata/reposload_corpus/teq27f_usart.pxcfg\n", 0,
                 ": load gives them to a control (after its start, before its first tick)\n"},
         Mistake{"save_says_where", "run", kLoaded + "save\n", 0,
                 " bytes of configuration (kept in this session's project, as the IDE keeps them in its project "
                 "file; save-file FILE writes them to a file)\n"},
-        Mistake{"project_folder_missing", "run", "project /no/such/project\n", 0,
-                "  the folder /no/such/project does not exist; the project is opened on it all the same\n"},
+        Mistake{"project_folder_missing", "run", "project /proc/no/such/project\n", 0,
+                "  the folder /proc/no/such/project does not exist; the project is opened on it all the same\n"},
         // Behind an open dialog.
         Mistake{"drag_behind_a_dialog", "run", kLoaded + "configure Oscillator\ndrag UART1\n", 1,
                 "failed: dialog \"Oscillator Configuration\" is open: press OK, Cancel or Close first"},
@@ -368,7 +380,51 @@ INSTANTIATE_TEST_SUITE_P(
                 "failed: primaryMode is on AdvOscGrp, which is not shown: the check box showAdvanced (\"View Advanced "
                 "Oscillator Settings\") shows it (check showAdvanced on)"},
         Mistake{"name_with_blanks_unquoted", "run", kLoaded + "configure Interrupts and Traps\n", 1,
-                "failed: usage: configure ICON (quote a name with blanks: \"16-bit Timer 4\")"},
+                "failed: usage: configure ICON (quote a name with blanks: configure \"Interrupts and Traps\")"},
+        Mistake{"text_with_blanks_unquoted", "run", kLoaded + "configure Oscillator\nset clockFreq 7.37 MHz\n", 1,
+                "failed: usage: set NAME TEXT (quote a name with blanks: set clockFreq \"7.37 MHz\")"},
+        Mistake{"entry_with_blanks_unquoted", "run", kLoaded + "drag 16-bit Timer 4\n", 1,
+                "failed: no palette entry 16-bit (a name with blanks is quoted: drag \"16-bit Timer 4\")"},
+        Mistake{"count_with_blanks", "run", "tick 1 2\n", 1, "failed: usage: tick [N]\n", "quote"},
+        Mistake{"drop_on_a_pin_without_its_number", "run", kLoaded + "drag UART1 pin\n", 1,
+                "failed: pin takes the pin's number (pin N)"},
+        Mistake{"press_without_a_dialog", "run", kLoaded + "press OK\n", 1,
+                "failed: no dialog is open (configure ICON, system-parameters or menu-run opens one)"},
+        Mistake{"control_on_a_page_not_shown", "run", kLoaded + "drag UART1\nconfigure UART1\ncheck transmitEnable on\n",
+                1, "failed: transmitEnable is on the page \"Transmitter\", which is not shown (tab Transmitter shows it)"},
+        Mistake{"item_in_the_wrong_case", "run",
+                kLoaded + "configure Oscillator\ncheck showAdvanced on\nchoose primaryMode \"xt w/pll x4\"\n", 1,
+                "failed: primaryMode has no item \"xt w/pll x4\"; there are: XT w/PLL x4, XT w/PLL x8, "},
+        Mistake{"save_pressed_in_the_preview", "run", kLoaded + "menu-run 3\npress Save\npress Close\n", 0,
+                "  save dialog \"Save Report\" cancelled: no file name is typed into it here (report-save FILE and "
+                "code-save [FOLDER [NAME]] give one)\n"},
+        Mistake{"create_twice", "run", "register\ncreate\ncreate\n", 1,
+                "failed: a control exists already (release it first to make a new one)"},
+        Mistake{"zoom_of_a_peripheral_not_configured", "run", kLoaded + "drag UART1\nzoom UART1\n", 0,
+                "  no zoom view for UART1 (a peripheral shows its pins once configured: configure UART1, then press "
+                "OK)\n"},
+        Mistake{"zoom_closed_then_configure", "run",
+                kLoaded + "drag SPI1\nconfigure SPI1\npress OK\nzoom SPI1\nzoom close\nconfigure SPI1\npress Cancel\n", 0,
+                "  clock at 100 ms: the tick that closes the zoom view ran\n> configure SPI1\n"
+                "  dialog \"SPI1 Configuration\" is open\n"},
+        // A package change reloads the device as the dialog closes: the
+        // lines after it work the new package, on an empty chip.
+        Mistake{"package_change", "run",
+                "register\ncreate\ndevice sxTEQ41F2011\nproject none\nsethost\nstart\ntick\ndrag UART1\n"
+                "system-parameters\nchoose PackageTypeCombo SOIC28\npress OK\nicons\n",
+                0,
+                "  dialog \"System Parameters\" closed\n  clock at 100 ms: the tick that reloads the device in SOIC28 ran "
+                "(a new package starts with no peripheral placed)\n> icons\n  Oscillator: not configured\n"
+                "  Interrupts and Traps: not configured\n",
+                "  UART1: not configured"},
+        Mistake{"package_change_cancelled_then_applied", "run",
+                "register\ncreate\ndevice sxTEQ41F2011\nproject none\nsethost\nstart\ntick\n"
+                "system-parameters\nchoose PackageTypeCombo SOIC28\npress Cancel\n"
+                "system-parameters\nchoose PackageTypeCombo SOIC28\npress Apply\n"
+                "system-parameters\nexpect control PackageTypeCombo SOIC28\npress Cancel\n",
+                0,
+                "> press Apply\n  dialog \"System Parameters\" closed\n  clock at 100 ms: the tick that reloads the device "
+                "in SOIC28 ran"},
         Mistake{"comment_line", "run", "# a comment\necho after the comment\n", 0, "  after the comment\n"},
         Mistake{"help_says_quoting_and_where", "args", "--help", 0,
                 "The program is build/normal/host/pelorin in the repository's folder"},

@@ -41,3 +41,16 @@ std::string NamesThereAre(const std::string& wanted, const std::vector<std::stri
   if (ranked.size() > kListed) text += " and " + std::to_string(ranked.size() - kListed) + " more";
   return text + " (" + lister + " lists them)";
 }
+
+std::string QuoteHint(const std::string& command, const std::vector<std::string>& words,
+                      const std::vector<std::string>& names) {
+  for (std::size_t n = words.size(); n >= 2; --n) {
+    std::string joined = words[0];
+    for (std::size_t i = 1; i < n; ++i) joined += " " + words[i];
+    if (std::find(names.begin(), names.end(), joined) == names.end()) continue;
+    std::string line = command + " \"" + joined + "\"";
+    for (std::size_t i = n; i < words.size(); ++i) line += " " + words[i];
+    return " (a name with blanks is quoted: " + line + ")";
+  }
+  return "";
+}

@@ -8,3 +8,9 @@
 // wanted first (fewest letters to change, case aside; ties keep their
 // order), the first dozen of them; " (there are none)" for no names.
 std::string NamesThereAre(const std::string& wanted, const std::vector<std::string>& names, const std::string& lister);
+
+// For a line whose first words, taken together, are one of the names: " (a
+// name with blanks is quoted: COMMAND "FIRST WORDS" REST)"; empty when no
+// two or more first words make a name.
+std::string QuoteHint(const std::string& command, const std::vector<std::string>& words,
+                      const std::vector<std::string>& names);

@@ -119,6 +119,7 @@ void SessionModalDriver::RunModal(TForm& form) {
   if (!source) return;  // no one to work it: it is cancelled
   open_.push_back(&form);
   session_.out << "  dialog \"" << form.Caption << "\" is open\n";
+  if (watch_) watch_(form);
   std::string line;
   while (form.ModalRunning() && !session_.LinesStopped() && !session_.LinesEnded()) {
     if (!source->Next(line, session_.DialogPrompt())) {
@@ -136,10 +137,17 @@ void SessionModalDriver::RunModal(TForm& form) {
                  << "\" was open; it is cancelled\n";
     session_.MarkFailed();
   }
+  if (watch_) watch_(form);
   open_.pop_back();
   lastCaption_ = form.Caption;
   lastResult_ = form.ModalRunning() ? mrCancel : form.ModalResult;
   session_.out << "  dialog \"" << form.Caption << "\" closed\n";
+}
+
+bool SessionModalDriver::RunSaveDialog(TSaveDialog& dialog) {
+  session_.out << "  save dialog \"" << dialog.Title << "\" cancelled: no file name is typed into it here "
+               << "(report-save FILE and code-save [FOLDER [NAME]] give one)\n";
+  return false;
 }
 
 Session::Session(std::ostream& o) : out(o), previousSink_(SetMessageSink(this)), previousSession_(current) {
@@ -215,7 +223,7 @@ void Session::UnloadLibrary() {
 
 bool Session::CreateControl(std::string& why) {
   if (control_) {
-    why = "a control exists already";
+    why = "a control exists already (release it first to make a new one)";
     return false;
   }
   RegistryStore& r = Registry();

@@ -5,6 +5,7 @@
 // forms' driver.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ constexpr std::uint64_t kTickMs = 50;
 // The session's driver of modal forms: while a form is shown modally, the
 // next lines of the session's source act on it until it closes, as a person
 // works a dialog; a script that ends, or a script line that fails, while a
-// dialog is open cancels it. Save dialogs are cancelled.
+// dialog is open cancels it. Save dialogs are cancelled (the commands
+// that save answer them themselves).
 class SessionModalDriver : public ModalDriver {
  public:
   explicit SessionModalDriver(Session& session);
@@ -33,16 +35,21 @@ class SessionModalDriver : public ModalDriver {
   SessionModalDriver& operator=(const SessionModalDriver&) = delete;
 
   void RunModal(TForm& form) override;
-  bool RunSaveDialog(TSaveDialog&) override { return false; }
+  // Cancels the save dialog, saying so: no line types a file name into it.
+  bool RunSaveDialog(TSaveDialog& dialog) override;
   // The dialog in front, null when none is shown.
   TForm* Dialog() const { return open_.empty() ? nullptr : open_.back(); }
   // The caption and result of the last dialog that closed.
   const std::string& LastCaption() const { return lastCaption_; }
   int LastResult() const { return lastResult_; }
+  // While set, called with each dialog as it opens and again as it closes
+  // (an empty function: none).
+  void SetWatch(std::function<void(TForm&)> watch) { watch_ = std::move(watch); }
 
  private:
   Session& session_;
   std::vector<TForm*> open_;
+  std::function<void(TForm&)> watch_;
   std::string lastCaption_;
   int lastResult_ = mrNone;
   ModalDriver* previous_;
@@ -66,6 +73,7 @@ class Session : private MessageSink {
   bool ticked = false;
   bool loaded = false;
   bool stopped = false;
+  std::string pressed;  // the Name of the button that press clicked last
   SessionModalDriver modal{*this};
 
   // The install folder of the IDE, recorded in the registry for the plug-in.

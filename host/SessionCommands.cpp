@@ -101,11 +101,16 @@ bool Device(Session& s, const Args& a, std::string&) {
     return true;
   }
   s.ide.device.SetName(a[0]);
-  // The IDE takes any name; the plug-in finds a device by its exact name.
-  const std::vector<std::string> bundled = BundledDevices();
-  if (std::find(bundled.begin(), bundled.end(), a[0]) == bundled.end())
-    s.out << "  warning: no bundled device is named " << a[0] << " (names are compared exactly): they are "
-          << BundledDeviceList() << "\n";
+  // The IDE takes any name; the plug-in takes it as given for the family.
+  if (std::string warning = NotBundled(a[0]); !warning.empty()) {
+    const std::string other = BundledInOtherCase(a[0]);
+    s.out << "  warning: " << warning << (other.empty() ? "" : " (device " + other + ")") << "\n";
+  }
+  // The control loads its device once, on its first tick.
+  if (s.HasControl() && s.ticked && !s.stopped)
+    s.out << "  the control took its device at its first tick and keeps it: a new control (release, create, "
+             "sethost, start, tick) loads "
+          << a[0] << "\n";
   return true;
 }
 
@@ -281,7 +286,7 @@ bool Load(Session& s, const Args&, std::string& why) {
 bool SaveFile(Session& s, const Args& a, std::string& why) {
   MakeFolderFor(a[0]);
   const SaveResult saved = ReplaceFileBytes(a[0], s.projectStream.data(), s.projectStream.size());
-  return ReportWrite(s, a[0], saved, "", why);
+  return ReportWrite(s, a[0], saved, a[0] + ": " + std::to_string(s.projectStream.size()) + " bytes", why);
 }
 
 bool LoadFile(Session& s, const Args& a, std::string& why) {
@@ -465,8 +470,10 @@ const CommandGroup kSessionCommands = {
     {"unregister", "", "lets the loaded library remove its registration", 0, 0, UnregisterCmd},
     {"create", "", "creates the control registered as PXActiveXForm.PXForm", 0, 0, Create},
     {"release", "", "releases the control (and unloads the library when it may)", 0, 0, ReleaseCmd},
-    {"device", "[NAME]", "selects the IDE's device (none: no device); a name no bundled device has is warned of", 0,
-     1, Device},
+    {"device", "[NAME]",
+     "selects the IDE's device (none: no device), which the control takes on its first tick; a name no bundled "
+     "device has is warned of",
+     0, 1, Device},
     {"project", "DIR|closed|none", "opens a project folder, a closed project, or no project object", 1, 1, Project},
     {"sethost", "", "hands the IDE object to the plug-in", 0, 0, SetHost},
     {"start", "", "starts the plug-in", 0, 0, Start},
@@ -478,7 +485,8 @@ const CommandGroup kSessionCommands = {
     {"tick", "[N]", "advances the clock by N x 50 ms (default 1)", 0, 1, Tick},
     {"advance", "MS", "advances the clock by MS milliseconds", 1, 1, Advance},
     {"save", "[keep-dirty]", "saves the configuration into the project", 0, 1, Save},
-    {"load", "", "loads the configuration the project holds (none: the control starts empty)", 0, 0, Load},
+    {"load", "", "loads the configuration the project holds into a new control, before its first tick (none: the "
+     "control starts empty)", 0, 0, Load},
     {"save-file", "FILE", "writes the project's configuration bytes to a file", 1, 1, SaveFile},
     {"load-file", "FILE", "reads the project's configuration bytes from a file", 1, 1, LoadFile},
     {"dirty", "", "asks whether the configuration has unsaved changes", 0, 0, Dirty},

@@ -96,8 +96,10 @@ bool DropTarget(const Args& args, size_t at, TControl*& target, int& x, int& y, 
     target = PaletteItems();
     if (!target) return Fail(why, "no palette");
     x = y = 1;
+  } else if (where == "pin") {
+    return Fail(why, "pin takes the pin's number (pin N)");
   } else {
-    return Fail(why, "unknown drop target: " + where);
+    return Fail(why, "unknown drop target: " + where + " (chip, pin N, outside or palette)");
   }
   return true;
 }
@@ -154,7 +156,10 @@ bool DragEntry(Session& s, const Args& args, std::string& why) {
   if (!DeviceShown(why)) return false;
   std::vector<std::string> entries;
   TListView* items = SelectEntry(args[0], entries);
-  if (!items) return Fail(why, "no palette entry " + args[0] + NamesThereAre(args[0], entries, "palette"));
+  if (!items) {
+    const std::string quote = QuoteHint("drag", args, entries);
+    return Fail(why, "no palette entry " + args[0] + (quote.empty() ? NamesThereAre(args[0], entries, "palette") : quote));
+  }
   TControl* target = nullptr;
   int x = 0, y = 0;
   if (!DropTarget(args, 1, target, x, y, why)) return false;
@@ -200,7 +205,13 @@ bool ShowPopup(Session& s, const Args& args, std::string& why) {
 bool DragIcon(Session& s, const Args& args, std::string& why) {
   if (args.empty()) return Fail(why, "usage: drag-icon ICON [palette|outside|chip|pin N]");
   TImage* icon = FoundIcon(args[0], why);
-  if (!icon) return false;
+  if (!icon) {
+    std::vector<std::string> captions;
+    for (const TImage* placed : PlacedIcons()) captions.push_back(placed->Hint);
+    if (std::string quote = QuoteHint("drag-icon", args, captions); !quote.empty() && DeviceShown(why))
+      why = "no icon " + args[0] + quote;
+    return false;
+  }
   TControl* target = nullptr;
   int x = 0, y = 0;
   Args where(args.begin() + 1, args.end());
@@ -232,10 +243,16 @@ bool Zoom(Session& s, const Args& args, std::string& why) {
   if (args[0] == "close") {
     auto* box = Named<TImage>("ZoomBox");
     if (!box || !box->UserClick()) return Fail(why, "no zoom view is open");
+    // The box goes on the form's next tick, which passes before a person
+    // looks again.
+    TApplication::Instance().AdvanceClock(kTickMs);
+    s.out << "  clock at " << TApplication::Instance().Now() << " ms: the tick that closes the zoom view ran\n";
     return true;
   }
   if (!ChooseItem(s, {args[0], "Zoom"}, why)) return false;
-  if (!Named<TImage>("ZoomBox")) s.out << "  no zoom view for " << args[0] << "\n";
+  if (!Named<TImage>("ZoomBox"))
+    s.out << "  no zoom view for " << args[0] << " (a peripheral shows its pins once configured: configure "
+          << AsWord(args[0]) << ", then press OK)\n";
   return true;
 }
 

@@ -82,6 +82,9 @@ int Check(const Options& o) {
   // What the install folder lacks, which the report's empty fields show.
   if (std::string missing = DeviceMissing(o.installDir, o.rest[0]); !missing.empty())
     std::cout << "Why: " << missing << "\n";
+  else if (std::string other = BundledInOtherCase(o.rest[0]); !other.empty())
+    std::cout << "Warning: " << NotBundled(o.rest[0]) << " (check " << other
+              << "); a session with this name generates no code\n";
   return hr == S_OK ? 0 : 1;
 }
 
