@@ -35,6 +35,10 @@ std::optional<AnsiString> BaudRateRule::Refusal(const UserControlEdit& setting, 
   return UnusableNumberMessage("Baud Rate", text, range);
 }
 
+UserControl* BaudRateRule::JudgedIn(const UserControlEdit& setting) const {
+  return pxcalc::FindSibling(&setting, "baudRateUnits");
+}
+
 // A saved rate is read as a number that is not negative: the least rate its
 // unit and the clock allow are the calculation's, and "0" is what a
 // configuration saved before the rates had defaults holds for an untouched

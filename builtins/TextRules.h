@@ -30,6 +30,8 @@ class BaudRateRule : public TextRule {
  public:
   std::optional<AnsiString> Refusal(const UserControlEdit& setting, const AnsiString& text) const override;
   bool Readable(const AnsiString& text) const override;
+  // The unit: a rate left as it was is judged again when the unit changes.
+  UserControl* JudgedIn(const UserControlEdit& setting) const override;
 };
 
 // A DCI bit-clock rate in kHz that the clock generator's divider reaches at
