@@ -138,6 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"configure UART1"}, {"expect control baudRate 0.5"}, {"expect control baudRateUnits kbps"},
                   {"press OK"}},
                  {"Error: Baud Rate: \"abc\" cannot be used.\nEnter a number of at least 1."}},
+        // A source that is not primary puts its own frequency, in its own
+        // unit, into the frequency field: taken without a word.
+        WorkCase{"oscillator_source_names_its_frequency",
+                 "sxTEQ41F7250",
+                 {{"configure Oscillator"}, {"check showAdvanced on"},
+                  {"choose clockSource \"Internal Low Power RC (512 kHz)\""}, {"press OK"}, {"configure Oscillator"},
+                  {"expect control clockFreq 512"}, {"expect control fcy 0.1280"}, {"press OK"}},
+                 {}},
         // The period the installer starts with is the one a reset restores.
         WorkCase{"pwm_placed_again_keeps_its_period",
                  "sxTEQ41F7250",
