@@ -247,8 +247,8 @@ void TPXForm::Rebuild() {
     // one; then the oscillator itself and the others in stream order. An
     // oscillator never applied holds the clock it counts with, whatever an
     // older save recorded for it.
-    if (FeatureInstance* oscillator = repository->FindFeatureInstance(kOscillatorInstanceName))
-      HoldUnusedClockTexts(*oscillator);
+    FeatureInstance* oscillatorInstance = repository ? repository->FindFeatureInstance(kOscillatorInstanceName) : nullptr;
+    if (oscillatorInstance) HoldUnusedClockTexts(*oscillatorInstance);
     EstablishClockFromOscillator(repository);
     auto reapply = [this, &restored](bool oscillator) {
       for (auto& [instance, node] : restored)
