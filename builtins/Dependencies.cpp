@@ -25,8 +25,10 @@ AnsiString SiblingText(const UserControl* setting, const char* name) {
 
 std::uint32_t CalcClockGeneratorCSM::GetValue(UserControl* setting) {
   double rate = 0.0;
-  if (UserControl* clockRate = pxcalc::FindSibling(setting, "clockRate")) {
-    AnsiString text = pxcalc::EditText(clockRate);
+  AnsiString text;
+  UserControl* clockRate = pxcalc::FindSibling(setting, "clockRate");
+  if (clockRate) {
+    text = pxcalc::EditText(clockRate);
     if (auto* control = dynamic_cast<TEdit*>(clockRate->GetControl())) text = control->Text;
     if (auto v = pxcalc::ParseFloat(text)) rate = *v * 1000.0;
     else pxcalc::Message("Can't convert " + text + " to a number.", "Error");
@@ -35,7 +37,16 @@ std::uint32_t CalcClockGeneratorCSM::GetValue(UserControl* setting) {
   }
   const double x = 0.000001 * GetTcy() * rate * 2.0;
   if (x == 0.0) return 0;
-  return pxcalc::SaturateU32(pxcalc::TruncCount(1.0 / x - 1.0));
+  const double quotient = pxcalc::SnapCount(1.0 / x - 1.0);
+  // A rate above the fastest the generator gives (the clock was lowered
+  // after it was typed) leaves the divider at 0: said with the rates the
+  // edit accepts at this clock. A divider too large for its field is said
+  // by the claim.
+  if (quotient < 0.0) {
+    if (auto* edit = dynamic_cast<UserControlEdit*>(clockRate))
+      if (const std::optional<AnsiString> refusal = edit->Refusal(text)) pxcalc::Message(*refusal, "Error");
+  }
+  return pxcalc::SaturateU32(pxcalc::TruncCount(quotient));
 }
 
 bool CalcCANDependancy::Apply(UserControl* setting) {

@@ -254,6 +254,18 @@ TEST_P(BundledDevices, AnOscillatorNeverAppliedHoldsTheClockInEffect) {
   EXPECT_TRUE(sink.Messages().empty());
 }
 
+// A fresh repository of the bundled device with the built-ins installed;
+// null when the device does not load.
+Repository* LoadWithBuiltIns(const char* device) {
+  DeleteRepository();
+  Repository* repository = GetOrCreateRepository();
+  TXMLContainer container;
+  if (!container.LoadDevice(repository, device)) return nullptr;
+  container.Close();
+  InstallBuiltIns();
+  return repository;
+}
+
 // A typed number the calculator would clamp, wrap or turn into nothing is
 // refused with what the field takes, as the dialog's write-back does it: the
 // setting keeps its last usable text and the register its value.
@@ -261,12 +273,8 @@ TEST(InstallBuiltIns, NumbersACalculatorCannotUseAreRefusedWithTheirRange) {
   BundledInstallFolder install;
   RecordingMessageSink sink;
   ScopedFcy clock(5.0);  // the first load's clock
-  DeleteRepository();
-  Repository* repository = GetOrCreateRepository();
-  TXMLContainer container;
-  ASSERT_TRUE(container.LoadDevice(repository, "sxTEQ41F7250"));
-  container.Close();
-  InstallBuiltIns();
+  Repository* repository = LoadWithBuiltIns("sxTEQ41F7250");
+  ASSERT_NE(repository, nullptr);
   ASSERT_TRUE(SetFcy(5.0));
   Select(repository->FindFeatureInstance("DCI"), "clockSource", "internal");
   const char kDuty[] = "from 0 to 200";
@@ -323,6 +331,56 @@ TEST(InstallBuiltIns, NumbersACalculatorCannotUseAreRefusedWithTheirRange) {
     }
   }
   for (const MessageRecord& m : sink.Messages()) ADD_FAILURE() << m.caption << ": " << m.text;
+  DeleteRepository();
+}
+
+// A DCI rate typed at one clock and left as it is while the clock changes:
+// a rate above the fastest the generator gives at the new clock (divider 0)
+// is said with the rates the edit takes there, and a divider too large for
+// its field by the claim's warning; both write what the field can hold.
+TEST(InstallBuiltIns, ADciRateAClockChangePutsOutOfReachIsSaid) {
+  BundledInstallFolder install;
+  RecordingMessageSink sink;
+  ScopedFcy clock(5.0);
+  Repository* repository = LoadWithBuiltIns("sxTEQ41F7250");
+  ASSERT_NE(repository, nullptr);
+  FeatureInstance* dci = repository->FindFeatureInstance("DCI");
+  ASSERT_NE(dci, nullptr);
+  Select(dci, "clockSource", "internal");
+  const struct {
+    double fcy;        // MHz, set after the rate was typed
+    const char* rate;  // kHz
+    std::uint32_t value;
+    const char* message;  // empty: none
+  } cases[] = {
+      // trunc(1 / (0.002 x Tcy x rate) - 1)
+      {5.0, "2500", 0, ""},
+      {4.0, "2000", 0, ""},
+      {4.0, "2500", 0, "Error: Clock Rate: \"2500\" cannot be used.\nEnter a number above 0.48816207 up to 2000."},
+      // the secondary oscillator: Fcy 32.768 kHz / 4, Tcy 122.0703125 usec
+      {0.008192, "10", 0,
+       "Error: Clock Rate: \"10\" cannot be used.\nEnter a number above 0.000999756 up to 4.096."},
+      // 40 MHz with the PLL x16: divider 7999, of which the field keeps 0xF3F
+      {160.0, "10", 0xF3F,
+       "Warning: Value 7999 does not fit in register field 'i1_BCG' claimed in control clockSource.\n"
+       "Only the bits of the field are set."},
+      {160.0, "20", 3999, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.rate) + " kHz at Fcy " + std::to_string(c.fcy));
+    ASSERT_TRUE(SetFcy(5.0));
+    UserControlEdit* edit = EditOf(dci, "clockRate");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_FALSE(edit->Refusal(c.rate).has_value());
+    edit->SetText(c.rate);
+    ASSERT_TRUE(SetFcy(c.fcy));
+    sink.Clear();
+    dci->Apply();
+    EXPECT_EQ(FieldValue("i1_BCG"), c.value);
+    std::vector<std::string> messages;
+    for (const MessageRecord& m : sink.Messages()) messages.push_back(m.caption + ": " + m.text);
+    EXPECT_EQ(messages, *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+  }
   DeleteRepository();
 }
 

@@ -122,6 +122,18 @@ bool OscillatorClockTexts(const FeatureInstance& oscillator, ClockTexts& texts) 
   return true;
 }
 
+void HoldUnusedClockTexts(FeatureInstance& oscillator) {
+  ClockTexts texts;
+  if (oscillator.IsInUse() || !OscillatorClockTexts(oscillator, texts)) return;
+  const FcyResult clock = ComputeFcy(texts);
+  if (!clock.ok) return;
+  auto hold = [&oscillator](const char* name, const AnsiString& text) {
+    if (auto* edit = dynamic_cast<UserControlEdit*>(oscillator.FindUserControl(name))) edit->SetText(text);
+  };
+  hold("clockFreq", texts.clockFreq);
+  hold("fcy", FcyText(clock));
+}
+
 bool EstablishClockFromOscillator(Repository* repository) {
   FeatureInstance* oscillator = repository ? repository->FindFeatureInstance(kOscillatorInstance) : nullptr;
   ClockTexts texts;

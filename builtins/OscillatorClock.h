@@ -65,6 +65,12 @@ AnsiString FcyText(const FcyResult& clock);
 // never applied being kUnusedClockFrequency; false when it lacks the clock
 // source or the clock frequency.
 bool OscillatorClockTexts(const FeatureInstance& oscillator, ClockTexts& texts);
+// An oscillator never applied counts with kUnusedClockFrequency and the Fcy
+// its settings give with it: its settings are made to hold those texts, as
+// a fresh device's do, so that a configuration saved before they did
+// reports, saves and builds code for one clock. An oscillator applied, or
+// one whose texts give no usable clock, keeps its texts.
+void HoldUnusedClockTexts(FeatureInstance& oscillator);
 // Sets Fcy from the Repository's oscillator instance when its settings give
 // a usable clock; quietly keeps the clock otherwise.
 bool EstablishClockFromOscillator(Repository* repository);

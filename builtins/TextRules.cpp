@@ -1,5 +1,6 @@
 #include "builtins/TextRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -35,6 +36,10 @@ std::optional<AnsiString> BaudRateRule::Refusal(const UserControlEdit& setting, 
   return UnusableNumberMessage("Baud Rate", text, range);
 }
 
+UserControl* BaudRateRule::JudgedIn(const UserControlEdit& setting) const {
+  return pxcalc::FindSibling(&setting, "baudRateUnits");
+}
+
 // A saved rate is read as a number that is not negative: the least rate its
 // unit and the clock allow are the calculation's, and "0" is what a
 // configuration saved before the rates had defaults holds for an untouched
@@ -43,7 +48,37 @@ bool BaudRateRule::Readable(const AnsiString& text) const {
   return ParseAcceptedNumber(text, {0.0, HUGE_VAL}).has_value();
 }
 
+ClockFrequencyRule::ClockFrequencyRule(std::vector<AnsiString> sourceFrequencies)
+    : sourceFrequencies_(std::move(sourceFrequencies)) {}
+
+std::optional<AnsiString> ClockFrequencyRule::Refusal(const UserControlEdit&, const AnsiString& text) const {
+  if (Readable(text)) return std::nullopt;
+  return UnusableNumberMessage(kClockFrequencyField, text, {0.0, kMaxClockFrequency});
+}
+
+bool ClockFrequencyRule::Readable(const AnsiString& text) const {
+  return ParseAcceptedNumber(text, {0.0, kMaxClockFrequency}) ||
+         std::find(sourceFrequencies_.begin(), sourceFrequencies_.end(), text) != sourceFrequencies_.end();
+}
+
 namespace {
+
+// The frequencies the oscillator's sources that are not primary name, as
+// they put them into the frequency field.
+std::vector<AnsiString> SourceFrequencies(Feature* oscillator) {
+  std::vector<AnsiString> frequencies;
+  auto* sources = oscillator ? dynamic_cast<UserControlEnumeration*>(oscillator->FindUserControl("clockSource"))
+                             : nullptr;
+  if (!sources) return frequencies;
+  for (const UserAction* source : sources->GetOptions()) {
+    if (IsPrimarySource(source->GetText())) continue;
+    AnsiString number;
+    double unit = kMHzFactor;
+    ParseFrequencyText(source->GetText(), number, unit);
+    frequencies.push_back(number);
+  }
+  return frequencies;
+}
 
 // The largest value of the loaded device's bit field; the fallback when the
 // device has no such field.
@@ -127,7 +162,8 @@ void InstallTextRules() {
 
   // The oscillator's dialog keeps its frequency within the field's range
   // and refuses what gives no clock itself; it shows Fcy as a number.
-  SetRule(feature("Oscillator"), "clockFreq", Number(kClockFrequencyField, {0.0, kMaxClockFrequency}));
+  SetRule(feature("Oscillator"), "clockFreq",
+          std::make_shared<ClockFrequencyRule>(SourceFrequencies(feature("Oscillator"))));
   SetRule(feature("Oscillator"), "fcy", Number("Fcy (MHz)", kNotNegative));
   for (const char* name : {"UART", "USART", "I2C"})
     SetRule(feature(name), "baudRate", std::make_shared<BaudRateRule>());

@@ -6,6 +6,7 @@
 // a saved text loads only when it could have been typed.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "builtins/NumberInput.h"
 #include "model/UserControl.h"
@@ -30,6 +31,21 @@ class BaudRateRule : public TextRule {
  public:
   std::optional<AnsiString> Refusal(const UserControlEdit& setting, const AnsiString& text) const override;
   bool Readable(const AnsiString& text) const override;
+  // The unit: a rate left as it was is judged again when the unit changes.
+  UserControl* JudgedIn(const UserControlEdit& setting) const override;
+};
+
+// The oscillator's frequency: typed in MHz from 0 to the field's largest,
+// or the frequency a source that is not primary names in its own unit (the
+// "512" of a 512 kHz source), which the source puts into the field.
+class ClockFrequencyRule : public TextRule {
+ public:
+  explicit ClockFrequencyRule(std::vector<AnsiString> sourceFrequencies);
+  std::optional<AnsiString> Refusal(const UserControlEdit& setting, const AnsiString& text) const override;
+  bool Readable(const AnsiString& text) const override;
+
+ private:
+  std::vector<AnsiString> sourceFrequencies_;
 };
 
 // A DCI bit-clock rate in kHz that the clock generator's divider reaches at

@@ -40,6 +40,14 @@ TEST(TextRules, NumbersInARange) {
         {{"0", true, true}, {"1023", true, true}, {"1024", false, false}, {"1.5", false, false}, {"-1", false, false}});
 }
 
+// A typed frequency is in MHz up to the field's largest; a source that is
+// not primary names its own, in its own unit.
+TEST(TextRules, ClockFrequenciesTypedOrNamedByTheirSource) {
+  Check(ClockFrequencyRule({"7.37", "512", "32.768"}),
+        {{"20.0", true, true}, {"40", true, true}, {"0", true, true}, {"512", true, true}, {"7.37", true, true},
+         {"41", false, false}, {"512.0", false, false}, {"-1", false, false}, {"\xC8.3728", false, false}});
+}
+
 // A baud rate is at least 1 bps in the unit of its instance, the unit its
 // list shows when it is bound: the calculator counts whole bits per second.
 TEST(TextRules, BaudRatesOfAtLeastOneBitPerSecond) {

@@ -114,7 +114,7 @@ void TClockCfgForm::ApplyBtnClick(TObject*) {
   const FcyResult clock = ControlsClock();
   if (!clock.ok) {
     showWarningBox(clock.why + "\nThe instruction clock stays at " + Format("%g", GetFcy()) + " MHz.", "Warning");
-    if (!Instance()->IsInUse()) HoldUnusedClockTexts();
+    HoldUnusedClockTexts(*Instance());
   }
   const auto clockSettings = ClockSettingNames();
   WriteBackApply([this, &clock] { if (clock.ok) UpdateFcy(clock); },
@@ -122,19 +122,6 @@ void TClockCfgForm::ApplyBtnClick(TObject*) {
                    return clock.ok || std::find(clockSettings.begin(), clockSettings.end(), setting.GetName()) ==
                                           clockSettings.end();
                  });
-}
-
-void TClockCfgForm::HoldUnusedClockTexts() {
-  // An oscillator never applied counts with the frequency it shows, which
-  // its setting does not hold yet; once applied, the setting is what counts.
-  ClockTexts texts;
-  if (!OscillatorClockTexts(*Instance(), texts)) return;
-  const FcyResult clock = ComputeFcy(texts);
-  auto hold = [this](const char* name, const AnsiString& text) {
-    if (auto* edit = dynamic_cast<UserControlEdit*>(Instance()->FindUserControl(name))) edit->SetText(text);
-  };
-  hold("clockFreq", texts.clockFreq);
-  if (clock.ok) hold("fcy", FcyText(clock));
 }
 
 void TClockCfgForm::UpdateFcy(const FcyResult& clock) {

@@ -34,9 +34,6 @@ class TClockCfgForm : public TConfigDialog {
  private:
   // The clock the controls give.
   FcyResult ControlsClock() const;
-  // Writes the clock texts an oscillator never applied counts with into
-  // its settings, so that they hold the clock in effect once it is applied.
-  void HoldUnusedClockTexts();
   // Shows the clock in the fcy field and its setting, and stores it.
   void UpdateFcy(const FcyResult& clock);
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "builtins/InstructionClock.h"
+#include "builtins/TextRules.h"
 #include "dialogs/DialogFactory.h"
 #include "dialogs/DialogTestSupport.h"
 #include "testsupport/ModelFixture.h"
@@ -26,6 +27,7 @@ class OscillatorDialog : public ::testing::Test, public DialogFixture<TClockCfgF
     fx.AddChoice(osc, "primaryMode", 1, {{"xt", "XT"}, {"xtpll8", "XT w/PLL x8"}});
     fx.AddChoice(osc, "useClockDivider", 1, {{"d1", "divide by 1"}, {"d4", "divide by 4"}, {"d0", "divide by 0"}});
     for (const char* name : {"enableFailsafe", "aux32Khz", "clockSwitching"}) fx.AddCheck(osc, name, {});
+    InstallTextRules();
     instance = fx.AddInstance(osc, "");
     node.name = "Oscillator";
     dialog.reset(dynamic_cast<TClockCfgForm*>(CreateConfigDialog("TClockCfgForm", nullptr, &node, "")));
@@ -119,6 +121,9 @@ TEST_F(OscillatorDialog, ApplySetsTheInstructionClockAndShowsIt) {
       Click(d, "ApplyBtn");
       EXPECT_EQ(d.clockFreq->Text, c.freqShown) << c.source;
     });
+    // The setting holds the frequency shown, a source's own one too.
+    EXPECT_EQ(dynamic_cast<UserControlEdit*>(instance->FindUserControl("clockFreq"))->GetText(), c.freqShown)
+        << c.source;
     EXPECT_DOUBLE_EQ(GetFcy(), c.fcy) << c.source;
     EXPECT_EQ(dialog->fcy->Text, c.shown) << c.source;
     // The peripherals whose register values follow the clock are applied again.

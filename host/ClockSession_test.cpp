@@ -8,6 +8,8 @@
 
 #include "host/Commands.h"
 #include "host/Session.h"
+#include "testsupport/FileText.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -113,6 +115,40 @@ INSTANTIATE_TEST_SUITE_P(
                   "29.49", 1},
         ClockCase{"text_refused", "set clockFreq abc\npress OK\n", "5.00", 1},
         ClockCase{"too_small_refused", "set clockFreq 1e-300\npress OK\n", "5.00", 1}));
+
+// The bytes of a saved text as the stream holds them: its length, then it.
+std::string Saved(const std::string& text) {
+  std::string bytes(4, '\0');
+  bytes[0] = static_cast<char>(text.size());
+  return bytes + text;
+}
+
+// A configuration saved before an oscillator never applied held its clock
+// texts (the document's "0" for both): restored, the setup report, a new
+// save and the code all state the clock it counts with, 20 MHz.
+TEST(OlderSave, OfAnOscillatorNeverAppliedStatesTheClockInEffect) {
+  const Played saving =
+      Play("tick\ndrag UART1\nconfigure UART1\nset baudRate 9600\npress OK\n" + Look("5.00") + "save\n");
+  ASSERT_TRUE(saving.ok) << saving.output;
+  std::string bytes(saving.project.begin(), saving.project.end());
+  for (const auto& [setting, text] : {std::pair{"clockFreq", "20.0"}, std::pair{"fcy", "5.00"}}) {
+    const std::string now = Saved(setting) + Saved(text);
+    const auto at = bytes.find(now);
+    ASSERT_NE(at, std::string::npos) << setting;
+    bytes.replace(at, now.size(), Saved(setting) + Saved("0"));
+  }
+  TempFolder folder("older_save");
+  const std::string report = folder.File("setup.txt");
+  const Played restoring = Play("load\ntick\nmenu-run \"S&etup Report\"\nreport-save " + report +
+                                    "\npress Close\n" + Look("5.00") + "save\n",
+                                std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(restoring.ok) << restoring.output;
+  EXPECT_NE(ReadWholeFile(report).find("    Hardware Clock Frequency (MHz)::  20.0\n    Fcy (MHz)::  5.00\n"),
+            std::string::npos)
+      << ReadWholeFile(report);
+  EXPECT_EQ(Code(restoring.output), Code(saving.output));
+  EXPECT_EQ(restoring.project, saving.project);
+}
 
 // The first clock, before any oscillator Apply, is the oscillator's: on the
 // 8-bit device 115200 baud is 9.58 % off at 20 MHz / 4.

@@ -123,6 +123,29 @@ INSTANTIATE_TEST_SUITE_P(
                  "sxTEQ41F7250",
                  {{"drag I2C"}, {"configure I2C"}, {"set baudRate 0.0005"}, {"press OK"}},
                  {"Error: Baud Rate: \"0.0005\" cannot be used.\nEnter a number of at least 0.001."}},
+        // A rate left as it was is judged in the unit chosen with it; a
+        // refusal keeps the unit too, so the divisor stays the one shown.
+        WorkCase{"baud_left_alone_while_the_unit_changes",
+                 "sxTEQ41F7250",
+                 {{"drag UART1"}, {"configure UART1"}, {"choose baudRateUnits kbps"}, {"set baudRate 0.5"},
+                  {"press Apply"}, {"choose baudRateUnits bps"}, {"press Apply"},
+                  {"expect control baudRate 0.5"}, {"expect control baudRateUnits kbps"}, {"press OK"}},
+                 {"Error: Baud Rate: \"0.5\" cannot be used.\nEnter a number of at least 1."}},
+        WorkCase{"baud_refused_while_the_unit_changes",
+                 "sxTEQ41F7250",
+                 {{"drag UART1"}, {"configure UART1"}, {"choose baudRateUnits kbps"}, {"set baudRate 0.5"},
+                  {"press Apply"}, {"set baudRate abc"}, {"choose baudRateUnits bps"}, {"press OK"},
+                  {"configure UART1"}, {"expect control baudRate 0.5"}, {"expect control baudRateUnits kbps"},
+                  {"press OK"}},
+                 {"Error: Baud Rate: \"abc\" cannot be used.\nEnter a number of at least 1."}},
+        // A source that is not primary puts its own frequency, in its own
+        // unit, into the frequency field: taken without a word.
+        WorkCase{"oscillator_source_names_its_frequency",
+                 "sxTEQ41F7250",
+                 {{"configure Oscillator"}, {"check showAdvanced on"},
+                  {"choose clockSource \"Internal Low Power RC (512 kHz)\""}, {"press OK"}, {"configure Oscillator"},
+                  {"expect control clockFreq 512"}, {"expect control fcy 0.1280"}, {"press OK"}},
+                 {}},
         // The period the installer starts with is the one a reset restores.
         WorkCase{"pwm_placed_again_keeps_its_period",
                  "sxTEQ41F7250",

@@ -61,6 +61,15 @@ int DisplayTextIndex(const UserControlEnumeration* choice, const AnsiString& tex
   return -1;
 }
 
+// Whether the bound combo box of a list setting shows another value than
+// the setting holds (the user chose one that Apply has not written yet).
+bool ShownChoiceDiffers(const UserControl* setting) {
+  auto* combo = dynamic_cast<const TComboBox*>(setting->GetControl());
+  auto* choice = dynamic_cast<const UserControlEnumeration*>(setting);
+  return combo && choice && setting->IsEnabled() && combo->ItemIndex() >= 0 &&
+         combo->ItemIndex() != choice->GetSelectedIndex();
+}
+
 }  // namespace
 
 PlacedPeripheralHost* SetPlacedPeripheralHost(PlacedPeripheralHost* host) {
@@ -185,11 +194,16 @@ void updateValueFromControl(UserControl* setting) {
         if (auto* text = dynamic_cast<UserControlEdit*>(setting)) {
           // A changed text that the setting's calculator or register field
           // cannot use is refused: the setting keeps its last usable text,
-          // which the edit shows again.
-          if (edit->Text == text->GetText()) break;
+          // which the edit shows again. A text judged in another setting's
+          // value (a rate in its unit) is judged again when the dialog is
+          // about to change that value, and a refusal keeps that value too.
+          UserControl* judgedIn = text->JudgedIn();
+          const bool inChanging = judgedIn && ShownChoiceDiffers(judgedIn);
+          if (edit->Text == text->GetText() && !inChanging) break;
           if (const std::optional<AnsiString> refusal = text->Refusal(edit->Text)) {
             showPlainBox(*refusal, "Error");
             setControlFromValue(edit, text);
+            if (inChanging) refreshBoundControl(judgedIn);
           } else {
             text->SetText(edit->Text);
           }

@@ -218,6 +218,11 @@ std::optional<AnsiString> UserControlEdit::Refusal(const AnsiString& text) const
   return rule ? rule->Refusal(*this, text) : std::nullopt;
 }
 
+UserControl* UserControlEdit::JudgedIn() const {
+  const TextRule* rule = action_ ? action_->GetTextRule() : nullptr;
+  return rule ? rule->JudgedIn(*this) : nullptr;
+}
+
 HRESULT UserControlEdit::Save(Stream& stream) { return WriteString(stream, text_); }
 
 void UserControlEdit::SetText(const AnsiString& text) {

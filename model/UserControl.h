@@ -37,6 +37,10 @@ class TextRule {
   // the field's bits); limits that the clock or other settings decide are
   // left to the calculation.
   virtual bool Readable(const AnsiString& text) const = 0;
+  // The setting whose value the rule judges a text in (the baud rate's
+  // unit), none when it judges the text alone: a change of that value asks
+  // for the unchanged text to be judged again.
+  virtual UserControl* JudgedIn(const UserControlEdit&) const { return nullptr; }
 };
 
 // One value of a setting with the constraints it applies. The constraints
@@ -244,6 +248,9 @@ class UserControlEdit : public UserControl {
   // The message for a typed text that the calculator or register field
   // reading this setting cannot use; none when it can (or no rule is set).
   std::optional<AnsiString> Refusal(const AnsiString& text) const;
+  // The setting whose value the rule judges this setting's text in; none
+  // when no rule is set or it judges the text alone.
+  UserControl* JudgedIn() const;
   const AnsiString& GetText() const { return text_; }
   const AnsiString& GetDefaultText() const { return defaultText_; }
   UserAction* GetAction() const { return action_; }

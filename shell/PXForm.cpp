@@ -244,7 +244,11 @@ void TPXForm::Rebuild() {
     }
     DropRestoreList();
     // The clock first, so that no register value is computed from a stale
-    // one; then the oscillator itself and the others in stream order.
+    // one; then the oscillator itself and the others in stream order. An
+    // oscillator never applied holds the clock it counts with, whatever an
+    // older save recorded for it.
+    FeatureInstance* oscillatorInstance = repository ? repository->FindFeatureInstance(kOscillatorInstanceName) : nullptr;
+    if (oscillatorInstance) HoldUnusedClockTexts(*oscillatorInstance);
     EstablishClockFromOscillator(repository);
     auto reapply = [this, &restored](bool oscillator) {
       for (auto& [instance, node] : restored)

@@ -6,6 +6,7 @@
 
 #include "builtins/DerivedReport.h"
 #include "builtins/InstructionClock.h"
+#include "loader/DeviceReport.h"
 #include "shell/ControlTestFixture.h"
 #include "testsupport/BundledInstall.h"
 #include "shell/Pxmenus.h"
@@ -453,9 +454,10 @@ TEST_F(ControlTest, DiagnosticsDeriveAtTheClockOfTheFirstLoad) {
     Tick();
     ASSERT_TRUE(Form().HasDevice());
     EXPECT_EQ(GetFcy(), checkedFcy);
-    const std::string loaded = RenderDerivedReport(*GetRepository());
-    ASSERT_GE(checked.size(), loaded.size());
-    EXPECT_EQ(checked.substr(checked.size() - loaded.size()), loaded);
+    // The settings as the load leaves them, then what the calculators derive.
+    std::string loaded = RenderDeviceReport(*GetRepository(), {});
+    loaded += RenderDerivedReport(*GetRepository());
+    EXPECT_EQ(checked, loaded);
   }
   // The values at the first load's 5 MHz, not at 1 MHz (49, 1000.00, 125.00).
   ASSERT_TRUE(SetFcy(1.0));
