@@ -406,6 +406,58 @@ TEST_F(PersistenceTest, AnOscillatorWithoutAFrequencyKeepsTheClockQuietly) {
   SetFcy(1.0);
 }
 
+// A configuration saved before the rates and the oscillator had defaults
+// holds "0" for every rate left untouched and for the clock and Fcy of an
+// oscillator never applied. It loads, and what it held comes back as it was.
+TEST_F(PersistenceTest, AConfigurationSavedBeforeTheDefaultsLoadsAsItWas) {
+  const struct {
+    const char* device;
+    std::vector<const char*> placed;  // UART group, I2C group, DCI group
+  } cases[] = {
+      {kDspDevice, {"UART1", "I2C", "DCI"}},
+      {"TEQ27F452", {"USART1", "I2C"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    ide.device.SetName(c.device);
+    CreateAndStart();
+    Tick();
+    ASSERT_TRUE(Form().HasDevice());
+    for (const char* name : c.placed) {
+      const std::string entry = name;
+      const int group = entry == "I2C" ? 10 : entry == "DCI" ? 13 : kUartGroup;
+      ASSERT_TRUE(Drop(group, entry)) << name;
+      ASSERT_TRUE(Configure(Node(entry)->icon)) << name;
+      ASSERT_TRUE(GetRepository()->FindFeatureInstance(name)->IsInUse()) << name;
+    }
+    Strings s = Parse(SaveBytes());
+    std::size_t zeros = 0;
+    for (std::size_t i = 5; i + 1 < s.texts.size(); ++i)
+      for (const char* setting : {"baudRate", "clockRate", "clockFreq", "fcy"})
+        if (s.texts[i] == setting && s.texts[i + 1] != "0") {
+          s.texts[++i] = "0";
+          ++zeros;
+        }
+    EXPECT_EQ(zeros, c.placed.size() + 2) << "each rate, the clock and Fcy held a default";
+    MemoryStream old;
+    std::vector<std::uint8_t> framework = SaveBytes();
+    old.Write(framework.data(), static_cast<std::uint32_t>(s.pluginStart), nullptr);
+    for (const std::string& text : s.texts) WriteString(old, text);
+
+    messages.Clear();
+    ASSERT_EQ(Restore(old.Data()), S_OK);
+    ASSERT_EQ(Form().requestCode, Request::Rebuild);
+    Tick();
+    for (const MessageRecord& m : messages.Messages()) ADD_FAILURE() << m.caption << ": " << m.text;
+    for (const char* name : c.placed) {
+      FeatureInstance* instance = GetRepository()->FindFeatureInstance(name);
+      EXPECT_TRUE(instance->IsAttached() && instance->IsInUse()) << name;
+    }
+    EXPECT_EQ(SaveBytes(), old.Data()) << "what the earlier save held";
+    control->Stop();
+  }
+}
+
 }  // namespace
 
 namespace {
