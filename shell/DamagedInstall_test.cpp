@@ -4,6 +4,8 @@
 // has a message of its own, that message is the one said.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "shell/ControlTestFixture.h"
 #include "testsupport/DiskFixture.h"
 #include "testsupport/FileText.h"
@@ -57,9 +59,10 @@ TEST_F(ControlTest, TheCheckSaysEveryDamageOfTheInstallAndFails) {
   struct Case {
     const char* what;
     std::string file;
-    const char* find;         // none: the file is removed, or written with the replacement
+    const char* find;         // none: the file is removed, written with the replacement, or cut
     const char* replacement;
     const char* said;
+    std::uintmax_t cut = 0;  // bytes cut off the end of the file
   };
   const std::string pins = "XML/sxTEQ41F TQFP44 PinsDefinitions.xml";
   const std::string registers = std::string("XML/") + kDevice + "Regs.xml";
@@ -98,6 +101,7 @@ TEST_F(ControlTest, TheCheckSaysEveryDamageOfTheInstallAndFails) {
       {"a chip picture that is no picture", "Images/8-Pin TQFP.bmp", nullptr, "BM not a bitmap",
        "8-Pin TQFP.bmp'."},
       {"a built-in's icon missing", "Images/Interrupts.bmp", nullptr, nullptr, "Images\\Interrupts.bmp'."},
+      {"a chip picture cut short", "Images/8-Pin TQFP.bmp", nullptr, nullptr, "8-Pin TQFP.bmp'.", 1000},
   };
   Create();
   for (const Case& c : cases) {
@@ -108,6 +112,9 @@ TEST_F(ControlTest, TheCheckSaysEveryDamageOfTheInstallAndFails) {
       ASSERT_TRUE(disk.Replace(c.file, c.find, c.replacement));
     } else if (c.replacement) {
       disk.Write(c.file, c.replacement);
+    } else if (c.cut) {
+      const std::string path = disk.HostDataFolder() + c.file;
+      std::filesystem::resize_file(path, std::filesystem::file_size(path) - c.cut);
     } else {
       disk.Remove(c.file);
     }
