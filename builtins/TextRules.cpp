@@ -40,13 +40,19 @@ UserControl* BaudRateRule::JudgedIn(const UserControlEdit& setting) const {
   return pxcalc::FindSibling(&setting, "baudRateUnits");
 }
 
-// A saved rate is read as a number that is not negative: the least rate its
-// unit and the clock allow are the calculation's, and "0" is what a
-// configuration saved before the rates had defaults holds for an untouched
-// rate.
-bool BaudRateRule::Readable(const AnsiString& text) const {
-  return ParseAcceptedNumber(text, {0.0, HUGE_VAL}).has_value();
+namespace {
+
+// A saved rate is read as a number above 0, the least rate its unit and the
+// clock allow being the calculation's, or as the "0" that a configuration
+// saved before the rates had defaults holds for an untouched rate; a zero
+// written any other way ("-00", " 00") is no text either kind of save writes.
+bool ReadableRate(const AnsiString& text) {
+  return text == "0" || ParseAcceptedNumber(text, {0.0, HUGE_VAL, true}).has_value();
 }
+
+}  // namespace
+
+bool BaudRateRule::Readable(const AnsiString& text) const { return ReadableRate(text); }
 
 ClockFrequencyRule::ClockFrequencyRule(std::vector<AnsiString> sourceFrequencies)
     : sourceFrequencies_(std::move(sourceFrequencies)) {}
@@ -103,9 +109,7 @@ std::optional<AnsiString> DciClockRateRule::Refusal(const UserControlEdit&, cons
   return UnusableNumberMessage("Clock Rate", text, {500.0 / (tcy * (most + 2.0)), 500.0 / tcy, true});
 }
 
-bool DciClockRateRule::Readable(const AnsiString& text) const {
-  return ParseAcceptedNumber(text, {0.0, HUGE_VAL}).has_value();
-}
+bool DciClockRateRule::Readable(const AnsiString& text) const { return ReadableRate(text); }
 
 HexRule::HexRule(AnsiString field, std::uint32_t bits, bool prefixAllowed)
     : field_(std::move(field)), bits_(bits), prefixAllowed_(prefixAllowed) {}

@@ -89,6 +89,18 @@ TEST(TextRules, BaudRatesOfAtLeastOneBitPerSecond) {
   }
 }
 
+// A saved rate reads as a rate above 0 or as the "0" of an untouched rate
+// saved before the rates had defaults; a zero written any other way is
+// damage.
+TEST(TextRules, SavedRatesAreAboveZeroOrTheUntouchedZero) {
+  const BaudRateRule baud;
+  const DciClockRateRule dci;
+  const std::pair<const char*, bool> cases[] = {{"0", true},    {"9600", true},  {"0.0005", true}, {"-00", false},
+                                                {" 00", false}, {"0.0", false}, {"-1", false},     {"x", false}};
+  for (const TextRule* rule : {static_cast<const TextRule*>(&baud), static_cast<const TextRule*>(&dci)})
+    for (const auto& [text, readable] : cases) EXPECT_EQ(rule->Readable(text), readable) << text;
+}
+
 TEST(TextRules, HexadecimalDigitsThatFitTheBits) {
   Check(HexRule("Filter 0 SID", 11), {{"", true, true},
                                       {"7FF", true, true},

@@ -4,18 +4,30 @@
 // has a message of its own, that message is the one said.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "shell/ControlTestFixture.h"
 #include "testsupport/DiskFixture.h"
+#include "testsupport/FileText.h"
 
 namespace {
 
 constexpr char kDevice[] = "sxTEQ41F0001";
 const std::string kDeviceFile = std::string("XML/") + kDevice + ".xml";
 
+// The pictures the first load shows: the chip picture of the package (8
+// pins) and the icons of the two built-ins it places.
+const char* const kPictures[][2] = {{"Images/8-Pin TQFP.bmp", "Images/28-Pin SOIC.bmp"},
+                                    {"Images/Oscillator.bmp", "Images/Oscillator.bmp"},
+                                    {"Images/Interrupts.bmp", "Images/Interrupts.bmp"}};
+
 // The small device, whole: every package it lists has its pin definitions,
-// and the fields that the built-in features claim are there.
+// the fields that the built-in features claim are there, and so are the
+// pictures.
 void WriteWholeDevice(DiskFixture& disk) {
   disk.WriteAll(SmallDeviceDocuments(kDevice));
+  for (const auto& [picture, bundled] : kPictures)
+    disk.Write(picture, ReadWholeFile(std::string(PX_SOURCE_DIR) + "/data/install/dlls/" + bundled));
   ASSERT_TRUE(disk.Replace(kDeviceFile, "<package name=\"SOIC28\"/>", ""));
   std::string fields;
   int bit = 0;
@@ -47,9 +59,10 @@ TEST_F(ControlTest, TheCheckSaysEveryDamageOfTheInstallAndFails) {
   struct Case {
     const char* what;
     std::string file;
-    const char* find;         // none: the file is removed
+    const char* find;         // none: the file is removed, written with the replacement, or cut
     const char* replacement;
     const char* said;
+    std::uintmax_t cut = 0;  // bytes cut off the end of the file
   };
   const std::string pins = "XML/sxTEQ41F TQFP44 PinsDefinitions.xml";
   const std::string registers = std::string("XML/") + kDevice + "Regs.xml";
@@ -83,6 +96,12 @@ TEST_F(ControlTest, TheCheckSaysEveryDamageOfTheInstallAndFails) {
        "[File not Found Error] Cannot continue without required feature.Error feature XML file: "},
       {"a feature document that cannot be read", "XML/Uart.xml", "<feature name", "<feature <name",
        "[Error] Error in XML file "},
+      {"the chip picture missing", "Images/8-Pin TQFP.bmp", nullptr, nullptr,
+       "[Error] Cannot open picture file '"},
+      {"a chip picture that is no picture", "Images/8-Pin TQFP.bmp", nullptr, "BM not a bitmap",
+       "8-Pin TQFP.bmp'."},
+      {"a built-in's icon missing", "Images/Interrupts.bmp", nullptr, nullptr, "Images\\Interrupts.bmp'."},
+      {"a chip picture cut short", "Images/8-Pin TQFP.bmp", nullptr, nullptr, "8-Pin TQFP.bmp'.", 1000},
   };
   Create();
   for (const Case& c : cases) {
@@ -91,6 +110,11 @@ TEST_F(ControlTest, TheCheckSaysEveryDamageOfTheInstallAndFails) {
     WriteWholeDevice(disk);
     if (c.find) {
       ASSERT_TRUE(disk.Replace(c.file, c.find, c.replacement));
+    } else if (c.replacement) {
+      disk.Write(c.file, c.replacement);
+    } else if (c.cut) {
+      const std::string path = disk.HostDataFolder() + c.file;
+      std::filesystem::resize_file(path, std::filesystem::file_size(path) - c.cut);
     } else {
       disk.Remove(c.file);
     }

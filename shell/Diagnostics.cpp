@@ -9,6 +9,7 @@
 #include "shell/DeviceLoad.h"
 #include "shell/PXForm.h"
 #include "shell/PXFormImpl.h"
+#include "shell/Workspace.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ HRESULT TPXFormImpl::LoadDeviceReport(LPCOLESTR device, BSTR* report) {
     InstallBuiltInFeatures();
     // The clock the oscillator's settings give, as the first load takes it.
     EstablishClockFromOscillator(repository);
+    // The pictures the first load shows next, said as it says them.
+    form_->Workspace().ReadFirstLoadPictures();
     loaded = true;
   }
   const std::vector<MessageRecord> messages = WithDamage(recorder.Messages(), findings);

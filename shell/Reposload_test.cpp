@@ -406,6 +406,66 @@ TEST_F(PersistenceTest, AnOscillatorWithoutAFrequencyKeepsTheClockQuietly) {
   SetFcy(1.0);
 }
 
+// A configuration saved before the rates and the oscillator had defaults
+// holds "0" for every rate left untouched and for the clock and Fcy of an
+// oscillator never applied. It loads and its rates come back as they were;
+// the oscillator never applied takes the clock in effect again, so that a
+// new save states the clock the code is built for.
+TEST_F(PersistenceTest, AConfigurationSavedBeforeTheDefaultsLoadsAsItWas) {
+  const struct {
+    const char* device;
+    std::vector<const char*> placed;  // UART group, I2C group, DCI group
+  } cases[] = {
+      {kDspDevice, {"UART1", "I2C", "DCI"}},
+      {"TEQ27F452", {"USART1", "I2C"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    ide.device.SetName(c.device);
+    CreateAndStart();
+    Tick();
+    ASSERT_TRUE(Form().HasDevice());
+    for (const char* name : c.placed) {
+      const std::string entry = name;
+      const int group = entry == "I2C" ? 10 : entry == "DCI" ? 13 : kUartGroup;
+      ASSERT_TRUE(Drop(group, entry)) << name;
+      ASSERT_TRUE(Configure(Node(entry)->icon)) << name;
+      ASSERT_TRUE(GetRepository()->FindFeatureInstance(name)->IsInUse()) << name;
+    }
+    Strings s = Parse(SaveBytes());
+    std::vector<std::string> resaved = s.texts;
+    std::size_t zeros = 0;
+    for (std::size_t i = 5; i + 1 < s.texts.size(); ++i)
+      for (const char* setting : {"baudRate", "clockRate", "clockFreq", "fcy"})
+        if (s.texts[i] == setting && s.texts[i + 1] != "0") {
+          s.texts[++i] = "0";
+          if (std::string(setting) == "baudRate" || std::string(setting) == "clockRate") resaved[i] = "0";
+          ++zeros;
+        }
+    EXPECT_EQ(zeros, c.placed.size() + 2) << "each rate, the clock and Fcy held a default";
+    const std::vector<std::uint8_t> framework = SaveBytes();
+    const auto stream = [&](const std::vector<std::string>& texts) {
+      MemoryStream bytes;
+      bytes.Write(framework.data(), static_cast<std::uint32_t>(s.pluginStart), nullptr);
+      for (const std::string& text : texts) WriteString(bytes, text);
+      return bytes.Data();
+    };
+    const std::vector<std::uint8_t> old = stream(s.texts);
+
+    messages.Clear();
+    ASSERT_EQ(Restore(old), S_OK);
+    ASSERT_EQ(Form().requestCode, Request::Rebuild);
+    Tick();
+    for (const MessageRecord& m : messages.Messages()) ADD_FAILURE() << m.caption << ": " << m.text;
+    for (const char* name : c.placed) {
+      FeatureInstance* instance = GetRepository()->FindFeatureInstance(name);
+      EXPECT_TRUE(instance->IsAttached() && instance->IsInUse()) << name;
+    }
+    EXPECT_EQ(SaveBytes(), stream(resaved)) << "the rates as the earlier save held them, the clock in effect";
+    control->Stop();
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -492,6 +552,10 @@ TEST_F(DamagedConfigurationTest, DamagedNamesAndValuesAreRefusedNamingWhatIsWron
       {"baud rate digit turned into a sign", "UART1", "baudRate", "-9200",
        "the setting baudRate of UART1 has no value -9200"},
       {"baud rate empty", "UART1", "baudRate", "", "the setting baudRate of UART1 has no value ."},
+      {"baud rate turned into a zero with a sign", "UART1", "baudRate", "-0000",
+       "the setting baudRate of UART1 has no value -0000"},
+      {"baud rate turned into a zero after a blank", "UART1", "baudRate", " 0000",
+       "the setting baudRate of UART1 has no value  0000"},
       {"choice value with a changed letter", "UART1", "dataBits", "eighd",
        "the setting dataBits of UART1 has no value eighd"},
       {"choice value empty", "UART1", "parity", "", "the setting parity of UART1 has no value ."},

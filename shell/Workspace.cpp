@@ -10,6 +10,7 @@
 #include "platform/files/Paths.h"
 #include "dialogs/DialogFactory.h"
 #include "shell/FormResources.h"
+#include "shell/PlacingTable.h"
 
 namespace {
 
@@ -260,12 +261,34 @@ void PXWorkspace::LoadChipPicture() {
   LoadPicture(SimChipImage->Picture, chip_.picturePath, true);
 }
 
+namespace {
+// The built-ins the first load places, in order: the oscillator, then the
+// interrupts and traps.
+constexpr std::int32_t kFirstLoadBuiltIns[] = {1, 2};
+}  // namespace
+
+AnsiString PXWorkspace::ChipPicturePath(const PackageInfo& package) const {
+  return host_.DataFolder() + package.chipPictureFile;
+}
+
+void PXWorkspace::ReadFirstLoadPictures() {
+  Repository* repo = Repo();
+  if (!repo) return;
+  const PackageInfo& pkg = repo->GetDeviceInfo().GetPackageInfo();
+  TBitmap picture;
+  LoadPicture(picture, ChipPicturePath(pkg), true);
+  for (std::int32_t item : kFirstLoadBuiltIns) {
+    const PlacingRow row = ChoosePlacing(kBuiltInGroup, item, BuiltInCaption(item), pkg.deviceName);
+    if (row.matched) LoadPicture(picture, host_.DataFolder() + row.iconFile, true);
+  }
+}
+
 void PXWorkspace::LoadChipView(bool restoring) {
   Repository* repo = Repo();
   if (!repo) return;
   const PackageInfo& pkg = repo->GetDeviceInfo().GetPackageInfo();
   chip_.deviceText = (pkg.deviceName + " " + pkg.selectedPackage).substr(0, 39);
-  chip_.picturePath = host_.DataFolder() + pkg.chipPictureFile;
+  chip_.picturePath = ChipPicturePath(pkg);
   chip_.pinCount = std::max(0, pkg.numberOfPins);
   chip_.pinsTop = pkg.sidePins[0];
   chip_.pinsBottom = pkg.sidePins[1];
@@ -292,10 +315,10 @@ void PXWorkspace::LoadChipView(bool restoring) {
   CreatePinMarkers();
   PaintPinMarkers();
   if (!restoring) {
-    SetDragSelection(kBuiltInGroup, 1);
-    SimChipImageDragDrop(SimChipImage, nullptr, 0, 0);
-    SetDragSelection(kBuiltInGroup, 2);
-    SimChipImageDragDrop(SimChipImage, nullptr, 0, 0);
+    for (std::int32_t item : kFirstLoadBuiltIns) {
+      SetDragSelection(kBuiltInGroup, item);
+      SimChipImageDragDrop(SimChipImage, nullptr, 0, 0);
+    }
   }
 }
 

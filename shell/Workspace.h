@@ -21,6 +21,7 @@
 #include "shell/Palette.h"
 #include "shell/ZoomRoutes.h"
 
+struct PackageInfo;
 class FeatureInstance;
 class FeatureInstances;
 class PinResource;
@@ -130,6 +131,10 @@ class PXWorkspace : private PlacedPeripheralHost, private DialogHost {
 
   // Chip view.
   void LoadChipView(bool restoring);
+  // Reads the pictures that a first load shows, the chip picture of the
+  // loaded package and the icons of the built-ins it places, and says each
+  // one that cannot be read as the first load says it; nothing is shown.
+  void ReadFirstLoadPictures();
   void DrawDeviceName();
   void CreatePinMarkers();
   void CreatePinMarker(std::int32_t position, std::int32_t pin, PinSide side);
@@ -237,6 +242,8 @@ class PXWorkspace : private PlacedPeripheralHost, private DialogHost {
   // stay the same; reports a file that cannot be read when asked.
   bool LoadPicture(TBitmap& picture, const AnsiString& path, bool report);
   void LoadChipPicture();
+  // The data folder + the package's chip picture file name.
+  AnsiString ChipPicturePath(const PackageInfo& package) const;
   // m: the pin number shown in hints (PLCC packages count from pin 7).
   int ShownPinNumber(int n) const;
   int PinOffset() const;

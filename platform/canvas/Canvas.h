@@ -134,8 +134,8 @@ class TBitmap {
     return rgb_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) * 3;
   }
 
-  // Reads a BMP or PNG file; on failure the bitmap is left empty and false
-  // is returned.
+  // Reads a BMP or PNG file; on failure (a file cut short included) the
+  // bitmap is left empty and false is returned.
   bool LoadFromFile(const std::string& path);
   // Reads a BMP or PNG picture held in memory; as LoadFromFile otherwise.
   bool LoadFromMemory(const unsigned char* data, std::size_t size);

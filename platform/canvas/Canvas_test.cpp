@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -191,7 +192,11 @@ TEST(Canvas, ReadsBmpAndRoundTripsPng) {
 TEST(Canvas, MissingOrBrokenFilesLeaveAnEmptyBitmap) {
   const std::string junk = TempPath("canvas_junk.bmp");
   std::ofstream(junk) << "BM not really";
-  for (const std::string& path : {std::string("/nonexistent/x.bmp"), junk}) {
+  // A bitmap file cut short: its last row is missing.
+  const std::string cut = TempPath("canvas_cut.bmp");
+  WriteBmp(cut, 3, 2, {clRed, clLime, clBlue, clBlack, clWhite, clRed});
+  std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 12);
+  for (const std::string& path : {std::string("/nonexistent/x.bmp"), junk, cut}) {
     TBitmap bmp(4, 4);
     EXPECT_FALSE(bmp.LoadFromFile(path)) << path;
     EXPECT_TRUE(bmp.Empty());
@@ -204,6 +209,7 @@ TEST(Canvas, MissingOrBrokenFilesLeaveAnEmptyBitmap) {
   EXPECT_TRUE(fromJunk.Empty());
   EXPECT_FALSE(fromJunk.LoadFromMemory(nullptr, 0));
   std::remove(junk.c_str());
+  std::remove(cut.c_str());
 }
 
 namespace {

@@ -8,8 +8,10 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "platform/canvas/Canvas.h"
+#include "platform/files/FileBytes.h"
 #include "platform/files/ReplaceFile.h"
 #include "platform/files/Paths.h"
 
@@ -39,18 +41,45 @@ bool TakePixels(TBitmap& bitmap, std::uint8_t* pixels, int w, int h) {
   return true;
 }
 
+// The largest picture file read: a chip picture of the largest package is a
+// few megabytes.
+constexpr std::size_t kLargestPictureFile = 256u << 20;
+
+std::uint32_t Little(const unsigned char* p, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = bytes; i-- > 0;) v = (v << 8) | p[i];
+  return v;
+}
+
+// False for an uncompressed bitmap file whose pixel rows end before the
+// rows its header counts: the decoder would fill the missing rows with
+// black rather than fail. Other pictures are left to the decoder.
+bool HoldsItsRows(const unsigned char* data, std::size_t size) {
+  if (size < 30 || data[0] != 'B' || data[1] != 'M') return true;
+  const std::uint64_t offset = Little(data + 10, 4);
+  const bool core = Little(data + 14, 4) == 12;  // the oldest header: 16-bit sizes, no compression
+  const std::int64_t width = core ? Little(data + 18, 2) : static_cast<std::int32_t>(Little(data + 18, 4));
+  std::int64_t height = core ? Little(data + 20, 2) : static_cast<std::int32_t>(Little(data + 22, 4));
+  const std::uint32_t bits = Little(data + (core ? 24 : 28), 2);
+  const std::uint32_t compression = core || size < 34 ? 0 : Little(data + 30, 4);
+  if ((compression != 0 && compression != 3) || width <= 0 || height == 0 || bits == 0) return true;
+  if (height < 0) height = -height;
+  const std::uint64_t row = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
+  return offset + row * static_cast<std::uint64_t>(height) <= size;
+}
+
 }  // namespace
 
 bool TBitmap::LoadFromFile(const std::string& path) {
   Clear();
-  int w = 0, h = 0, channels = 0;
-  std::uint8_t* pixels = stbi_load(ToHostPath(path).c_str(), &w, &h, &channels, 3);
-  return TakePixels(*this, pixels, w, h);
+  std::vector<std::uint8_t> bytes;
+  std::string why;
+  return ReadFileBytes(ToHostPath(path), kLargestPictureFile, bytes, why) && LoadFromMemory(bytes.data(), bytes.size());
 }
 
 bool TBitmap::LoadFromMemory(const unsigned char* data, std::size_t size) {
   Clear();
-  if (!data || size == 0 || size > 0x7fffffff) return false;
+  if (!data || size == 0 || size > 0x7fffffff || !HoldsItsRows(data, size)) return false;
   int w = 0, h = 0, channels = 0;
   std::uint8_t* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 3);
   return TakePixels(*this, pixels, w, h);
