@@ -59,6 +59,11 @@ class LayoutBuilder {
   LayoutBuilder(TForm& form, std::span<const LayoutEntry> table, const LayoutMetrics& metrics)
       : form_(form), table_(table), metrics_(metrics) {
     for (size_t i = 0; i < table.size(); ++i) children_[table[i].parent].push_back(i);
+    // The fields of a dialog that shows a calculated value are as wide as
+    // it, so that they end in one line and their units stand in one column.
+    if (std::any_of(table.begin(), table.end(),
+                    [](const LayoutEntry& e) { return e.kind == LayoutKind::ReadOnlyEdit && e.bind; }))
+      metrics_.fieldWidth = std::max(metrics_.fieldWidth, CalculatedWidth());
   }
 
   void Build() {
