@@ -59,6 +59,11 @@ class LayoutBuilder {
   LayoutBuilder(TForm& form, std::span<const LayoutEntry> table, const LayoutMetrics& metrics)
       : form_(form), table_(table), metrics_(metrics) {
     for (size_t i = 0; i < table.size(); ++i) children_[table[i].parent].push_back(i);
+    // The fields of a dialog that shows a calculated value are as wide as
+    // it, so that they end in one line and their units stand in one column.
+    if (std::any_of(table.begin(), table.end(),
+                    [](const LayoutEntry& e) { return e.kind == LayoutKind::ReadOnlyEdit && e.bind; }))
+      metrics_.fieldWidth = std::max(metrics_.fieldWidth, CalculatedWidth());
   }
 
   void Build() {
@@ -96,6 +101,7 @@ class LayoutBuilder {
       int band = 0;
       // A row that starts beside stands beside what the row above began.
       if (table_[entries.front()].column != LayoutColumn::Beside) besideLeft_ = left;
+      besideBelow_ = 0;
       for (size_t i : entries) {
         if (table_[i].outOfView) {
           PlaceOutOfView(table_[i], parent, origin, left, width);
@@ -163,9 +169,14 @@ class LayoutBuilder {
       case LayoutKind::TreeView:
         return 0;
       case LayoutKind::Label: {
-        auto* label = MakeLabel(e.name, e.caption, parent, x, y + 3);
+        // Notes beside one control in one row stand one under the other, as
+        // the lines of one caption.
+        const bool beside = e.column == LayoutColumn::Beside;
+        const int top = beside && besideBelow_ > 0 ? besideBelow_ : y + 3;
+        auto* label = MakeLabel(e.name, e.caption, parent, x, top);
         label->Hint = e.hint;
-        return label->Height;
+        if (beside) besideBelow_ = top + label->Height;
+        return top + label->Height - y;
       }
       case LayoutKind::Check:
       case LayoutKind::Radio: {
@@ -181,10 +192,12 @@ class LayoutBuilder {
           radio->Checked = e.checked;
           box = radio;
         }
-        // One without a caption takes its box alone; its notes stand beside it.
+        // One without a caption takes its box alone; its notes stand beside
+        // it where its caption would, in line with the captions of the
+        // boxes above and below.
         if (!*e.caption) w = box->Describe().needs;
         box->SetBounds(x, y + 2, w, kBoxHeight);
-        besideLeft_ = x + w + kButtonGap;
+        besideLeft_ = x + w + (*e.caption ? kButtonGap : 0);
         return kBoxHeight + 2;
       }
       case LayoutKind::BitBtn: {
@@ -324,6 +337,7 @@ class LayoutBuilder {
   LayoutMetrics metrics_;
   std::map<std::string, std::vector<size_t>> children_;
   int besideLeft_ = 0;
+  int besideBelow_ = 0;  // where the next note beside in the row stands; 0 before the first
 };
 
 }  // namespace

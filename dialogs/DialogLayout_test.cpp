@@ -19,7 +19,7 @@ const LayoutEntry kTable[] = {
     Bound(Combo, "inGroup", "In a group:", "Outer", 0),
     Bound(Check, "levels", "", "Outer", 1).At(Left),
     Note("Check the input levels for", "Outer", 1).At(Beside),
-    Note("the bus's specifications", "Outer", 2).At(Beside),
+    Note("the bus's specifications", "Outer", 1).At(Beside),
     Bound(Edit, "inLeftCell", "Left:", "Outer", 3).At(Left),
     Bound(Edit, "inRightCell", "Right:", "Outer", 3).At(Right),
     Group("Nested", " Nested ", 4, "Outer"),
@@ -65,11 +65,10 @@ TEST_F(DialogLayout, ACaptionLessCheckBoxHasItsNotesDirectlyBesideIt) {
   for (TControl* c : Automation::AllControls(&form))
     if (auto* label = dynamic_cast<TLabel*>(c); label && label->Name.empty()) notes.push_back(label);
   ASSERT_EQ(notes.size(), 2u);
-  for (TLabel* note : notes) {
-    EXPECT_GT(note->Left, box.Left + box.Width);
-    EXPECT_LE(note->Left, box.Left + box.Width + 8);
-  }
-  EXPECT_GT(notes[1]->Top, notes[0]->Top);
+  // Where the box's caption would stand, one line under the other.
+  for (TLabel* note : notes) EXPECT_EQ(note->Left, box.Left + box.Width);
+  EXPECT_EQ(notes[1]->Top, notes[0]->Top + notes[0]->Height);
+  EXPECT_LT(notes[0]->Top, box.Top + box.Height);
 }
 
 TEST_F(DialogLayout, ACalculatedFieldHoldsTheWidestValue) {

@@ -27,7 +27,7 @@ const LayoutEntry kI2CLayout[] = {
     Bound(Check, "enableSlew", "Enable Slew Rate Control", kOp, 1),
     Bound(Check, "enableInputCheck", "", kOp, 2).At(Left),
     Note("Enable checking of input levels for", kOp, 2).At(Beside),
-    Note("conformance to SM Bus specifications", kOp, 3).At(Beside),
+    Note("conformance to SM Bus specifications", kOp, 2).At(Beside),
     Bound(Combo, "operateDuringIdle", "CPU Idle Operation", kOp, 4),
     Bound(Check, "interruptEnable", "Enable Interrupt on Startup", kOp, 5),
     Bound(Combo, "interruptPriority", "Interrupt Priority:", kOp, 6),

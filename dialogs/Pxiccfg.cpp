@@ -13,20 +13,21 @@ using enum LayoutKind;
 constexpr int kChannels = 16;
 
 // The pages' rows start below the tabs at the height of the port pages'
-// first row; every combo box stands in the one column, in one width that
-// holds the widest item of any.
+// first row and follow each other 24 pixels apart, a check box's 4 pixels
+// lower in its row; every combo box stands in the one column, in one width
+// that holds the widest item of any.
 const LayoutEntry kCapturePage[] = {
     Placed(Label, "", "Timebase for input capture:", 8, 16, 129, 13),
     Placed(Label, "", "Capture Operating Mode:", 8, 40, 119, 13),
     Placed(Label, "", "Capture Events per Interrupt:", 8, 64, 136, 13),
     Placed(Label, "", "CPU Idle Operation", 8, 88, 91, 13),
-    Placed(Label, "", "Interrupt Priority:", 8, 152, 76, 13),
+    Placed(Label, "", "Interrupt Priority:", 8, 140, 76, 13),
     Placed(Combo, "timerSelection{n}", "", 152, 12, 201, 21),
     Placed(Combo, "captureMode{n}", "", 152, 36, 201, 21),
     Placed(Combo, "captureEvent{n}", "", 152, 60, 201, 21),
     Placed(Combo, "operateDuringIdle{n}", "", 152, 84, 201, 21),
-    Placed(Check, "interruptEnable{n}", "Enable Interrupt on Startup", 8, 128, 153, 17),
-    Placed(Combo, "interruptPriority{n}", "", 152, 148, 201, 21),
+    Placed(Check, "interruptEnable{n}", "Enable Interrupt on Startup", 8, 112, 153, 17),
+    Placed(Combo, "interruptPriority{n}", "", 152, 136, 201, 21),
 };
 
 const LayoutEntry kComparePage[] = {
@@ -49,7 +50,7 @@ const LayoutEntry kComparePage[] = {
 // tallest of them.
 const LayoutEntry kCaptureLayout[] = {
     Group("GroupBox1", " Input Capture Settings ", 0),
-    Pages("ICPageControl", "GroupBox1", 0).Span(8),
+    Pages("ICPageControl", "GroupBox1", 0).Span(7),
 };
 
 const LayoutEntry kCompareLayout[] = {

@@ -37,7 +37,7 @@ const LayoutEntry kSpiLayout[] = {
 };
 
 const DialogSpec kSpiSpec{"SPICfgForm", "SPI Configuration", InstanceRule::NodeName, "", "SPI",
-                          kInvalidFeatureMessage, 4, kSpiLayout, LayoutMetrics{540, 240, 190}};
+                          kInvalidFeatureMessage, 4, kSpiLayout, LayoutMetrics{550, 240, 190}};
 
 bool EightBitDevice() {
   Repository* repository = GetRepository();

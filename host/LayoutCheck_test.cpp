@@ -142,6 +142,22 @@ class LayoutChecker : public ModalDriver {
         Record(form, " with " + field->Name + " showing " + value);
       }
       field->Text = was;
+      CheckColumn(form, *field);
+    }
+  }
+
+  // A calculated field ends where the fields of its column do, so that
+  // their right edges and the units beside them stand in one line.
+  void CheckColumn(TForm& form, const TEdit& field) {
+    const TControl* parent = field.Parent();
+    for (int i = 0; parent && i < parent->ControlCount(); ++i) {
+      const TControl* other = parent->Controls(i);
+      if (other == &field || other->Left != field.Left || other->Width == field.Width ||
+          (!dynamic_cast<const TEdit*>(other) && !dynamic_cast<const TComboBox*>(other)))
+        continue;
+      faults.insert("window \"" + form.Caption + "\": " + field.Name + ", a calculated field, is " +
+                    std::to_string(field.Width) + " pixels wide, " + other->Name + " in its column " +
+                    std::to_string(other->Width) + ": their right edges stand apart");
     }
   }
 

@@ -2,6 +2,7 @@
 // configured peripheral claims, and a route from each row to its pin.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "model/FeatureInstance.h"
@@ -63,6 +64,53 @@ BoxPlace PlaceBox(int pictureHeight, const TRect& room, const TRect& name, int l
   return place;
 }
 
+// What the bundled picture prints on the body inside the room (the
+// package's name, the pin 1 mark): boxes around the pixels of another colour
+// than the body's, those less than a lane apart in one box.
+constexpr int kMarkCell = 4;
+struct BodyPrint {
+  TColor body = clBlack;
+  std::vector<TRect> marks;
+};
+
+BodyPrint PrintedMarks(const TBitmap& picture, const TRect& room) {
+  BodyPrint print;
+  std::map<TColor, int> count;
+  for (int y = room.Top; y < room.Bottom; y += kMarkCell)
+    for (int x = room.Left; x < room.Right; x += kMarkCell) ++count[picture.Pixel(x, y)];
+  if (count.empty()) return print;
+  print.body = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  // Cells of the room that hold a printed pixel, gathered into boxes of
+  // cells at most one cell apart.
+  const int cw = (room.Right - room.Left + kMarkCell - 1) / kMarkCell,
+            ch = (room.Bottom - room.Top + kMarkCell - 1) / kMarkCell;
+  std::vector<char> printed(static_cast<size_t>(cw * ch), 0);
+  for (int y = room.Top; y < room.Bottom; ++y)
+    for (int x = room.Left; x < room.Right; ++x)
+      if (picture.Pixel(x, y) != print.body)
+        printed[static_cast<size_t>((y - room.Top) / kMarkCell * cw + (x - room.Left) / kMarkCell)] = 1;
+  for (int start = 0; start < cw * ch; ++start) {
+    if (printed[static_cast<size_t>(start)] != 1) continue;
+    int x0 = cw, y0 = ch, x1 = -1, y1 = -1;
+    std::vector<int> todo{start};
+    printed[static_cast<size_t>(start)] = 2;
+    while (!todo.empty()) {
+      const int cell = todo.back(), cx = cell % cw, cy = cell / cw;
+      todo.pop_back();
+      x0 = std::min(x0, cx), y0 = std::min(y0, cy), x1 = std::max(x1, cx), y1 = std::max(y1, cy);
+      for (int ny = std::max(0, cy - 2); ny <= std::min(ch - 1, cy + 2); ++ny)
+        for (int nx = std::max(0, cx - 2); nx <= std::min(cw - 1, cx + 2); ++nx)
+          if (printed[static_cast<size_t>(ny * cw + nx)] == 1) {
+            printed[static_cast<size_t>(ny * cw + nx)] = 2;
+            todo.push_back(ny * cw + nx);
+          }
+    }
+    print.marks.push_back({room.Left + x0 * kMarkCell, room.Top + y0 * kMarkCell, room.Left + (x1 + 1) * kMarkCell,
+                           room.Top + (y1 + 1) * kMarkCell});
+  }
+  return print;
+}
+
 // Where the route of a pin ends: beside the pin's number, in the middle of
 // the pin, and the way the route arrives there.
 ZoomRoutes::End RouteEnd(const PinEntry& e) {
@@ -114,9 +162,13 @@ void PXWorkspace::OpenZoomView(PlacedPeripheral* node) {
   const int fixed = 44 + (static_cast<int>(title.size()) - 1) * lineHeight;
   const int W = SimChipImage->Picture.Width(), H = SimChipImage->Picture.Height();
 
+  // The marks printed on the body, from the picture as it is bundled.
+  TBitmap plain;
+  const BodyPrint print =
+      LoadPicture(plain, chip_.picturePath, false) ? PrintedMarks(plain, ZoomRoom()) : BodyPrint{};
   // The box, its rows and their routes, laid out around the device name
-  // where it stands.
-  auto layOut = [&](const TRect& name) {
+  // where it stands, and off the marks on the body where marks is true.
+  auto layOut = [&](const TRect& name, bool marks) {
     // A box whose rows at their distance would reach the name's lines and
     // that would stand a few pixels into its columns stands beside them
     // instead, so that it may use the whole height.
@@ -149,23 +201,44 @@ void PXWorkspace::OpenZoomView(PlacedPeripheral* node) {
     const int h = n * zoomPitch_ + fixed;
     std::vector<int> rows;
     for (int row = 1; row <= n; ++row) rows.push_back(RowMiddle(row));
+    std::vector<TRect> obstacles{{name.Left - 2, name.Top - 2, name.Right + 2, name.Bottom + 2}};
+    if (marks)
+      for (const TRect& m : print.marks) obstacles.push_back({m.Left - 2, m.Top - 2, m.Right + 2, m.Bottom + 2});
     return PlanZoomRoutes(routed, box->Width, h,
-                          ZoomRoutes(ZoomRoom(), {L, zoomTop_, L + box->Width, zoomTop_ + h},
-                                     {{name.Left - 2, name.Top - 2, name.Right + 2, name.Bottom + 2}}, rows, ends));
+                          ZoomRoutes(ZoomRoom(), {L, zoomTop_, L + box->Width, zoomTop_ + h}, obstacles, rows, ends));
   };
   // Routes that find no clear path past the name where it stands may find
   // one with the name written as far from the picture's bottom edge as it
-  // stands from the top: the picture is drawn again with the name there
-  // while the zoom view is open.
+  // stands from the top, or with the marks printed on the body that they
+  // cross taken away (the device name names the package too, the pin
+  // numbers the first pin): the picture is drawn again so while the zoom
+  // view is open. The first of these that leaves the fewest routes without
+  // a clear path is kept.
   const TRect top = chip_.deviceTextRect;
   const TRect low{top.Left, H - top.Bottom, top.Right, H - top.Top};
-  const size_t atTop = layOut(top);
-  if (atTop > 0 && layOut(low) < atTop) {
+  struct Way {
+    TRect name;
+    bool marks;
+  };
+  const Way ways[] = {{top, true}, {low, true}, {top, false}, {low, false}};
+  size_t chosen = 0, fewest = layOut(top, true), last = 0;
+  for (size_t i = 1; i < std::size(ways) && fewest > 0; ++i) {
+    last = i;
+    if (const size_t left = layOut(ways[i].name, ways[i].marks); left < fewest) {
+      fewest = left;
+      chosen = i;
+    }
+  }
+  if (chosen != last) layOut(ways[chosen].name, ways[chosen].marks);
+  if (chosen > 0) {
     LoadChipPicture();
-    DrawDeviceNameAt(low.Left, low.Top);
+    TCanvas& chipCanvas = SimChipImage->Canvas();
+    chipCanvas.Brush.Color = print.body;
+    if (!ways[chosen].marks)
+      for (const TRect& m : print.marks)
+        if (routes_.Crosses(m)) chipCanvas.FillRect(m);
+    DrawDeviceNameAt(ways[chosen].name.Left, ways[chosen].name.Top);
     PaintPinMarkers();
-  } else if (atTop > 0) {
-    layOut(top);
   }
 
   box->Height = n * zoomPitch_ + fixed;

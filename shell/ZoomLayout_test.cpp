@@ -1,8 +1,8 @@
 // The zoom views of every peripheral of every bundled device and package,
 // each with all the pins its settings can claim in use: the box stands off
 // the pin rows, the pin numbers and the device name; the routes run off the
-// name and the numbers, and no two of them share a segment or meet other
-// than by crossing.
+// name, the numbers and what the picture prints on the body where it still
+// shows, and no two of them share a segment or meet other than by crossing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,6 +82,43 @@ bool Joined(TPoint a0, TPoint a1, TPoint b0, TPoint b1) {
   return meet && !cross;
 }
 
+// The colour most of the room inside the pin numbers has: the body's.
+TColor BodyColour(const TBitmap& picture, const TRect& room) {
+  std::map<TColor, int> count;
+  for (int y = room.Top; y < room.Bottom; y += 3)
+    for (int x = room.Left; x < room.Right; x += 3) ++count[picture.Pixel(x, y)];
+  return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+// A pixel under the pen, inside the room and off the device name, that the
+// picture prints in another colour than the body's; x -1 when there is none.
+TPoint MarkUnder(const TBitmap& picture, const TRect& pen, const TRect& room, const TRect& name, TColor body) {
+  for (int y = std::max(pen.Top, room.Top); y < std::min(pen.Bottom, room.Bottom); ++y)
+    for (int x = std::max(pen.Left, room.Left); x < std::min(pen.Right, room.Right); ++x)
+      if (!(x >= name.Left - 2 && x < name.Right + 2 && y >= name.Top - 2 && y < name.Bottom + 2) &&
+          picture.Pixel(x, y) != body)
+        return {x, y};
+  return {-1, -1};
+}
+
+// Whether the mark printed at p shows while the view is open: a pixel of
+// it near p in the room, off every route, looks as it did before.
+bool StillShown(const TBitmap& before, const TBitmap& now, TPoint p, const TRect& room,
+                const std::vector<ZoomPath>& routes, TColor body) {
+  auto underRoute = [&](int x, int y) {
+    for (const ZoomPath& route : routes)
+      for (size_t s = 1; s < route.size(); ++s) {
+        const TRect pen = Pen(route[s - 1], route[s]);
+        if (x >= pen.Left && x < pen.Right && y >= pen.Top && y < pen.Bottom) return true;
+      }
+    return false;
+  };
+  for (int y = std::max(room.Top, p.y - 8); y <= std::min(room.Bottom - 1, p.y + 8); ++y)
+    for (int x = std::max(room.Left, p.x - 8); x <= std::min(room.Right - 1, p.x + 8); ++x)
+      if (before.Pixel(x, y) != body && now.Pixel(x, y) == before.Pixel(x, y) && !underRoute(x, y)) return true;
+  return false;
+}
+
 class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<PackageCase> {
  protected:
   void SetUp() override {
@@ -122,7 +159,10 @@ class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<Pack
 
   // The faults of the open zoom view of the node, each naming the window,
   // the peripheral with its pins in use, and what stands where.
-  std::vector<std::string> Faults(PlacedPeripheral* node) {
+  // before: the chip picture as it was before the view opened.
+  // The device name may be written elsewhere while the view is open: off
+  // the name where it stood before (beforeName) too.
+  std::vector<std::string> Faults(PlacedPeripheral* node, const TBitmap& before, const TRect& beforeName) {
     std::vector<std::string> faults;
     TImage* box = node->zoomImage;
     TImage* chip = Ws().SimChipImage;
@@ -156,6 +196,8 @@ class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<Pack
         pins.push_back(p);
     }
     const std::map<int, TRect> numbers(rows.begin(), rows.end());
+    const TRect room = Ws().ZoomRoom();
+    const TColor body = BodyColour(before, room);
     const std::vector<ZoomPath>& routes = Ws().ZoomRouteMap().Taken();
     if (routes.size() != pins.size()) {
       fault(std::to_string(routes.size()) + " routes for " + std::to_string(pins.size()) + " rows");
@@ -182,6 +224,10 @@ class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<Pack
       for (size_t s = 1; s < route.size(); ++s) {
         const TRect pen = Pen(route[s - 1], route[s]);
         if (Overlap(pen, name)) fault(which + " crosses the device name " + Text(name) + " at " + Text(pen));
+        if (const TPoint mark = MarkUnder(before, pen, room, beforeName, body);
+            mark.x >= 0 && StillShown(before, chip->Picture, mark, room, routes, body))
+          fault(which + " runs through what the picture prints on the body (its package or pin 1 mark) at " +
+                std::to_string(mark.x) + "," + std::to_string(mark.y) + ", segment " + Text(pen));
         for (const auto& [pin, r] : rows)
           if (Overlap(pen, r))
             fault(which + " runs over pin " + std::to_string(pin) + " or its number at " + Text(pen));
@@ -223,9 +269,11 @@ class ZoomLayout : public ControlTest, public ::testing::WithParamInterface<Pack
     ASSERT_NE(node, nullptr);
     ASSERT_TRUE(Configure(node->icon));
     UseAllPins(node);
+    const TBitmap before = Ws().SimChipImage->Picture;
+    const TRect beforeName = Ws().Chip().deviceTextRect;
     ASSERT_TRUE(Automation::ChoosePopupItem(node->icon, "Zoom"));
     ASSERT_NE(node->zoomImage, nullptr);
-    const std::vector<std::string> faults = Faults(node);
+    const std::vector<std::string> faults = Faults(node, before, beforeName);
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
     if (!faults.empty()) {
       std::string file = where_ + " " + name + ".png";

@@ -214,3 +214,12 @@ ZoomPath ZoomRoutes::Find(const std::vector<Start>& starts, const End& arrival) 
   std::reverse(path.begin(), path.end());
   return IsClear(path) ? path : ZoomPath{};
 }
+
+bool ZoomRoutes::Crosses(const TRect& r) const {
+  for (const ZoomPath& path : taken_)
+    for (size_t i = 1; i < path.size(); ++i) {
+      const Segment s = Between(path[i - 1], path[i]);
+      if (Overlap({s.x0 - kPenHalf, s.y0 - kPenHalf, s.x1 + kPenHalf, s.y1 + kPenHalf}, r)) return true;
+    }
+  return false;
+}

@@ -3,7 +3,8 @@
 // a 4-pixel pen, from the rows of the box to the pins. Each keeps a lane of
 // its own: no two routes run along each other nearer than a lane, none turns
 // or ends on another (they only cross), and none enters an obstacle (the
-// box, the device name) or leaves the room inside the pin numbers, nor passes another pin's end.
+// box, the device name, what the picture prints on the body) or leaves the
+// room inside the pin numbers, nor passes another pin's end.
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,8 @@ class ZoomRoutes {
   ZoomPath Find(const std::vector<Start>& starts, const End& end) const;
   void Take(ZoomPath path) { taken_.push_back(std::move(path)); }
   const std::vector<ZoomPath>& Taken() const { return taken_; }
+  // Whether a route taken, with its pen, reaches into the rectangle.
+  bool Crosses(const TRect& r) const;
 
  private:
   struct Segment {

@@ -74,3 +74,16 @@ TEST(ZoomRouteSearch, FindsNothingWhereNoClearPathLeads) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the pen of the route taken covers: 2 pixels on each side of its line.
+TEST(ZoomRouteReach, CountsThePenOnEachSideOfTheLine) {
+  const ZoomRoutes routes = World();
+  EXPECT_TRUE(routes.Crosses({161, 100, 170, 110}));   // beside the upright stretch, within its pen
+  EXPECT_FALSE(routes.Crosses({163, 100, 170, 110}));  // just beyond it
+  EXPECT_TRUE(routes.Crosses({130, 60, 140, 69}));     // above the level stretch, within its pen
+  EXPECT_FALSE(routes.Crosses({10, 10, 60, 60}));      // far off
+}
+
+}  // namespace

@@ -57,6 +57,8 @@ bool Overlap(const TControl& a, const TControl& b) {
          b.Top < a.Top + a.Height;
 }
 
+constexpr int kTextFromFrame = 4;
+
 void CheckLayout(const TControl& parent, std::vector<std::string>& faults) {
   std::vector<const TControl*> shown;
   for (int i = 0; i < parent.ControlCount(); ++i) {
@@ -66,6 +68,9 @@ void CheckLayout(const TControl& parent, std::vector<std::string>& faults) {
   // A first child that fills its parent is the backdrop the others stand
   // on (a picture with controls over it): they cover it by design.
   const TControl* backdrop = !shown.empty() && shown.front()->Align == TAlign::Client ? shown.front() : nullptr;
+  // Text in a group box or a page keeps off the frame drawn at its edge.
+  const TControlKind kind = parent.Describe().kind;
+  const bool framed = kind == TControlKind::GroupBox || kind == TControlKind::Page;
   for (size_t i = 0; i < shown.size(); ++i) {
     const TControl& c = *shown[i];
     const TControlDescription d = c.Describe();
@@ -74,6 +79,10 @@ void CheckLayout(const TControl& parent, std::vector<std::string>& faults) {
                        std::to_string(c.Width));
     if (c.Left < 0 || c.Top < 0 || c.Left + c.Width > parent.Width || c.Top + c.Height > parent.Height)
       faults.push_back(Called(c) + ": reaches out of " + Called(parent));
+    else if (framed && d.kind == TControlKind::Label && parent.Width - (c.Left + d.needs) < kTextFromFrame)
+      faults.push_back(Called(c) + ": its text ends " + std::to_string(parent.Width - (c.Left + d.needs)) +
+                       " pixels from the right edge of " + Called(parent) + ", which needs " +
+                       std::to_string(kTextFromFrame));
     for (size_t j = i + 1; j < shown.size() && !d.invisible && &c != backdrop; ++j)
       if (Overlap(c, *shown[j]) && !shown[j]->Describe().invisible)
         faults.push_back(Called(c) + ": overlaps " + Called(*shown[j]));

@@ -137,6 +137,19 @@ TEST(Automation, LayoutFaultsNameTheControlAndBothWidths) {
   scrolled->Lines.Add("A line of the memo far too long for it");
   scrolled->ScrollBars = TScrollStyle::Horizontal;
   add(scrolled, &form, "Scrolled", {50, 160, 30, 30});
+  // Text in a group box keeps off its frame: 1 pixel is too near, 4 are
+  // enough.
+  auto* group = new TGroupBox(&form);
+  add(group, &form, "Group", {150, 8, 100, 44});
+  const int calc = FontFaces::TextWidth(TFont{}, "(Calc.)");
+  for (int gap : {1, 4}) {
+    auto* units = new TLabel(&form);
+    units->SetCaption("(Calc.)");
+    units->Name = "Units" + std::to_string(gap);
+    units->SetParent(group);
+    units->Left = 100 - gap - calc;
+    units->Top = gap == 1 ? 8 : 24;
+  }
   const std::vector<std::string> expected = {
       "cut: its text needs " + std::to_string(FontFaces::TextWidth(TFont{}, "Enable Interrupt on Startup") + 17) +
           " pixels, it has 60",
@@ -146,6 +159,7 @@ TEST(Automation, LayoutFaultsNameTheControlAndBothWidths) {
           " pixels, it has 80",
       "Memo: its text needs " + std::to_string(FontFaces::TextWidth(TFont{}, "A line of the memo far too long for it") + 4) +
           " pixels, it has 30",
+      "Units1: its text ends 1 pixels from the right edge of Group, which needs 4",
   };
   EXPECT_EQ(Automation::LayoutFaults(form), expected);
   const TRect r = Automation::ClientRect(*onHidden);
