@@ -276,7 +276,7 @@ void Session::ReleaseControl() {
 LineSource* Session::SetLineSource(LineSource* source) {
   LineSource* previous = lines_;
   lines_ = source;
-  if (!previous) stopped_ = ended_ = failed_ = false;  // a new run of lines starts afresh
+  if (!previous) linesStopped_ = ended_ = failed_ = false;  // a new run of lines starts afresh
   return previous;
 }
 

@@ -101,8 +101,8 @@ class Session : private MessageSink {
   // returning the one it replaces; a failing script line stops its lines.
   LineSource* SetLineSource(LineSource* source);
   LineSource* Lines() const { return lines_; }
-  void StopLines() { stopped_ = true; }
-  bool LinesStopped() const { return stopped_; }
+  void StopLines() { linesStopped_ = true; }
+  bool LinesStopped() const { return linesStopped_; }
   // quit or exit: the lines end there, as at the end of their input.
   void EndLines() { ended_ = true; }
   bool LinesEnded() const { return ended_; }
@@ -123,7 +123,7 @@ class Session : private MessageSink {
   MessageAnswer Show(const MessageRecord& message) override;
 
   LineSource* lines_ = nullptr;
-  bool stopped_ = false;
+  bool linesStopped_ = false;
   bool ended_ = false;
   bool failed_ = false;
   void* library_ = nullptr;
