@@ -23,6 +23,13 @@ AnsiString SiblingText(const UserControl* setting, const char* name) {
 
 }  // namespace
 
+std::optional<double> ClockGeneratorQuotient(double rateKHz) {
+  const double rate = rateKHz * 1000.0;
+  const double x = 0.000001 * GetTcy() * rate * 2.0;
+  if (x == 0.0) return std::nullopt;
+  return pxcalc::SnapCount(1.0 / x - 1.0);
+}
+
 std::uint32_t CalcClockGeneratorCSM::GetValue(UserControl* setting) {
   double rate = 0.0;
   AnsiString text;
@@ -30,14 +37,14 @@ std::uint32_t CalcClockGeneratorCSM::GetValue(UserControl* setting) {
   if (clockRate) {
     text = pxcalc::EditText(clockRate);
     if (auto* control = dynamic_cast<TEdit*>(clockRate->GetControl())) text = control->Text;
-    if (auto v = pxcalc::ParseFloat(text)) rate = *v * 1000.0;
+    if (auto v = pxcalc::ParseFloat(text)) rate = *v;
     else pxcalc::Message("Can't convert " + text + " to a number.", "Error");
   } else {
     pxcalc::Message("Can't find clockRate control", "Error");
   }
-  const double x = 0.000001 * GetTcy() * rate * 2.0;
-  if (x == 0.0) return 0;
-  const double quotient = pxcalc::SnapCount(1.0 / x - 1.0);
+  const std::optional<double> divider = ClockGeneratorQuotient(rate);
+  if (!divider) return 0;
+  const double quotient = *divider;
   // A rate above the fastest the generator gives (the clock was lowered
   // after it was typed) leaves the divider at 0: said with the rates the
   // edit accepts at this clock. A divider too large for its field is said

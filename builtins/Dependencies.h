@@ -5,10 +5,17 @@
 // sample-time bits "i1_SAMC").
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "builtins/SimpleCalculators.h"
 #include "model/Constraints.h"
 #include "platform/core/Text.h"
+
+// The bit-clock generator's divider for a rate in kHz at the instruction
+// clock in effect, before it is truncated: 1 / x - 1 with x = 0.002 x Tcy x
+// rate (Tcy in usec), snapped to a whole count it lies next to; none for a
+// rate of 0. A rate above the fastest the generator gives is below 0.
+std::optional<double> ClockGeneratorQuotient(double rateKHz);
 
 // The value of "i1_BCG" for the bit clock typed into "clockRate" (kHz).
 class CalcClockGeneratorCSM : public RegisterConfigSourceMethod {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "builtins/CalculatorSupport.h"
+#include "builtins/Dependencies.h"
 #include "builtins/DspFamily.h"
 #include "builtins/InstructionClock.h"
 #include "builtins/OscillatorClock.h"
@@ -103,8 +104,8 @@ std::optional<AnsiString> DciClockRateRule::Refusal(const UserControlEdit&, cons
   if (const std::optional<double> rate = ParseAcceptedNumber(text, {0.0, HUGE_VAL, true})) {
     // A rate above the fastest gives a quotient between -1 and 0, which the
     // generator truncates to the fastest divider: refused as well.
-    const double quotient = pxcalc::SnapCount(1.0 / (0.000001 * tcy * *rate * 1000.0 * 2.0) - 1.0);
-    if (quotient >= 0.0 && pxcalc::TruncCount(quotient) <= most) return std::nullopt;
+    const std::optional<double> quotient = ClockGeneratorQuotient(*rate);
+    if (quotient && *quotient >= 0.0 && pxcalc::TruncCount(*quotient) <= most) return std::nullopt;
   }
   return UnusableNumberMessage("Clock Rate", text, {500.0 / (tcy * (most + 2.0)), 500.0 / tcy, true});
 }
