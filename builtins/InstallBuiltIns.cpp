@@ -404,15 +404,13 @@ void InstallOscillatorDefaults() {
   // setup report, a save and the code all state the clock in effect.
   Repository* repository = GetRepository();
   FeatureInstance* oscillator = repository ? repository->FindFeatureInstance("Oscillator") : nullptr;
-  ClockTexts texts;
-  if (!oscillator || oscillator->IsInUse() || !OscillatorClockTexts(*oscillator, texts)) return;
-  const FcyResult clock = ComputeFcy(texts);
-  if (!clock.ok) return;
+  const std::optional<UnusedClock> unused = oscillator ? UnusedOscillatorClock(*oscillator) : std::nullopt;
+  if (!unused) return;
   Feature* feature = oscillator->GetFeature();
   // A source that is not primary names its own frequency; the typed one
   // stays as the document gives it.
-  if (IsPrimarySource(texts.clockSource)) SetDefaultEverywhere(feature, "clockFreq", texts.clockFreq);
-  SetDefaultEverywhere(feature, "fcy", FcyText(clock));
+  if (IsPrimarySource(unused->texts.clockSource)) SetDefaultEverywhere(feature, "clockFreq", unused->texts.clockFreq);
+  SetDefaultEverywhere(feature, "fcy", unused->fcy);
 }
 
 void InstallBuiltIns() {

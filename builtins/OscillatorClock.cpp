@@ -122,16 +122,23 @@ bool OscillatorClockTexts(const FeatureInstance& oscillator, ClockTexts& texts) 
   return true;
 }
 
+std::optional<UnusedClock> UnusedOscillatorClock(const FeatureInstance& oscillator) {
+  UnusedClock unused;
+  if (oscillator.IsInUse() || !OscillatorClockTexts(oscillator, unused.texts)) return std::nullopt;
+  const FcyResult clock = ComputeFcy(unused.texts);
+  if (!clock.ok) return std::nullopt;
+  unused.fcy = FcyText(clock);
+  return unused;
+}
+
 void HoldUnusedClockTexts(FeatureInstance& oscillator) {
-  ClockTexts texts;
-  if (oscillator.IsInUse() || !OscillatorClockTexts(oscillator, texts)) return;
-  const FcyResult clock = ComputeFcy(texts);
-  if (!clock.ok) return;
+  const std::optional<UnusedClock> unused = UnusedOscillatorClock(oscillator);
+  if (!unused) return;
   auto hold = [&oscillator](const char* name, const AnsiString& text) {
     if (auto* edit = dynamic_cast<UserControlEdit*>(oscillator.FindUserControl(name))) edit->SetText(text);
   };
-  hold("clockFreq", texts.clockFreq);
-  hold("fcy", FcyText(clock));
+  hold("clockFreq", unused->texts.clockFreq);
+  hold("fcy", unused->fcy);
 }
 
 bool EstablishClockFromOscillator(Repository* repository) {

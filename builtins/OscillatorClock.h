@@ -3,6 +3,7 @@
 // the oscillator's texts and the one computation of Fcy that the
 // oscillator dialog's Apply, the first load and a restored configuration
 // all use.
+#include <optional>
 #include <span>
 
 #include "platform/core/Text.h"
@@ -65,6 +66,14 @@ AnsiString FcyText(const FcyResult& clock);
 // never applied being kUnusedClockFrequency; false when it lacks the clock
 // source or the clock frequency.
 bool OscillatorClockTexts(const FeatureInstance& oscillator, ClockTexts& texts);
+// The clock an oscillator never applied counts with: its texts (the
+// frequency being kUnusedClockFrequency) and the Fcy they give; none for an
+// oscillator applied or one whose texts give no usable clock.
+struct UnusedClock {
+  ClockTexts texts;
+  AnsiString fcy;
+};
+std::optional<UnusedClock> UnusedOscillatorClock(const FeatureInstance& oscillator);
 // An oscillator never applied counts with kUnusedClockFrequency and the Fcy
 // its settings give with it: its settings are made to hold those texts, as
 // a fresh device's do, so that a configuration saved before they did
