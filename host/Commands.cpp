@@ -88,7 +88,7 @@ std::string TooManyWordsHint(const Command& c, const Args& args) {
   for (std::size_t i = 0; i < last; ++i) line += " " + args[i];
   std::string name;
   for (std::size_t i = last; i < args.size(); ++i) name += (i == last ? "" : " ") + args[i];
-  return " (quote a name with blanks: " + line + " \"" + name + "\")";
+  return " (quote a name with blanks: " + line + " " + AsWord(name) + ")";
 }
 
 }  // namespace
@@ -144,10 +144,6 @@ bool SplitLine(const std::string& line, Args& words, std::string& why) {
     words.push_back(word);
   }
   return true;
-}
-
-std::string AsWord(const std::string& name) {
-  return name.find_first_of(" \t") == std::string::npos ? name : "\"" + name + "\"";
 }
 
 bool RunLine(Session& session, const std::string& line, std::string& why) {

@@ -48,8 +48,6 @@ const Command* FindCommand(const std::string& name);
 // blanks together, a backslash in quotes escapes the next character; a line
 // whose first word starts with "#" is a comment. False for an unclosed quote.
 bool SplitLine(const std::string& line, Args& words, std::string& why);
-// A name as a line takes it back as one word: quoted when it holds a blank.
-std::string AsWord(const std::string& name);
 
 // Runs one line; comments and empty lines succeed.
 bool RunLine(Session& session, const std::string& line, std::string& why);

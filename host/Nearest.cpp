@@ -29,6 +29,10 @@ std::size_t Distance(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+std::string AsWord(const std::string& name) {
+  return name.find_first_of(" \t") == std::string::npos ? name : "\"" + name + "\"";
+}
+
 std::string NamesThereAre(const std::string& wanted, const std::vector<std::string>& names, const std::string& lister) {
   std::vector<std::pair<std::size_t, std::string>> ranked;
   for (const std::string& name : names)
@@ -48,7 +52,7 @@ std::string QuoteHint(const std::string& command, const std::vector<std::string>
     std::string joined = words[0];
     for (std::size_t i = 1; i < n; ++i) joined += " " + words[i];
     if (std::find(names.begin(), names.end(), joined) == names.end()) continue;
-    std::string line = command + " \"" + joined + "\"";
+    std::string line = command + " " + AsWord(joined);
     for (std::size_t i = n; i < words.size(); ++i) line += " " + words[i];
     return " (a name with blanks is quoted: " + line + ")";
   }

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+// A name as a line takes it back as one word: quoted when it holds a blank.
+std::string AsWord(const std::string& name);
+
 // "; there are: A, B, C (LISTER lists them)" with the names nearest to
 // wanted first (fewest letters to change, case aside; ties keep their
 // order), the first dozen of them; " (there are none)" for no names.
