@@ -37,8 +37,9 @@ std::vector<std::string> Split(const char* text) {
 
 // The width a read-only edit needs for the widest value a calculator
 // shows: 15 significant digits in the general form, with a sign, as a small
-// fraction or with a three-digit exponent.
-int CalculatedWidth() {
+// fraction or with a three-digit exponent. The forms' one face gives the
+// same width to every dialog, so it is measured once.
+int MeasureCalculatedWidth() {
   char digit = '0';
   for (char d = '1'; d <= '9'; ++d)
     if (FontFaces::TextWidth(TFont{}, std::string(1, d)) > FontFaces::TextWidth(TFont{}, std::string(1, digit)))
@@ -51,6 +52,11 @@ int CalculatedWidth() {
     probe.Text = value;
     width = std::max(width, probe.Describe().needs);
   }
+  return width;
+}
+
+int CalculatedWidth() {
+  static const int width = MeasureCalculatedWidth();
   return width;
 }
 
